@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine for Quorvel, builds it, then either runs
+# the whole test suite ("test") or starts the calculator ("run").
+# Usage: bash tools/bootstrap.sh test|run
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-}
+case "$mode" in
+  test|run) ;;
+  *) echo "usage: bash tools/bootstrap.sh test|run" >&2; exit 2 ;;
+esac
+
+packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
+          libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
+          libsdl2-ttf-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+build=${QV_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QV_CMAKE_ARGS:-}
+cmake --build "$build" -j"$(nproc)"
+
+if [ "$mode" = test ]; then
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+else
+  exec "$build/shell/quorvel"
+fi
