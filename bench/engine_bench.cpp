@@ -1,0 +1,157 @@
+// Times every engine entry beside the same operation in MPFR at 193 bits
+// (58 decimal digits need 58 * log2(10) = 192.7 bits), in one run.
+//
+// Benchmark names are "qv/<op>" and "mpfr/<op>"; bench/report.py pairs them
+// with the libmpdec timings of bench/mpdec_bench.py into one table.
+#include <benchmark/benchmark.h>
+#include <mpfr.h>
+
+#include "engine/bcd.h"
+
+namespace {
+
+constexpr mpfr_prec_t kPrecision = 193;
+
+// Representative 58-digit operands.
+const char* const kA = "1.234567890123456789012345678901234567890123456789012345678";
+const char* const kB = "9.876543210987654321098765432109876543210987654321098765432";
+const char* const kAngle = "0.7853981633974483096156608458198757210492923498437764552";
+const char* const kSmall = "0.4321098765432109876543210987654321098765432109876543210";
+const char* const kGammaArg = "123.45678901234567890123456789012345678901234567890123456";
+
+BcdNumber num(const char* text) {
+    BcdNumber r;
+    text_to_bcd(text, r);
+    return r;
+}
+
+// One MPFR variable at the benchmark precision, set from a decimal text.
+struct Mp {
+    mpfr_t v;
+    explicit Mp(const char* text = "0") {
+        mpfr_init2(v, kPrecision);
+        mpfr_set_str(v, text, 10, MPFR_RNDN);
+    }
+    ~Mp() { mpfr_clear(v); }
+};
+
+using Unary = void (*)(const BcdNumber&, BcdNumber&);
+using Binary = void (*)(const BcdNumber&, const BcdNumber&, BcdNumber&);
+using MpUnary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using MpBinary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+void qv_unary(benchmark::State& state, Unary f, const char* a) {
+    BcdNumber x = num(a), r;
+    for (auto _ : state) {
+        f(x, r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void qv_binary(benchmark::State& state, Binary f, const char* a, const char* b) {
+    BcdNumber x = num(a), y = num(b), r;
+    for (auto _ : state) {
+        f(x, y, r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void mp_unary(benchmark::State& state, MpUnary f, const char* a) {
+    Mp x(a), r;
+    for (auto _ : state) {
+        f(r.v, x.v, MPFR_RNDN);
+        benchmark::DoNotOptimize(r.v);
+    }
+}
+
+void mp_binary(benchmark::State& state, MpBinary f, const char* a, const char* b) {
+    Mp x(a), y(b), r;
+    for (auto _ : state) {
+        f(r.v, x.v, y.v, MPFR_RNDN);
+        benchmark::DoNotOptimize(r.v);
+    }
+}
+
+// Engine and MPFR forms of the operations that have no direct twin.
+void qv_cmp(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
+    r.flags = static_cast<std::uint8_t>(bcd_cmp(a, b));
+}
+int mp_cmp(mpfr_ptr r, mpfr_srcptr a, mpfr_srcptr b, mpfr_rnd_t) {
+    r->_mpfr_sign = mpfr_cmp(a, b);
+    return 0;
+}
+int mp_polar_angle(mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rnd) {
+    return mpfr_atan2(r, y, x, rnd);
+}
+int mp_lngamma(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) { return mpfr_lngamma(r, a, rnd); }
+
+void qv_to_text(benchmark::State& state) {
+    BcdNumber x = num(kA);
+    char out[kNumberTextLength + 1];
+    for (auto _ : state) {
+        bcd_to_number_text(out, x);
+        benchmark::DoNotOptimize(out);
+    }
+}
+void mp_to_text(benchmark::State& state) {
+    Mp x(kA);
+    char out[128];
+    mpfr_exp_t e;
+    for (auto _ : state) {
+        mpfr_get_str(out, &e, 10, 58, x.v, MPFR_RNDN);
+        benchmark::DoNotOptimize(out);
+    }
+}
+void qv_from_text(benchmark::State& state) {
+    BcdNumber r;
+    for (auto _ : state) {
+        text_to_bcd(kA, r);
+        benchmark::DoNotOptimize(r);
+    }
+}
+void mp_from_text(benchmark::State& state) {
+    Mp r;
+    for (auto _ : state) {
+        mpfr_set_str(r.v, kA, 10, MPFR_RNDN);
+        benchmark::DoNotOptimize(r.v);
+    }
+}
+
+#define QV_PAIR_UNARY(name, qv, mp, arg)                                              \
+    BENCHMARK_CAPTURE(qv_unary, name, qv, arg)->Name("qv/" #name);                    \
+    BENCHMARK_CAPTURE(mp_unary, name, mp, arg)->Name("mpfr/" #name)
+#define QV_PAIR_BINARY(name, qv, mp, a, b)                                            \
+    BENCHMARK_CAPTURE(qv_binary, name, qv, a, b)->Name("qv/" #name);                  \
+    BENCHMARK_CAPTURE(mp_binary, name, mp, a, b)->Name("mpfr/" #name)
+
+QV_PAIR_BINARY(add, bcd_add, mpfr_add, kA, kB);
+QV_PAIR_BINARY(sub, bcd_sub, mpfr_sub, kA, kB);
+QV_PAIR_BINARY(mul, bcd_mul, mpfr_mul, kA, kB);
+QV_PAIR_BINARY(div, bcd_div, mpfr_div, kA, kB);
+QV_PAIR_UNARY(sqrt, bcd_sqrt, mpfr_sqrt, kB);
+QV_PAIR_BINARY(cmp, qv_cmp, mp_cmp, kA, kB);
+BENCHMARK(qv_to_text)->Name("qv/to_text");
+BENCHMARK(mp_to_text)->Name("mpfr/to_text");
+BENCHMARK(qv_from_text)->Name("qv/from_text");
+BENCHMARK(mp_from_text)->Name("mpfr/from_text");
+QV_PAIR_UNARY(ln, bcd_ln, mpfr_log, kB);
+QV_PAIR_UNARY(exp, bcd_exp, mpfr_exp, kA);
+QV_PAIR_UNARY(log10, bcd_log10, mpfr_log10, kB);
+QV_PAIR_UNARY(pow10, bcd_pow10, mpfr_exp10, kA);
+QV_PAIR_BINARY(pow, bcd_pow, mpfr_pow, kB, kA);
+QV_PAIR_UNARY(sin, bcd_sin, mpfr_sin, kAngle);
+QV_PAIR_UNARY(cos, bcd_cos, mpfr_cos, kAngle);
+QV_PAIR_UNARY(tan, bcd_tan, mpfr_tan, kAngle);
+QV_PAIR_UNARY(atan, bcd_atan, mpfr_atan, kA);
+QV_PAIR_UNARY(asin, bcd_asin, mpfr_asin, kSmall);
+QV_PAIR_BINARY(hypot, bcd_hypot, mpfr_hypot, kA, kB);
+QV_PAIR_BINARY(polar_angle, bcd_polar_angle, mp_polar_angle, kA, kB);
+QV_PAIR_UNARY(sinh, bcd_sinh, mpfr_sinh, kA);
+QV_PAIR_UNARY(tanh, bcd_tanh, mpfr_tanh, kSmall);
+QV_PAIR_UNARY(asinh, bcd_asinh, mpfr_asinh, kA);
+QV_PAIR_UNARY(atanh, bcd_atanh, mpfr_atanh, kSmall);
+QV_PAIR_UNARY(lngamma, bcd_lngamma, mp_lngamma, kGammaArg);
+
+}  // namespace
+
+BENCHMARK_MAIN();

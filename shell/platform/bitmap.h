@@ -1,0 +1,47 @@
+// In-memory 24-bit images and clipped rectangle copies between them.
+// A Bitmap is the only pixel container the shell uses: the window's canvas,
+// the skin's strips, the line images and the panel image are all Bitmaps.
+// It knows nothing of files or of the screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// Pixels are 0x00RRGGBB, row after row, `width` pixels per row.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  // Sets the size and fills with black; allocates only when the new size
+  // exceeds the capacity already held. Called at start-up, not per key.
+  void resize(int w, int h);
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// An axis-aligned rectangle in some bitmap's pixel coordinates.
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, clipped
+// to both bitmaps (pixels outside either are skipped). No allocation.
+void copy_rect(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy);
+
+// The same copy, further clipped to `clip` (in dst coordinates).
+void copy_rect_clipped(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx,
+                       int dy, const Rect& clip);
+
+// dst := src, size and pixels; reuses dst's storage when it is large enough.
+void assign_bitmap(const Bitmap& src, Bitmap& dst);
+
+// True when the w x h rectangles at (ax, ay) of a and (bx, by) of b hold the
+// same pixels (both rectangles must lie inside their bitmaps).
+bool same_pixels(const Bitmap& a, int ax, int ay, const Bitmap& b, int bx, int by, int w, int h);
+
+}  // namespace qv
