@@ -1,0 +1,57 @@
+// Factorials, the gamma function and Fibonacci numbers on the decimal engine.
+//
+// Every routine writes its result into a caller's record and works on copies
+// of its operands, so a result may alias an operand. Doubles are used only to
+// choose between branches and to convert small integers; all arithmetic is the
+// engine's. These routines check no keys and show nothing: the fibgam family's
+// handlers do that.
+#pragma once
+
+#include "engine/bcd.h"
+
+// Return codes of factorial_number.
+constexpr int kFactorialOk = 0;
+constexpr int kFactorialBelowOne = 1;   // 0 < |x| < 1
+constexpr int kFactorialFraction = 2;   // not an integer
+constexpr int kFactorialNegative = 3;   // a negative integer
+
+// Return codes of the two-operand factorials and of ln_gamma_number.
+constexpr int kGammaOk = 0;
+constexpr int kGammaDomain = 1;
+
+// x! for a non-negative integer x: exact from the table up to 53!, beyond it
+// Gamma(x + 1). Integers of 2^31 or more go through the clamped machine
+// integer and so give Gamma(x + 1) as well (kMaxPos for any such x). Returns
+// one of the codes above; result is written only on kFactorialOk.
+int factorial_number(const BcdNumber& x, BcdNumber& result);
+
+// n! for a machine integer: the table up to 53!, else e^(ln Gamma(n + 1)) with
+// n + 1 taken through "%lg" (six digits). A negative n gives 0 marked invalid.
+void factorial_int(int n, BcdNumber& result);
+
+// Gamma(x): the table for integers 1..54, e^(ln Gamma) above 30, the rational
+// approximation R on [2, 3] with the recurrence elsewhere, and the reflection
+// formula for negative x. Gamma(0) is 0 marked invalid; arguments above the
+// largest representable result give kMaxPos, reflected ones below -3248.77
+// (whose true value underflows) give zero.
+void gamma_number(const BcdNumber& x, BcdNumber& result);
+
+// ln Gamma(x) as the lngamma key computes it: ln of gamma_number below 30,
+// the engine's Stirling series from 30 on. kGammaDomain at the poles (x an
+// integer <= 0) and where Gamma(x) is negative; result then unwritten.
+int ln_gamma_number(const BcdNumber& x, BcdNumber& result);
+
+// a (a+1) ... (a+n-1) = Gamma(a+n) / Gamma(a). kGammaDomain when a+n is a
+// pole of Gamma that the product cannot cancel; result then unwritten.
+int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
+
+// a (a-1) ... (a-n+1) = Gamma(a+1) / Gamma(a-n+1). kGammaDomain when a is a
+// negative integer the product cannot avoid; result then unwritten.
+int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
+
+// F(x): Binet's formula rounded for a non-negative integer x (returns 0),
+// else the real-argument value of fibonacci_real (returns 1).
+int fibonacci_exact(const BcdNumber& x, BcdNumber& result);
+
+// F(x) = (phi^x - cos(pi x) (phi - 1)^x) / sqrt 5 for any real x.
+void fibonacci_real(const BcdNumber& x, BcdNumber& result);
