@@ -147,7 +147,7 @@ private:
     void press_recall(int button);
     void release_arming(int button);
 
-    void entry_apply(char c);
+    bool entry_apply(char c);
     void entry_backspace();
 
     CalcUi& ui_;

@@ -36,6 +36,11 @@ void factorial_int(int n, BcdNumber& result);
 // (whose true value underflows) give zero.
 void gamma_number(const BcdNumber& x, BcdNumber& result);
 
+// Gamma(x) as the gamma key computes it: kGammaDomain at the poles (x an
+// integer <= 0, however large; result then unwritten), else gamma_number of
+// x with the noise digits of an integral x cleared.
+int gamma_checked(const BcdNumber& x, BcdNumber& result);
+
 // ln Gamma(x) as the lngamma key computes it: ln of gamma_number below 30,
 // the engine's Stirling series from 30 on. kGammaDomain at the poles (x an
 // integer <= 0) and where Gamma(x) is negative; result then unwritten.

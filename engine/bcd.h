@@ -87,7 +87,8 @@ void bcd_chs(const BcdNumber& a, BcdNumber& r);
 void bcd_int(const BcdNumber& a, BcdNumber& r);
 // r = fractional part of a, with the sign of a.
 void bcd_frac(const BcdNumber& a, BcdNumber& r);
-// r = a rounded half away from zero to n significant digits.
+// r = a rounded half away from zero to n significant digits (n >= 1; a
+// smaller n counts as 1). A saturated a, or n >= 58, comes back unchanged.
 void bcd_round(const BcdNumber& a, BcdNumber& r, int n);
 
 // ---------------------------------------------------------------------------
@@ -96,12 +97,17 @@ void bcd_round(const BcdNumber& a, BcdNumber& r, int n);
 
 // Writes the NumberText of a (66 characters and NUL) into out67.
 void bcd_to_number_text(char* out67, const BcdNumber& a);
-// Reads a NumberText (exactly the 66-character form) into r.
+// Reads a NumberText (exactly the 66-character form) into r. A damaged text
+// still gives valid digits: a short one reads as if padded with '0', and a
+// non-digit where a digit belongs counts as 0.
 void number_text_to_bcd(const char* text, BcdNumber& r);
 // Parses the longest leading run of "+-.0123456789eE" of a C string into r.
 // Safe on any string: extra digits are dropped, exponents are clamped.
+// Only digits and the point take a place in the mantissa part; a '-' there
+// makes the number negative wherever it stands ("1-" reads as -1).
 void text_to_bcd(const char* text, BcdNumber& r);
-// Parses len characters of typed or generated text into a NumberText.
+// Parses len characters of typed or generated text into a NumberText: the
+// same rules as text_to_bcd, over exactly len characters (none if len <= 0).
 void normalize_number_text(const char* s, int len, char* out67);
 // Converts through the C library's "%lg" text: at most six digits.
 void double_to_bcd(double v, BcdNumber& r);
@@ -109,7 +115,7 @@ void double_to_bcd(double v, BcdNumber& r);
 double bcd_to_double(const BcdNumber& a);
 // The signed exponent of a.
 int bcd_exponent(const BcdNumber& a);
-// |v| of a 32-bit int.
+// |v| of a 32-bit int; INT_MIN gives INT_MAX.
 int int_abs(int v);
 
 // ---------------------------------------------------------------------------
@@ -125,7 +131,8 @@ int bcd_is_odd(BcdNumber& a);
 // nonzero magnitude below 1, 2 for a number with a fraction.
 int bcd_to_int(const BcdNumber& a, int& out);
 // Fixed-point text with n decimals into out (at least 62 bytes); 0 on
-// success, 1 when the number cannot be shown (out untouched).
+// success, 1 when the number cannot be shown (out untouched), including any
+// text that would not fit the 62 bytes.
 int format_fixed(char* out, const BcdNumber& a, int n);
 // Rounds a NumberText for display: d0..d55 rounded half away from zero.
 void round_display_text(const char* text, char* out67);

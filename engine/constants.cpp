@@ -23,8 +23,8 @@ consteval BcdNumber constant(const char (&t)[kNumberTextLength + 1], std::uint8_
         (t[61] != '+' && t[61] != '-') || t[66] != '\0')
         throw "malformed constant";
     BcdNumber r{};
-    r.flags = std::uint8_t((t[0] == '-' ? BCD_NEG : 0) | (t[61] == '-' ? BCD_EXPNEG : 0) |
-                           extra_flags);
+    r.flags =
+        std::uint8_t((t[0] == '-' ? BCD_NEG : 0) | (t[61] == '-' ? BCD_EXPNEG : 0) | extra_flags);
     r.exp_hi = std::uint8_t(const_digit(t[62]) << 4 | const_digit(t[63]));
     r.exp_lo = std::uint8_t(const_digit(t[64]) << 4 | const_digit(t[65]));
     r.mant[0] = std::uint8_t(const_digit(t[1]) << 4 | const_digit(t[3]));

@@ -19,9 +19,6 @@ namespace {
 constexpr char kZeroText[kNumberTextLength + 1] =
     "+0.000000000000000000000000000000000000000000000000000000000E+0000";
 
-// Text positions of the mantissa digits: d0 at 1, d1..d57 at 3..59.
-constexpr int digit_position(int i) { return i == 0 ? 1 : i + 2; }
-
 // A digit character's value; anything that is not a digit counts as 0, so
 // a damaged text can never put a nibble above 9 into a record.
 inline std::uint8_t digit_value(char c) {
@@ -43,57 +40,91 @@ std::int64_t read_exponent_part(const char* s, std::size_t len) {
     return negative ? -v : v;
 }
 
+// A parsed number: sign, up to 58 significant digits (as characters) and
+// the decimal exponent already limited to +-9999. No digits means zero.
+struct ParsedNumber {
+    bool negative;
+    int count;
+    int exponent;
+    char digits[kBcdDigits];
+};
+
 // The parser behind normalize_number_text and text_to_bcd, for len
 // characters. Only digits and the point take a position in the mantissa
 // part: a sign, a blank or any other character there is skipped, so "1-"
 // reads as -1 and "- 12.5" as -12.5.
-void parse_number_text(const char* s, std::size_t len, char* out67) {
-    std::memcpy(out67, kZeroText, sizeof kZeroText);
-
-    char digits[kBcdDigits];
-    int count = 0;                 // digits kept (at most 58)
-    std::int64_t position = 0;     // position among digits and points
-    std::int64_t first = -1;       // position of the first nonzero digit
-    std::int64_t point = -1;       // position of the last point
-    bool negative = false;
+void parse_number(const char* s, std::size_t len, ParsedNumber& p) {
+    p.count = 0;
+    p.negative = false;
+    p.exponent = 0;
+    std::int64_t position = 0;  // position among digits and points
+    std::int64_t first = -1;    // position of the first nonzero digit
+    std::int64_t point = -1;    // position of the last point
     std::size_t i = 0;
     for (; i < len; ++i) {
         char c = s[i];
-        if (c == 'e' || c == 'E') break;
-        if (c >= '0' && c <= '9') {
-            if (c != '0' && first < 0) first = position;
-            if (first >= 0 && count < kBcdDigits) digits[count++] = c;
+        if (unsigned(c - '0') <= 9) {
+            if (first < 0) {
+                if (c == '0') {  // a leading zero only takes its place
+                    ++position;
+                    continue;
+                }
+                first = position;
+            }
+            if (p.count < kBcdDigits) p.digits[p.count++] = c;
             ++position;
         } else if (c == '.') {
             point = position++;
+        } else if (c == 'e' || c == 'E') {
+            break;
         } else if (c == '-') {
-            negative = true;
+            p.negative = true;
         }
     }
-    if (count == 0) return;  // no significant digit: +0 whatever else was typed
+    if (p.count == 0) return;  // no significant digit: +0 whatever else was typed
 
     if (point < 0) point = position;  // no point: it stands where the scan stopped
     std::int64_t exp_part = i < len ? read_exponent_part(s + i + 1, len - i - 1) : 0;
     if (point > first) --point;  // the point took a place among the digits
     std::int64_t e = exp_part + point - first;
-    if (e > 9999) e = 9999;
-    if (e < -9999) e = -9999;
+    p.exponent = int(e > 9999 ? 9999 : e < -9999 ? -9999 : e);
+}
 
-    int m = int(e < 0 ? -e : e);
-    out67[61] = e < 0 ? '-' : '+';
+// The NumberText of a parsed number.
+void write_number_text(const ParsedNumber& p, char* out67) {
+    std::memcpy(out67, kZeroText, sizeof kZeroText);
+    if (p.count == 0) return;
+    int m = p.exponent < 0 ? -p.exponent : p.exponent;
+    out67[61] = p.exponent < 0 ? '-' : '+';
     out67[62] = char('0' + m / 1000);
     out67[63] = char('0' + m / 100 % 10);
     out67[64] = char('0' + m / 10 % 10);
     out67[65] = char('0' + m % 10);
-    if (negative) out67[0] = '-';
-    for (int k = 0; k < count; ++k) out67[digit_position(k)] = digits[k];
+    if (p.negative) out67[0] = '-';
+    out67[1] = p.digits[0];
+    std::memcpy(out67 + 3, p.digits + 1, std::size_t(p.count - 1));
+}
+
+// The record of a parsed number, as number_text_to_bcd would read its text.
+void pack_number(const ParsedNumber& p, BcdNumber& r) {
+    r = BcdNumber{};
+    if (p.count == 0) return;
+    std::uint8_t d[kBcdDigits] = {};
+    for (int k = 0; k < p.count; ++k) d[k] = std::uint8_t(p.digits[k] - '0');
+    for (int k = 0; k < 29; ++k) r.mant[k] = std::uint8_t(d[2 * k] << 4 | d[2 * k + 1]);
+    r.flags = p.negative ? BCD_NEG : 0;
+    bcd_internal::set_signed_exponent(r, p.exponent);
 }
 
 // Membership in the run that text_to_bcd reads: "+-.0123456789eE".
-inline bool is_number_char(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' ||
-           c == 'E';
-}
+struct NumberCharTable {
+    bool member[256] = {};
+    constexpr NumberCharTable() {
+        for (const char* c = "+-.0123456789eE"; *c; ++c)
+            member[static_cast<unsigned char>(*c)] = true;
+    }
+};
+constexpr NumberCharTable kNumberChars;
 
 }  // namespace
 
@@ -139,15 +170,17 @@ void number_text_to_bcd(const char* text, BcdNumber& r) {
 // ---------------------------------------------------------------------------
 
 void normalize_number_text(const char* s, int len, char* out67) {
-    parse_number_text(s, len > 0 ? std::size_t(len) : 0, out67);
+    ParsedNumber p;
+    parse_number(s, len > 0 ? std::size_t(len) : 0, p);
+    write_number_text(p, out67);
 }
 
 void text_to_bcd(const char* text, BcdNumber& r) {
     std::size_t len = 0;
-    while (is_number_char(text[len])) ++len;
-    NumberText t;
-    parse_number_text(text, len, t);
-    number_text_to_bcd(t, r);
+    while (kNumberChars.member[static_cast<unsigned char>(text[len])]) ++len;
+    ParsedNumber p;
+    parse_number(text, len, p);
+    pack_number(p, r);
 }
 
 // ---------------------------------------------------------------------------

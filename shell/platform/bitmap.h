@@ -4,6 +4,7 @@
 // It knows nothing of files or of the screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -33,7 +33,7 @@ inline int flags(const BcdNumber& a) { return a.flags; }
 inline std::string nt(char sign, const char* digits, int exponent) {
     std::string d(digits);
     d.resize(kBcdDigits, '0');
-    char e[8];
+    char e[16];
     std::snprintf(e, sizeof e, "%c%04d", exponent < 0 ? '-' : '+',
                   exponent < 0 ? -exponent : exponent);
     return std::string(1, sign) + d[0] + '.' + d.substr(1) + 'E' + e;

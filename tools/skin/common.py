@@ -121,6 +121,7 @@ def draw_label(draw, box, text, colour, kind="bold", size=12, dy=0):
     small = font(kind, max(7, int(round(size * 0.72))))
     w = label_width(text, kind, size)
     x0, y0, x1, y1 = box
+    assert w <= x1 - x0 - 2, "label %r does not fit its %d px box" % (text, x1 - x0)
     x = x0 + (x1 - x0 - w) / 2.0
     asc, desc = big.getmetrics()
     # Centre on the cap height rather than the full ascent.

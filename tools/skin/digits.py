@@ -26,7 +26,7 @@ G_TIPS = [(2, 13), (2, 14), (7, 13), (7, 14)]
 DIGIT_SEGMENTS = {
     "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc",
     "5": "afgcd", "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg",
-    "E": "adefg", "-": "g",
+    "E": "adefg",
 }
 
 
@@ -52,6 +52,10 @@ def glyph_intensity(ch):
                 cell[(x, y)] = 1.0
         for y in range(9, 19):
             for x in (4, 5):
+                cell[(x, y)] = 1.0
+    elif ch == "-":
+        for y in (13, 14):
+            for x in range(2, 8):
                 cell[(x, y)] = 1.0
     elif ch == ".":
         for x in (4, 5):

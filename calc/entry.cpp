@@ -1,0 +1,153 @@
+// Number entry from the keypad, ENTER, and the entry line on X.
+#include <cstring>
+
+#include "calc/calculator.h"
+
+namespace {
+
+// Character of each keypad Tag.
+constexpr char kKeypadChars[] = "0123456789E.-/";
+constexpr int kKeypadKeys = 14;
+
+constexpr int kMaxMantissaDigits = 57;
+constexpr int kMaxExponentDigits = 4;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void Calculator::entry_keystroke(char c) {
+    EntryState& e = entry;
+    if (!e.entry_active) {
+        if (c == '/') return;  // backspace with nothing typed: no lift, no redraw
+        lift_stack();
+        ui_.blank_line(x.line_slot, x.left, x.top);
+        x.colour_index = 0;
+        e.entry_active = true;
+        e.entry_text[0] = ' ';
+        e.entry_length = 1;
+        e.nonzero_typed = false;
+        e.mantissa_digits = 0;
+        e.point_index = -1;
+        e.exponent_index = -1;
+    }
+    if (!entry_apply(c)) return;
+    e.entry_text[e.entry_length] = '\0';
+    draw_entry_line();
+}
+
+// Edits the entry text by one character; false when the key is ignored.
+bool Calculator::entry_apply(char c) {
+    EntryState& e = entry;
+    char* s = e.entry_text;
+    if (c == 'E') {
+        if (e.exponent_index >= 0) return false;
+        if (!e.nonzero_typed) {  // an exponent needs a mantissa: it becomes +1
+            s[0] = ' ';
+            s[1] = '1';
+            e.entry_length = 2;
+            e.point_index = -1;
+            e.mantissa_digits = 1;
+        }
+        e.exponent_index = e.entry_length;
+        s[e.entry_length++] = 'E';
+        s[e.entry_length++] = ' ';
+        return true;
+    }
+    if (c == '.') {
+        if (e.exponent_index >= 0) return true;  // nothing changes; the line is redrawn
+        if (e.point_index >= 0) return false;
+        e.point_index = e.entry_length;
+        s[e.entry_length++] = '.';
+        return true;
+    }
+    if (is_digit(c)) {
+        if (e.exponent_index >= 0) {
+            if (e.entry_length - e.exponent_index > 1 + kMaxExponentDigits) return false;
+            s[e.entry_length++] = c;
+            return true;
+        }
+        if (e.mantissa_digits >= kMaxMantissaDigits) return false;
+        s[e.entry_length++] = c;
+        ++e.mantissa_digits;
+        if (c != '0') e.nonzero_typed = true;
+        return true;
+    }
+    if (c == '-') {
+        char& sign = s[e.exponent_index >= 0 ? e.exponent_index + 1 : 0];
+        sign = sign == '-' ? '+' : '-';
+        return true;
+    }
+    if (c == '/') {
+        entry_backspace();
+        return true;
+    }
+    return false;
+}
+
+// Removes the last character; the sign position itself only returns to plus.
+void Calculator::entry_backspace() {
+    EntryState& e = entry;
+    if (e.entry_length < 2) {
+        e.entry_text[0] = ' ';
+        e.entry_length = 1;
+        e.point_index = -1;
+        e.mantissa_digits = 0;
+        return;
+    }
+    e.entry_length -= 1;
+    const char removed = e.entry_text[e.entry_length];
+    if (e.exponent_index >= 0 && e.entry_length == e.exponent_index + 1) {
+        e.entry_length = e.exponent_index;  // the exponent sign takes the E with it
+        e.exponent_index = -1;
+    } else if (removed == '.') {
+        e.point_index = -1;
+    } else if (e.exponent_index < 0) {
+        --e.mantissa_digits;
+    }
+}
+
+void Calculator::draw_entry_line() {
+    std::memcpy(x.text, entry.entry_text, kTextSize);
+    ui_.draw_entry_text(x.line_slot, x.colour_index, x.text, x.left, x.top);
+}
+
+void Calculator::redraw_line(const StackRegister& r) {
+    if (&r == &x && entry.entry_active)
+        draw_entry_line();
+    else
+        ui_.draw_stack_line(r);
+}
+
+void Calculator::press_keypad(int tag, int button) {
+    if (tag < 0 || tag >= kKeypadKeys) return;
+    if (button == kButtonRight) {
+        ui_.show_panel(kPanelX, kPanelY, "RC_keypadh");
+        return;
+    }
+    ui_.draw_key_face(KeyFamily::Keypad, tag, true);
+    entry_keystroke(kKeypadChars[tag]);
+}
+
+void Calculator::release_keypad(int tag, int button) {
+    if (tag < 0 || tag >= kKeypadKeys) return;
+    if (button == kButtonRight) {
+        ui_.erase_panel(kPanelX, kPanelY);
+        return;
+    }
+    ui_.draw_key_face(KeyFamily::Keypad, tag, false);
+}
+
+// ENTER ends an entry without moving the stack, or else duplicates X.
+void Calculator::press_enter() {
+    ui_.draw_key_face(KeyFamily::Enter, 0, true);
+    if (entry.entry_active)
+        finish_entry();
+    else
+        lift_stack();
+}
+
+void Calculator::release_enter() {
+    ui_.draw_key_face(KeyFamily::Enter, 0, false);
+    ui_.draw_stack_line(x);
+}

@@ -1,0 +1,289 @@
+// Factorials, the gamma function and Fibonacci numbers (see factorial.h).
+#include "calc/factorial.h"
+
+#include <climits>
+
+#include "calc/gamma_tables.h"
+
+namespace {
+
+bool is_zero(const BcdNumber& a) { return a.mant[0] == 0; }
+bool is_negative(const BcdNumber& a) { return !is_zero(a) && (a.flags & BCD_NEG); }
+
+BcdNumber invalid_zero() {
+    BcdNumber r = kZero;
+    r.flags |= BCD_INVALID;
+    return r;
+}
+
+// A 64-bit intermediate of the integer rules, clamped into a machine int the
+// way bcd_to_int clamps its own results.
+int clamp_int(long long v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return int(v);
+}
+
+// R(t) = P(t) / Q(t), Gamma on [2, 3].
+void gamma_rational(const BcdNumber& t, BcdNumber& r) {
+    BcdNumber p, q;
+    bcd_poly(GammaNumerator, t, p, kGammaCoefficients - 1);
+    bcd_poly(GammaDenominator, t, q, kGammaCoefficients - 1);
+    bcd_div(p, q, r);
+}
+
+// r = f(num) / f(den), made negative when odd is set.
+void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
+    BcdNumber a, b;
+    factorial_int(clamp_int(num), a);
+    factorial_int(clamp_int(den), b);
+    bcd_div(a, b, r);
+    if (odd) bcd_neg(r, r);
+}
+
+// Integer test on a working copy: clears its noise digits like the engine's
+// test and gives the clamped machine value when the copy is integral.
+bool integer_value(BcdNumber& copy, int& value) {
+    value = 0;
+    if (bcd_is_integer(copy) != 1) return false;
+    bcd_to_int(copy, value);
+    return true;
+}
+
+// x an integer (of any size) that is <= 0: a pole of Gamma.
+bool nonpositive_integer(BcdNumber& copy) {
+    return bcd_is_integer(copy) != 0 && !(copy.mant[0] != 0 && !(copy.flags & BCD_NEG));
+}
+
+}  // namespace
+
+int factorial_number(const BcdNumber& x, BcdNumber& result) {
+    int n = 0;
+    int code = bcd_to_int(x, n);
+    if (code != 0) return code;
+    if (n < 0) return kFactorialNegative;
+    if (n < kFactorialRows) {
+        result = FactorialTable[n];
+    } else {
+        BcdNumber z;
+        bcd_add(x, kOne, z);
+        gamma_number(z, result);
+    }
+    return kFactorialOk;
+}
+
+void factorial_int(int n, BcdNumber& result) {
+    if (n < 0) {
+        result = invalid_zero();
+        return;
+    }
+    if (n < kFactorialRows) {
+        result = FactorialTable[n];
+        return;
+    }
+    BcdNumber z;
+    double_to_bcd(double(n) + 1.0, z);
+    bcd_lngamma(z, z);
+    bcd_exp(z, result);
+}
+
+void gamma_number(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber z = x;
+    double d = bcd_to_double(x);
+    bool reflect = false;
+    if (d < 0) {  // Gamma(x) from Gamma(1 - x), by reflection at the end
+        bcd_sub(kOne, z, z);
+        d = 1 - d;
+        reflect = true;
+    }
+    BcdNumber t;
+    bcd_frac(z, t);
+    if (is_zero(t) && d > 0 && !reflect && d < kFactorialRows + 1) {
+        result = FactorialTable[int(d) - 1];  // Gamma(n) = (n - 1)!
+        return;
+    }
+    if (is_zero(z)) {
+        result = invalid_zero();
+        return;
+    }
+    if (d > 30) {
+        if (bcd_cmp(z, kGammaLimit) > 0) {
+            // Beyond 10^10000; a reflected value is as far below 10^-10000.
+            result = reflect ? kZero : kMaxPos;
+            return;
+        }
+        bcd_lngamma(z, t);
+        bcd_exp(t, result);
+    } else if (d > 3) {  // Gamma(z) = (z-1)(z-2)...t Gamma(t), t in (2, 3]
+        BcdNumber p;
+        bcd_sub(z, kOne, t);
+        p = t;
+        while (bcd_cmp(t, kThree) > 0) {
+            bcd_sub(t, kOne, t);
+            bcd_mul(t, p, p);
+        }
+        gamma_rational(t, result);
+        bcd_mul(result, p, result);
+    } else if (d > 2) {
+        gamma_rational(z, result);
+    } else if (d > 1) {
+        bcd_add(z, kOne, t);
+        gamma_rational(t, result);
+        bcd_div(result, z, result);
+    } else {
+        // 0 < z <= 1, and also magnitudes below the double range (d = 0),
+        // where Gamma(z) = R(z + 2) / (z (z + 1)) holds just the same.
+        bcd_add(z, kTwo, t);
+        gamma_rational(t, result);
+        bcd_add(z, kOne, t);
+        bcd_mul(z, t, t);
+        bcd_div(result, t, result);
+    }
+    if (reflect) {  // Gamma(x) = pi / (sin(pi z) Gamma(z)), z = 1 - x
+        bcd_mul(kPi, z, t);
+        bcd_sin(t, t);
+        bcd_mul(t, result, t);
+        bcd_div(kPi, t, result);
+    }
+}
+
+int gamma_checked(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber c = x;
+    if (nonpositive_integer(c)) return kGammaDomain;
+    gamma_number(c, result);
+    return kGammaOk;
+}
+
+int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber c = x;
+    if (nonpositive_integer(c)) return kGammaDomain;
+    if (bcd_to_double(c) < 30) {
+        BcdNumber g;
+        gamma_number(c, g);
+        if (is_negative(g)) return kGammaDomain;
+        bcd_ln(g, result);
+    } else {
+        bcd_lngamma(c, result);
+    }
+    return kGammaOk;
+}
+
+int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) {
+    BcdNumber ac = a, nc = n;
+    if (is_zero(nc)) {
+        result = kOne;
+        return kGammaOk;
+    }
+    if (is_zero(ac) && !is_negative(nc)) {
+        result = kZero;
+        return kGammaOk;
+    }
+    int ai, ni;
+    bool a_int = integer_value(ac, ai);
+    bool n_int = integer_value(nc, ni);
+    if (a_int && n_int) {
+        long long aa = ai < 0 ? -(long long)ai : ai;
+        long long na = ni < 0 ? -(long long)ni : ni;
+        if (ai > 0 && ni > 0) {
+            factorial_ratio((long long)ai + ni - 1, (long long)ai - 1, false, result);
+        } else if (ai == 0) {  // here ni < 0: 1 / ((-1)(-2)...(ni))
+            BcdNumber e, p, f;
+            bcd_abs(nc, e);
+            bcd_pow(kMinusOne, e, p);
+            factorial_int(clamp_int(na), f);
+            bcd_div(p, f, result);
+        } else if (ai > 0) {  // ni < 0
+            long long s = (long long)ai + ni;
+            if (s <= 0) return kGammaDomain;
+            factorial_ratio(s - 1, (long long)ai - 1, false, result);
+        } else if (ni > 0) {  // ai < 0
+            if (aa < ni)
+                result = kZero;  // the product passes through zero
+            else
+                factorial_ratio(aa, aa - ni, ni & 1, result);
+        } else {  // ai < 0, ni < 0
+            factorial_ratio(aa, aa + na, na & 1, result);
+        }
+        return kGammaOk;
+    }
+    BcdNumber s;
+    bcd_add(ac, nc, s);
+    if (nonpositive_integer(s)) return kGammaDomain;
+    if (nonpositive_integer(ac)) {
+        result = kZero;
+        return kGammaOk;
+    }
+    BcdNumber gs, ga;
+    gamma_number(s, gs);
+    gamma_number(ac, ga);
+    bcd_div(gs, ga, result);
+    return kGammaOk;
+}
+
+int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) {
+    BcdNumber ac = a, nc = n;
+    if (is_zero(nc)) {
+        result = kOne;
+        return kGammaOk;
+    }
+    int ai, ni;
+    bool a_int = integer_value(ac, ai);
+    bool n_int = integer_value(nc, ni);
+    if (a_int && n_int) {
+        long long na = ni < 0 ? -(long long)ni : ni;
+        long long m = ai < 0 ? -(long long)ai - 1 : 0;
+        if (ai >= 0 && ni > 0) {
+            if (ai == 0 || ai < ni)
+                result = kZero;
+            else
+                factorial_ratio(ai, (long long)ai - ni, false, result);
+        } else if (ai >= 0) {  // ni < 0
+            factorial_ratio(ai, (long long)ai + na, false, result);
+        } else if (ni > 0) {  // ai < 0
+            factorial_ratio(m + ni, m, ni & 1, result);
+        } else {  // ai < 0, ni < 0
+            if (m + ni < 0) return kGammaDomain;
+            factorial_ratio(m + ni, m, na & 1, result);
+        }
+        return kGammaOk;
+    }
+    if (bcd_is_integer(ac) != 0 && is_negative(ac)) return kGammaDomain;
+    BcdNumber t, g1, g2;
+    bcd_add(ac, kOne, t);
+    gamma_number(t, g1);
+    if (g1.flags & BCD_INVALID) return kGammaDomain;
+    bcd_sub(ac, nc, t);
+    bcd_add(t, kOne, t);
+    gamma_number(t, g2);
+    if (g2.flags & BCD_INVALID)
+        result = kZero;  // 1 / Gamma at a pole
+    else
+        bcd_div(g1, g2, result);
+    return kGammaOk;
+}
+
+int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber t;
+    bcd_int(x, t);
+    if (bcd_cmp(x, t) != 0 || is_negative(x)) {
+        fibonacci_real(x, result);
+        return 1;
+    }
+    bcd_pow(kPhi, x, t);  // F(n) = round(phi^n / sqrt 5)
+    bcd_div(t, kSqrt5, t);
+    bcd_add(t, kHalf, t);
+    bcd_int(t, result);
+    return 0;
+}
+
+void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber c, q, v;
+    bcd_mul(x, kPi, c);
+    bcd_cos(c, c);
+    bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
+    bcd_pow(q, x, q);
+    bcd_mul(c, q, c);
+    bcd_pow(kPhi, x, v);
+    bcd_sub(v, c, v);
+    bcd_div(v, kSqrt5, result);
+}

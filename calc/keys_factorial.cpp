@@ -1,0 +1,50 @@
+// The factorial family: X!, rising and falling factorials (X the base, Y the
+// number of factors: 3, ENTER, 5, risefact gives 5 x 6 x 7 = 210), Gamma,
+// ln Gamma and the Fibonacci function.
+#include "calc/factorial.h"
+#include "calc/keys_outcome.h"
+#include "calc/keys_scientific.h"
+
+namespace {
+
+constexpr int kFibonacciNoticeMs = 2000;
+
+}  // namespace
+
+Outcome compute_factorial(Calculator& c, CalcUi& ui, int tag) {
+    switch (tag) {
+        case 0: {
+            // The integer test clears noise digits: it runs on a copy.
+            c.op_temp = c.x.number;
+            if (bcd_is_integer(c.op_temp) != 1) return sci_refused("RC_nonint");
+            // A negative integer is a pole of Gamma(x + 1), like gamma's.
+            if (factorial_number(c.op_temp, c.op_result) != kFactorialOk)
+                return sci_refused("RC_domain");
+            return sci_moved(StackEffect::Unary);
+        }
+        case 1:
+            if (rising_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
+                return sci_refused("RC_domain");
+            return sci_moved(StackEffect::Drop);
+        case 2:
+            if (falling_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
+                return sci_refused("RC_domain");
+            return sci_moved(StackEffect::Drop);
+        case 3:
+            if (gamma_checked(c.x.number, c.op_result) != kGammaOk) return sci_refused("RC_domain");
+            return sci_moved(StackEffect::Unary);
+        case 4:
+            if (ln_gamma_number(c.x.number, c.op_result) != kGammaOk)
+                return sci_refused("RC_domain");
+            return sci_moved(StackEffect::Unary);
+        default:
+            // Not a non-negative integer: a notice that the real-argument
+            // formula was used, then the value is stored as usual.
+            if (fibonacci_exact(c.x.number, c.op_result) != 0) {
+                ui.show_panel(kPanelX, kPanelY, "RC_fibint");
+                ui.wait_ms(kFibonacciNoticeMs);
+                ui.erase_panel(kPanelX, kPanelY);
+            }
+            return sci_moved(StackEffect::Unary);
+    }
+}

@@ -1,0 +1,167 @@
+// Addition and subtraction: the 62-digit alignment frame, truncated to 58
+// digits.
+//
+// A frame is 64 packed digits in four words: two headroom digits that take
+// the carry, the 58 mantissa digits, and four guard digits. The operand with
+// the larger exponent sits unshifted in the first frame, the other is shifted
+// right by the exponent difference into the second; digits pushed past the
+// last guard digit are lost. Same signs add the frames, different signs
+// subtract them; the result is renormalised and its guard digits dropped.
+#include <cstring>
+#include <utility>
+
+#include "engine/bcd.h"
+#include "engine/decimal_limbs.h"
+#include "engine/record.h"
+#include "engine/workspace.h"
+
+namespace bcd_internal {
+namespace {
+
+constexpr int kFrameWords = 4;
+constexpr int kFirstDigit = 2;  // frame position of d0, after the carry byte
+constexpr int kFrameDigits = 62;
+
+// The mantissa of a in a frame: carry byte zero, d0..d57, four zero guards.
+void load_frame(const BcdNumber& a, Word* f) {
+    std::uint8_t bytes[32] = {};
+    std::memcpy(bytes + 1, a.mant, 29);
+    for (int i = 0; i < kFrameWords; ++i) f[i] = load_be64(bytes + 8 * i);
+}
+
+// The 58 digits of f from position start on (zeros past the frame's end)
+// become the mantissa of r.
+void store_from(const Word* f, int start, BcdNumber& r) {
+    const int q = start >> 4;
+    const int s = (start & 15) * 4;
+    std::uint8_t bytes[32];
+    for (int i = 0; i < kFrameWords; ++i) {
+        const int j = i + q;
+        Word v = 0;
+        if (j < kFrameWords) {
+            v = s ? (f[j] << s) : f[j];
+            if (s && j + 1 < kFrameWords) v |= f[j + 1] >> (64 - s);
+        }
+        store_be64(bytes + 8 * i, v);
+    }
+    std::memcpy(r.mant, bytes, 29);
+}
+
+// Number of leading zero digits of a frame.
+int leading_zero_digits(const Word* f) {
+    for (int i = 0; i < kFrameWords; ++i)
+        if (f[i]) return 16 * i + (__builtin_clzll(f[i]) >> 2);
+    return 16 * kFrameWords;
+}
+
+// The two frames of RegA and RegB, RegB shifted right by diff digits.
+void build_frames(const Workspace& w, int diff, Word* fa, Word* fb) {
+    Word b[kFrameWords];
+    load_frame(w.RegA, fa);
+    load_frame(w.RegB, b);
+    packed_shift_right<kFrameWords>(b, diff, fb);
+}
+
+void set_zero(BcdNumber& r) { std::memset(&r, 0, sizeof r); }
+
+}  // namespace
+
+void bcd_add_core() {
+    Workspace& w = workspace;
+    if (is_zero(w.RegA)) {
+        w.RegR = w.RegB;
+        return;
+    }
+    if (is_zero(w.RegB)) {
+        w.RegR = w.RegA;
+        return;
+    }
+
+    // The operand with the larger signed exponent goes to RegA. Equal
+    // negative exponents are exchanged, equal positive ones are not.
+    const int ma = exponent_magnitude(w.RegA);
+    const int mb = exponent_magnitude(w.RegB);
+    const bool na = w.RegA.flags & BCD_EXPNEG;
+    const bool nb = w.RegB.flags & BCD_EXPNEG;
+    bool exchange;
+    int diff;
+    if (na != nb) {
+        exchange = na;
+        diff = ma + mb;
+    } else {
+        exchange = na ? ma >= mb : ma < mb;
+        diff = ma > mb ? ma - mb : mb - ma;
+    }
+    if (exchange) std::swap(w.RegA, w.RegB);
+    if (diff >= kBcdDigits) {
+        w.RegR = w.RegA;
+        return;
+    }
+
+    Word fa[kFrameWords], fb[kFrameWords];
+    build_frames(w, diff, fa, fb);
+    BcdNumber& r = w.RegR;
+
+    if (((w.RegA.flags ^ w.RegB.flags) & BCD_NEG) == 0) {
+        packed_add<kFrameWords>(fa, fb);
+        const bool carry = packed_digit(fa, kFirstDigit - 1) != 0;
+        r.flags = w.RegA.flags;
+        r.exp_hi = w.RegA.exp_hi;
+        r.exp_lo = w.RegA.exp_lo;
+        store_from(fa, carry ? kFirstDigit - 1 : kFirstDigit, r);
+        if (carry) {
+            const int e = signed_exponent(w.RegA) + 1;
+            if (e > 9999) {
+                r = (w.RegA.flags & BCD_NEG) ? kMaxNeg : kMaxPos;
+                return;
+            }
+            set_signed_exponent(r, e);
+        }
+    } else {
+        if (packed_sub<kFrameWords>(fa, fb)) {
+            // |RegB| > |RegA| at equal exponents: exchange and start again.
+            std::swap(w.RegA, w.RegB);
+            build_frames(w, diff, fa, fb);
+            packed_sub<kFrameWords>(fa, fb);
+        }
+        int count = leading_zero_digits(fa) - kFirstDigit;
+        if (count >= kBcdDigits) {
+            set_zero(r);
+            return;
+        }
+        const int e = signed_exponent(w.RegA) - count;
+        if (e < -9999) {
+            set_zero(r);
+            return;
+        }
+        r.flags = w.RegA.flags;
+        store_from(fa, kFirstDigit + count, r);
+        set_signed_exponent(r, e);
+    }
+    if (is_zero(r)) set_zero(r);
+    static_assert(kFirstDigit + kFrameDigits == 16 * kFrameWords);
+}
+
+}  // namespace bcd_internal
+
+// ---------------------------------------------------------------------------
+// Entries
+// ---------------------------------------------------------------------------
+
+void bcd_add(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
+    bcd_internal::Workspace& w = bcd_internal::workspace;
+    w.RegA = a;
+    w.RegB = b;
+    bcd_internal::bcd_add_core();
+    r = w.RegR;
+}
+
+// A zero b keeps its flag byte: 0 - 0 is the record b.
+void bcd_sub(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
+    bcd_internal::Workspace& w = bcd_internal::workspace;
+    w.RegA = a;
+    w.RegB = b;
+    if (!bcd_internal::is_zero(w.RegB)) w.RegB.flags ^= BCD_NEG;
+    bcd_internal::bcd_add_core();
+    r = w.RegR;
+}

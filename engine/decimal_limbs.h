@@ -1,0 +1,226 @@
+// Mantissas as base-10^8 limbs, and 64-digit packed fields in 64-bit words.
+//
+// The multiply, divide and square-root cores unpack a 58-digit mantissa into
+// eight limbs of eight decimal digits (the mantissa followed by six zeros,
+// limb 7 first), do their arithmetic there with machine multiplications, and
+// pack the top 58 digits back. The add core works on packed words directly.
+// Engine sources only.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/bcd.h"
+
+namespace bcd_internal {
+
+constexpr std::uint32_t kLimbBase = 100000000;  // 10^8
+constexpr int kMantissaLimbs = 8;               // 64 digits: d0..d57 and six zeros
+
+// Powers of ten up to 10^8.
+constexpr std::uint32_t kPow10[9] = {1,      10,      100,      1000,     10000,
+                                     100000, 1000000, 10000000, 100000000};
+
+// Big-endian 64-bit load of eight bytes.
+inline std::uint64_t load_be64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return __builtin_bswap64(v);
+}
+
+inline void store_be64(std::uint8_t* p, std::uint64_t v) {
+    v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+
+// Sixteen packed digits (first digit in the top nibble) to two 8-digit
+// binary values, by pairing neighbours: digits, then 2-, 4-, 8-digit groups.
+inline void packed16_to_limbs(std::uint64_t x, std::uint32_t& hi, std::uint32_t& lo) {
+    x = (x & 0x0F0F0F0F0F0F0F0FULL) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL) * 10;
+    x = (x & 0x00FF00FF00FF00FFULL) + ((x >> 8) & 0x00FF00FF00FF00FFULL) * 100;
+    x = (x & 0x0000FFFF0000FFFFULL) + ((x >> 16) & 0x0000FFFF0000FFFFULL) * 10000;
+    hi = std::uint32_t(x >> 32);
+    lo = std::uint32_t(x);
+}
+
+// An 8-digit binary value (< 10^8) to eight packed digits, the first in the
+// top nibble: split into 4-, 2-, 1-digit groups by multiply-shift division
+// in parallel lanes, then squeeze the byte lanes into nibbles.
+inline std::uint32_t limb_to_packed8(std::uint32_t v) {
+    std::uint64_t x = (std::uint64_t(v / 10000) << 32) | (v % 10000);
+    std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // lane / 100
+    x = ((x - q * 100) | (q << 16));
+    q = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // lane / 10
+    x = ((x - q * 10) | (q << 8));
+    x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;
+    return std::uint32_t(x | (x >> 16));
+}
+
+// The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
+// digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
+inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs,
+                              std::uint8_t mask = 0xFF) {
+    std::uint8_t bytes[32] = {};
+    std::memcpy(bytes, a.mant, 29);
+    if (mask != 0xFF)
+        for (int i = 0; i < 29; ++i) bytes[i] &= mask;
+    for (int w = 0; w < 4; ++w)
+        packed16_to_limbs(load_be64(bytes + 8 * w), limbs[7 - 2 * w], limbs[6 - 2 * w]);
+}
+
+// The mantissa of r from the top 58 digits of eight limbs (the last six
+// digits of limb 0 are dropped).
+inline void limbs_to_mantissa(const std::uint32_t* limbs, BcdNumber& r) {
+    std::uint8_t bytes[32];
+    for (int i = 0; i < 4; ++i) {
+        std::uint64_t w = (std::uint64_t(limb_to_packed8(limbs[7 - 2 * i])) << 32) |
+                          limb_to_packed8(limbs[6 - 2 * i]);
+        store_be64(bytes + 8 * i, w);
+    }
+    std::memcpy(r.mant, bytes, 29);
+}
+
+// ---- packed fields: N words of sixteen digits, the first digit in the top
+// nibble of word 0 ----
+
+using Word = std::uint64_t;
+
+// Adds two 16-digit words and a carry (0 or 1); the carry out goes to carry.
+inline Word packed_word_add(Word a, Word b, unsigned& carry) {
+    const Word t1 = a + 0x6666666666666666ULL;
+    const Word s = t1 + b;
+    const Word t2 = s + carry;
+    const unsigned out = (s < t1) | (t2 < s);
+    // Bit 4i of t4 is the carry into digit i; the digits that did not carry
+    // give back the 6 added above.
+    const Word t4 = t2 ^ t1 ^ b;
+    const Word t5 = ~t4 & 0x1111111111111110ULL;
+    Word r = t2 - ((t5 >> 2) | (t5 >> 3));
+    if (!out) r -= 0x6000000000000000ULL;
+    carry = out;
+    return r;
+}
+
+// a += b over N words; returns the carry out of the first digit.
+template <int N>
+inline unsigned packed_add(Word* a, const Word* b) {
+    unsigned c = 0;
+    for (int i = N - 1; i >= 0; --i) a[i] = packed_word_add(a[i], b[i], c);
+    return c;
+}
+
+// a -= b over N words; returns 1 when it borrowed (a then holds the
+// complement of the difference).
+template <int N>
+inline unsigned packed_sub(Word* a, const Word* b) {
+    unsigned c = 1;  // a + nines(b) + 1
+    for (int i = N - 1; i >= 0; --i)
+        a[i] = packed_word_add(a[i], 0x9999999999999999ULL - b[i], c);
+    return c ^ 1u;
+}
+
+// r = a shifted right k digits (0 <= k < 16 N); digits past the end are lost.
+template <int N>
+inline void packed_shift_right(const Word* a, int k, Word* r) {
+    const int q = k >> 4;
+    const int s = (k & 15) * 4;
+    for (int i = N - 1; i >= 0; --i) {
+        const int j = i - q;
+        Word v = 0;
+        if (j >= 0) {
+            v = s ? (a[j] >> s) : a[j];
+            if (s && j >= 1) v |= a[j - 1] << (64 - s);
+        }
+        r[i] = v;
+    }
+}
+
+// Digit n (0 = top nibble of word 0) of a field.
+inline int packed_digit(const Word* a, int n) {
+    return int((a[n >> 4] >> (60 - 4 * (n & 15))) & 0xF);
+}
+
+// ---- limb arrays: n limbs of base 10^8, limb 0 lowest ----
+
+// x *= m (m < 10^9); the carry out of the top limb is returned.
+inline std::uint32_t limbs_mul_small(std::uint32_t* x, int n, std::uint32_t m) {
+    std::uint64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t t = std::uint64_t(x[i]) * m + carry;
+        x[i] = std::uint32_t(t % kLimbBase);
+        carry = t / kLimbBase;
+    }
+    return std::uint32_t(carry);
+}
+
+// x /= d (d < 2^31); the remainder is returned.
+inline std::uint32_t limbs_div_small(std::uint32_t* x, int n, std::uint32_t d) {
+    std::uint64_t rem = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const std::uint64_t t = rem * kLimbBase + x[i];
+        x[i] = std::uint32_t(t / d);
+        rem = t % d;
+    }
+    return std::uint32_t(rem);
+}
+
+// x += v * 10^(8k) (v < 10^8); the carry out of the top limb is returned.
+inline std::uint32_t limbs_add_at(std::uint32_t* x, int n, int k, std::uint32_t v) {
+    for (int i = k; i < n && v; ++i) {
+        const std::uint32_t t = x[i] + v;
+        v = t >= kLimbBase;
+        x[i] = v ? t - kLimbBase : t;
+    }
+    return v;
+}
+
+// x -= y over n limbs; the borrow out of the top limb is returned.
+inline std::uint32_t limbs_sub(std::uint32_t* x, const std::uint32_t* y, int n) {
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t s = y[i] + borrow;
+        borrow = x[i] < s;
+        x[i] = borrow ? x[i] + kLimbBase - s : x[i] - s;
+    }
+    return borrow;
+}
+
+// p[0..15] = a[0..7] * b[0..7].
+inline void limbs_mul8(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* p) {
+    std::uint64_t col[16] = {};
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j) col[i + j] += std::uint64_t(a[i]) * b[j];
+    std::uint64_t carry = 0;
+    for (int k = 0; k < 16; ++k) {
+        const std::uint64_t t = col[k] + carry;
+        p[k] = std::uint32_t(t % kLimbBase);
+        carry = t / kLimbBase;
+    }
+}
+
+// q[0..8] = floor(n / d) for a 16-limb n and an 8-limb d whose top limb is
+// at least 10^7; n must be below 10^65 d.
+void limbs_divide(const std::uint32_t* n, const std::uint32_t* d, std::uint32_t* q);
+
+// Writes a finished product or quotient into r: mantissa from m (eight
+// limbs, mantissa times 10^6), sign, and signed exponent e. Beyond 10^9999
+// it saturates to kMaxPos or kMaxNeg, below 10^-9999 it becomes zero.
+inline void set_result(BcdNumber& r, bool negative, int e, const std::uint32_t* m) {
+    if (e > 9999) {
+        r = negative ? kMaxNeg : kMaxPos;
+        return;
+    }
+    if (e < -9999) {
+        std::memset(&r, 0, sizeof r);
+        return;
+    }
+    r.flags = negative ? BCD_NEG : 0;
+    const int mag = e < 0 ? -e : e;
+    r.exp_hi = std::uint8_t(((mag / 1000) << 4) | ((mag / 100) % 10));
+    r.exp_lo = std::uint8_t((((mag / 10) % 10) << 4) | (mag % 10));
+    if (e < 0) r.flags |= BCD_EXPNEG;
+    limbs_to_mantissa(m, r);
+}
+
+}  // namespace bcd_internal

@@ -1,0 +1,294 @@
+// Natural logarithm, exponential, common logarithm and power of ten.
+//
+// ln and e^x run the digit methods of decimal calculators over LnStepTable
+// (pseudo-multiplication and pseudo-division); ln of a mantissa close to a
+// power of ten uses the odd series of 2 artanh instead. The digit fields are
+// packed-BCD words (engine/ln_fields.h) laid out like the engine's work
+// fields, so the widths and truncation points are those of the byte fields:
+//   - the ln accumulator and the exponential's remainder: units digit at
+//     digit 3, 66 fraction digits at digits 4 to 69;
+//   - the pseudo-multiplication's z: units digit at digit 4, kept at digits
+//     2 to 63 (T = z + z * 10^-k is formed there, the shifted copy truncated);
+//   - the exponential's p: units digit at digit 4, digits 4 to 69, its shifted
+//     copy taken from digits 0 to 63 and truncated at digit 69.
+#include <cstring>
+
+#include "engine/bcd.h"
+#include "engine/ln_fields.h"
+#include "engine/ln_tables.h"
+#include "engine/record.h"
+
+using namespace bcd_internal;
+using namespace ln_fields;
+
+namespace {
+
+constexpr int kFieldWords = 5;  // 80 digits: units + 66 fraction digits fit
+constexpr int kLastStep = 58;   // the digit methods use rows 0..58
+
+// Places the 58 mantissa digits of a in a field of N words, d0 at digit off;
+// digits beyond the field are dropped.
+template <int N>
+void place_mantissa(const BcdNumber& a, int off, Word* f) {
+    std::uint8_t bytes[8 * N] = {};
+    for (int i = 0; i < kBcdDigits; ++i) {
+        const int n = off + i;
+        if (n >= 16 * N) break;
+        const int d = digit(a, i);
+        bytes[n >> 1] |= std::uint8_t((n & 1) ? d : d << 4);
+    }
+    load<N>(bytes, f);
+}
+
+// The 66-digit step rows in word form: row k's 33 bytes (its own 32 and the
+// first byte of row k + 1) at digits 4 to 69, units digit 3 zero.
+struct StepRows {
+    Word row[kLastStep + 1][kFieldWords];
+    StepRows() {
+        const unsigned char* base = &LnStepTable[0][0];
+        for (int k = 0; k <= kLastStep; ++k) {
+            std::uint8_t bytes[8 * kFieldWords] = {};
+            std::memcpy(bytes + 2, base + 32 * k, 33);
+            load<kFieldWords>(bytes, row[k]);
+        }
+    }
+};
+
+const StepRows& step_rows() {
+    static const StepRows rows;
+    return rows;
+}
+
+// r = the integer v (|v| <= 10000) as a number; the signed exponent value of
+// a number's exponent field.
+void bcd_exponent_value(int v, BcdNumber& r) {
+    r = BcdNumber{};
+    if (v == 0) return;
+    int m = v < 0 ? -v : v;
+    int digits[5];
+    int n = 0;
+    while (m > 0) {
+        digits[n++] = m % 10;
+        m /= 10;
+    }
+    for (int i = 0; i < n; ++i) set_digit(r, i, digits[n - 1 - i]);
+    set_signed_exponent(r, n - 1);
+    if (v < 0) r.flags |= BCD_NEG;
+}
+
+// ln y for y near 1 by 17 terms of 2 artanh t, t = (y - 1) / (y + 1).
+void bcd_ln_series(const BcdNumber& y, BcdNumber& r) {
+    constexpr int kTerms = 17;
+    BcdNumber y_plus_1, one_minus_y, minus_y, u, w, s;
+    bcd_add(y, kOne, y_plus_1);
+    bcd_chs(y, minus_y);
+    bcd_add(kOne, minus_y, one_minus_y);
+    if (is_zero(one_minus_y)) {
+        r = BcdNumber{};
+        return;
+    }
+    bcd_div(one_minus_y, y_plus_1, u);
+    bcd_mul(u, u, w);
+    // S = w(c1 + w(c2 + ... + w(c15 + w c16)...))
+    bcd_mul(OddReciprocals[kTerms - 1], w, s);
+    for (int k = kTerms - 2; k >= 1; --k) {
+        bcd_add(OddReciprocals[k], s, s);
+        bcd_mul(s, w, s);
+    }
+    bcd_add(kOne, s, s);
+    bcd_mul(s, u, s);
+    bcd_add(s, s, s);
+    bcd_chs(s, r);
+}
+
+// ln m for a mantissa m in [1.1, 9.9) as -(accumulator): the digit method
+// multiplies m by factors 1 + 10^-k up to 10 and sums their logarithms, so
+// ln m = ln 10 - accumulator; the ln 10 is in the caller's L.
+void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
+    const StepRows& rows = step_rows();
+    // z = 10 - m, exact: units digit 4, tens digit 3.
+    Word z[4];
+    Word m[4];
+    const Word ten[4] = {Word(1) << 48, 0, 0, 0};
+    place_mantissa<4>(a, 4, m);
+    std::memcpy(z, ten, sizeof z);
+    sub<4>(z, m);
+
+    Word acc[kFieldWords] = {};
+    for (int k = 0; k <= kLastStep; ++k) {
+        for (;;) {
+            Word t[4];
+            shift_right<4>(z, k, t);
+            add<4>(t, z);
+            const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
+            if (top == 0) {
+                shift_left1<4>(z);
+                break;
+            }
+            // z = T - 10: T lies in [10, 200).
+            if (top & 0xF)
+                t[0] -= Word(1) << 48;
+            else
+                t[0] = t[0] - (Word(1) << 52) + (Word(9) << 48);
+            std::memcpy(z, t, sizeof z);
+            add<kFieldWords>(acc, rows.row[k]);
+        }
+    }
+    // B = -accumulator truncated to 58 digits (the accumulator exceeds 0.01).
+    int first = 3;
+    while (first < 5 && digit_at(acc, first) == 0) ++first;
+    b = BcdNumber{};
+    for (int i = 0; i < kBcdDigits; ++i) set_digit(b, i, digit_at(acc, first + i));
+    set_signed_exponent(b, 3 - first);
+    b.flags |= BCD_NEG;
+}
+
+// e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half
+// up at the 59th, with exponent n.
+void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
+    const StepRows& rows = step_rows();
+    Word rem[kFieldWords] = {};
+    if (!is_zero(r)) {
+        const int shift = -signed_exponent(r);  // r < ln 10: exponent <= 0
+        if (shift <= 66) place_mantissa<kFieldWords>(r, 3 + shift, rem);
+    }
+    Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
+    for (int k = 0; k <= kLastStep; ++k) {
+        while (compare<kFieldWords>(rem, rows.row[k]) >= 0) {
+            sub<kFieldWords>(rem, rows.row[k]);
+            Word s[kFieldWords];
+            Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};  // digits 0..63
+            shift_right<kFieldWords>(head, k, s);
+            s[4] &= 0xFFFFFF0000000000ULL;  // the field ends at digit 69
+            add<kFieldWords>(p, s);
+        }
+    }
+    // Round half up at the 59th digit (digit 62); take digits 4..61.
+    const Word five[kFieldWords] = {0, 0, 0, Word(5) << 4, 0};
+    add<kFieldWords>(p, five);
+    int first = 4;
+    if (digit_at(p, 3) != 0) {  // 9.99..95 carried to 10: never for r < ln 10
+        first = 3;
+        ++n;
+    }
+    out = BcdNumber{};
+    for (int i = 0; i < kBcdDigits; ++i) set_digit(out, i, digit_at(p, first + i));
+    set_signed_exponent(out, n);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Natural logarithm
+// ---------------------------------------------------------------------------
+
+// ln a. A zero record (whatever its sign) gives kMaxNeg, a negative a +0
+// marked BCD_INVALID, an a equal to kOne in all 32 bytes the zero record.
+void bcd_ln(const BcdNumber& a, BcdNumber& r) {
+    if (is_zero(a)) {
+        r = kMaxNeg;
+        return;
+    }
+    if (a.flags & BCD_NEG) {
+        r = BcdNumber{};
+        r.flags = BCD_INVALID;
+        return;
+    }
+    if (std::memcmp(&a, &kOne, sizeof a) == 0) {
+        r = BcdNumber{};
+        return;
+    }
+    const int e = signed_exponent(a);
+    BcdNumber m = a;  // the mantissa as a value in [1, 10)
+    m.flags = 0;
+    set_signed_exponent(m, 0);
+    const int lead = a.mant[0];  // digits d0 d1
+    int l_int = e + 1;
+    BcdNumber term;
+    if (lead == 0x99 || lead == 0x10) {
+        if (lead == 0x99)
+            set_signed_exponent(m, -1);  // y = m / 10
+        else
+            l_int = e;
+        bcd_ln_series(m, term);
+    } else {
+        bcd_ln_digits(m, term);
+    }
+    BcdNumber l_value;
+    bcd_exponent_value(l_int, l_value);
+    if (!is_zero(l_value)) bcd_mul(l_value, kLn10, l_value);
+    bcd_add(l_value, term, r);
+}
+
+// ---------------------------------------------------------------------------
+// Exponential
+// ---------------------------------------------------------------------------
+
+// e^a: |a| = n ln 10 + r, e^r by the digit method with exponent n; n of
+// 10000 or more saturates (or underflows to +0 for a negative a); a negative
+// a takes the reciprocal, +0 when n = 9999.
+void bcd_exp(const BcdNumber& a, BcdNumber& r) {
+    if (is_zero(a)) {
+        r = kOne;
+        return;
+    }
+    const bool negative = (a.flags & BCD_NEG) != 0;
+    BcdNumber x, q, n, f, rest;
+    bcd_abs(a, x);
+    bcd_div(x, kLn10, q);
+    bcd_int(q, n);
+    bcd_frac(q, f);
+    bcd_mul(f, kLn10, rest);
+    int n_value = 0;
+    if (!is_zero(n)) {
+        const int ne = signed_exponent(n);
+        if (ne >= 4) {
+            r = negative ? kZero : kMaxPos;
+            return;
+        }
+        for (int i = 0; i <= ne; ++i) n_value = n_value * 10 + digit(n, i);
+    }
+    BcdNumber p;
+    bcd_exp_digits(rest, n_value, p);
+    if (negative) {
+        if (n_value == 9999) {
+            r = BcdNumber{};
+            return;
+        }
+        bcd_div(kOne, p, r);
+        return;
+    }
+    r = p;
+}
+
+// ---------------------------------------------------------------------------
+// Common logarithm and power of ten
+// ---------------------------------------------------------------------------
+
+// log10 a = ln a / ln 10; the marked results of ln (a zero or negative a)
+// are passed on unchanged.
+void bcd_log10(const BcdNumber& a, BcdNumber& r) {
+    BcdNumber l;
+    bcd_ln(a, l);
+    if (l.flags & (BCD_INVALID | BCD_SATURATED)) {
+        r = l;
+        return;
+    }
+    bcd_div(l, kLn10, r);
+}
+
+// 10^a = e^(a ln 10). kMaxPos and every a >= kLn10Max give kMaxPos; kMaxNeg
+// gives +0 (its product with ln 10 saturates negative and e^x underflows).
+void bcd_pow10(const BcdNumber& a, BcdNumber& r) {
+    if ((a.flags & BCD_SATURATED) && !(a.flags & BCD_NEG) && !is_zero(a)) {
+        r = kMaxPos;
+        return;
+    }
+    if (bcd_cmp(a, kLn10Max) >= 0) {
+        r = kMaxPos;
+        return;
+    }
+    BcdNumber x;
+    bcd_mul(a, kLn10, x);
+    bcd_exp(x, r);
+}

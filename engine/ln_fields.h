@@ -1,0 +1,92 @@
+// Packed-BCD digit fields held in 64-bit words for the logarithm and
+// exponential digit methods: sixteen digits a word, the first digit in the
+// top nibble of word 0, so digit n of a field is nibble n of the engine's
+// byte-wise work fields. A digit shift is a bit shift and a field addition a
+// few word operations; no step multiplies or divides. Engine sources only.
+#pragma once
+
+#include <cstdint>
+
+namespace ln_fields {
+
+using Word = std::uint64_t;
+
+// Adds two 16-digit words and a carry (0 or 1); the carry out goes to carry.
+inline Word word_add(Word a, Word b, unsigned& carry) {
+    const Word t1 = a + 0x6666666666666666ULL;
+    const Word s = t1 + b;
+    const Word t2 = s + carry;
+    const unsigned out = (s < t1) | (t2 < s);
+    // Bit 4i of t2 ^ t1 ^ b is the carry into digit i; digits that did not
+    // carry keep the 6 added above and have it taken off again.
+    const Word t5 = ~(t2 ^ t1 ^ b) & 0x1111111111111110ULL;
+    Word r = t2 - ((t5 >> 2) | (t5 >> 3));
+    if (!out) r -= 0x6000000000000000ULL;
+    carry = out;
+    return r;
+}
+
+// a += b over N words; returns the carry out of the first digit.
+template <int N>
+inline unsigned add(Word* a, const Word* b) {
+    unsigned c = 0;
+    for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], b[i], c);
+    return c;
+}
+
+// a -= b over N words; returns 1 when it borrowed (a then holds the ten's
+// complement of the difference).
+template <int N>
+inline unsigned sub(Word* a, const Word* b) {
+    unsigned c = 1;  // a + nines(b) + 1
+    for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], 0x9999999999999999ULL - b[i], c);
+    return c ^ 1u;
+}
+
+// -1, 0, +1 as a <, =, > b; packed BCD orders like its binary words.
+template <int N>
+inline int compare(const Word* a, const Word* b) {
+    for (int i = 0; i < N; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+// r = a shifted right k digits within N words; digits past the end are lost.
+template <int N>
+inline void shift_right(const Word* a, int k, Word* r) {
+    const int q = k >> 4;
+    const int s = (k & 15) * 4;
+    for (int i = N - 1; i >= 0; --i) {
+        const int j = i - q;
+        Word v = 0;
+        if (j >= 0) {
+            v = s ? (a[j] >> s) : a[j];
+            if (s && j >= 1) v |= a[j - 1] << (64 - s);
+        }
+        r[i] = v;
+    }
+}
+
+// a shifted left one digit within N words; the first digit is lost.
+template <int N>
+inline void shift_left1(Word* a) {
+    for (int i = 0; i < N - 1; ++i) a[i] = (a[i] << 4) | (a[i + 1] >> 60);
+    a[N - 1] <<= 4;
+}
+
+// Digit n (0 = top nibble of word 0) of a field.
+inline int digit_at(const Word* a, int n) {
+    return int((a[n >> 4] >> (60 - 4 * (n & 15))) & 0xF);
+}
+
+// Loads N words from 8N big-endian bytes.
+template <int N>
+inline void load(const std::uint8_t* bytes, Word* a) {
+    for (int i = 0; i < N; ++i) {
+        Word v = 0;
+        for (int j = 0; j < 8; ++j) v = (v << 8) | bytes[8 * i + j];
+        a[i] = v;
+    }
+}
+
+}  // namespace ln_fields

@@ -1,0 +1,137 @@
+// Multiplication: the double-length product rounded half up at its 59th
+// significant digit.
+//
+// The product is formed exactly in base-10^8 limbs. The packed schoolbook
+// method the engine follows adds the rows for the high digit of each
+// multiplier pair first, multiplies its accumulator by ten, then adds the
+// rows for the low digits; that tenfold shift covers only the upper part of
+// the accumulator, so the lowest 58 digits of the high-digit sum (scaled to
+// the product, 10^4 * (MA * E mod 10^54), with E the number formed by the
+// even-indexed multiplier digits) stay unscaled. The same happens to the
+// normalising shift when the product of the mantissas is below ten. The
+// shortfall is below 10^56 of the 116-digit product, so it can move the
+// rounding only when the digits at the rounding place lie just above a
+// rounding boundary; only then is it computed.
+#include <cstring>
+
+#include "engine/bcd.h"
+#include "engine/decimal_limbs.h"
+#include "engine/record.h"
+#include "engine/workspace.h"
+
+namespace bcd_internal {
+namespace {
+
+// Scaled by the limb layout (each mantissa times 10^6), the product Q of the
+// mantissas is MA * MB * 10^12, 128 digits in 16 limbs; the result digits
+// are its top 58 (after the normalising shift), the rounding digit is at
+// 10^69, and the unscaled accumulator part ends at 10^66.
+constexpr int kProductLimbs = 17;  // 16 and one for the rounding carry
+constexpr std::uint32_t kTensLimb = 10000000;  // 10^127 as the top limb
+
+// Adds 5 at the rounding digit of z (a product with its leading digit at
+// 10^127), and writes the rounded mantissa to m. Returns 1 when the rounding
+// carried out of the leading digit (the mantissa becomes 1.000...0).
+int round_product(const std::uint32_t* z, std::uint32_t* m) {
+    std::uint32_t y[kProductLimbs];
+    std::memcpy(y, z, sizeof y);
+    limbs_add_at(y, kProductLimbs, 8, 5 * kPow10[5]);
+    if (y[16]) {
+        std::memset(m, 0, 8 * sizeof *m);
+        m[7] = kTensLimb;
+        return 1;
+    }
+    std::memcpy(m, y + 8, 8 * sizeof *m);
+    m[0] -= m[0] % kPow10[6];
+    return 0;
+}
+
+// True when a shortfall below 10^68 could change the outcome of rounding
+// z: the digits at 10^69 and 10^68 of z + 5 * 10^69 are both zero.
+bool rounding_is_delicate(const std::uint32_t* z) {
+    std::uint32_t y[kProductLimbs];
+    std::memcpy(y, z, sizeof y);
+    limbs_add_at(y, kProductLimbs, 8, 5 * kPow10[5]);
+    return y[8] % kPow10[6] < kPow10[4];
+}
+
+// x mod 10^66 times 9, in x's place (9 limbs).
+void nine_times_low66(std::uint32_t* x) {
+    x[8] %= 100;
+    std::memset(x + 9, 0, (kProductLimbs - 9) * sizeof *x);
+    limbs_mul_small(x, 9, 9);
+}
+
+// The rounding with the accumulator's unscaled low part, as the packed
+// method produces it. a, b: mantissa limbs; q: their product.
+int round_with_shortfall(const std::uint32_t* a, const BcdNumber& multiplier,
+                         const std::uint32_t* q, std::uint32_t* m, int& shift) {
+    // h = MA * E * 10^13; the unscaled part is (h mod 10^67) / 10.
+    std::uint32_t even[8], h[kProductLimbs] = {};
+    mantissa_to_limbs(multiplier, even, 0xF0);
+    limbs_mul8(a, even, h);
+    h[8] %= 1000;
+    std::memset(h + 9, 0, (kProductLimbs - 9) * sizeof *h);
+    limbs_div_small(h, 9, 10);
+    limbs_mul_small(h, 9, 9);
+
+    std::uint32_t p[kProductLimbs];
+    std::memcpy(p, q, sizeof p);
+    limbs_sub(p, h, kProductLimbs);  // after the low-digit rows
+    shift = p[15] >= kTensLimb;
+    if (!shift) {
+        // The normalising shift also leaves the low part unscaled.
+        std::uint32_t low[kProductLimbs];
+        std::memcpy(low, p, sizeof low);
+        nine_times_low66(low);
+        limbs_mul_small(p, kProductLimbs, 10);
+        limbs_sub(p, low, kProductLimbs);
+        // Two mantissas of at least 1 whose product is below 10 exceed 1 by
+        // far more than the shortfall (or are both exactly 1, with none), so
+        // the leading digit is now nonzero.
+    }
+    return round_product(p, m);
+}
+
+}  // namespace
+
+void bcd_mul_core() {
+    Workspace& w = workspace;
+    BcdNumber& r = w.RegR;
+    if (is_zero(w.RegA) || is_zero(w.RegB)) {
+        std::memset(&r, 0, sizeof r);
+        return;
+    }
+    std::uint32_t a[8], b[8], q[kProductLimbs];
+    mantissa_to_limbs(w.RegA, a);
+    mantissa_to_limbs(w.RegB, b);
+    limbs_mul8(a, b, q);
+    q[16] = 0;
+
+    std::uint32_t m[8];
+    int shift;
+    const bool near_tens = q[15] == kTensLimb && q[14] == 0;
+    std::uint32_t z[kProductLimbs];
+    std::memcpy(z, q, sizeof z);
+    if (z[15] < kTensLimb) limbs_mul_small(z, kProductLimbs, 10);
+    if (near_tens || rounding_is_delicate(z)) {
+        const int carry = round_with_shortfall(a, w.RegB, q, m, shift);
+        shift += carry;
+    } else {
+        shift = q[15] >= kTensLimb;
+        shift += round_product(z, m);
+    }
+
+    const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
+    set_result(r, negative, signed_exponent(w.RegA) + signed_exponent(w.RegB) + shift, m);
+}
+
+}  // namespace bcd_internal
+
+void bcd_mul(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
+    bcd_internal::Workspace& w = bcd_internal::workspace;
+    w.RegA = a;
+    w.RegB = b;
+    bcd_internal::bcd_mul_core();
+    r = w.RegR;
+}

@@ -1,0 +1,148 @@
+// Packed-decimal words: sixteen BCD digits in one 64-bit word. The
+// fixed-point fields of the rotation and the pseudo-division are short
+// arrays of them, most significant word first and each word most
+// significant nibble first, so nibble n of a field is the same digit as
+// nibble n of a byte-wise packed field. Additions and subtractions correct
+// all sixteen digits of a word at once (no multiplication or division);
+// shifts by whole digits are bit shifts by four. Engine sources only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bcd.h"
+
+namespace bcd_internal {
+
+using Word = std::uint64_t;
+
+constexpr Word kSixes = 0x6666666666666666ULL;
+constexpr Word kNines = 0x9999999999999999ULL;
+constexpr Word kNibbleCarryBits = 0x1111111111111110ULL;
+
+// a + b + carry over sixteen digits; carry (0 or 1) in and out.
+inline Word word_add(Word a, Word b, unsigned& carry) {
+    Word t1 = a + kSixes;  // every digit biased by 6: a decimal carry is a binary one
+    Word t2 = t1 + b;
+    unsigned c = t2 < t1;
+    Word t3 = t2 + carry;
+    c |= t3 < t2;
+    Word into = t1 ^ b ^ t3;                      // carry into each bit
+    Word no_carry = ~into & kNibbleCarryBits;     // digits 1..15 that got none
+    Word fix = (no_carry >> 2) | (no_carry >> 3);  // 6 in the digit below each
+    if (!c) fix |= 0x6000000000000000ULL;
+    carry = c;
+    return t3 - fix;
+}
+
+// a - b - borrow over sixteen digits; borrow (0 or 1) in and out.
+inline Word word_sub(Word a, Word b, unsigned& borrow) {
+    unsigned carry = 1 - borrow;  // a + (nines - b) + 1 is a - b + 10^16
+    Word r = word_add(a, kNines - b, carry);
+    borrow = 1 - carry;
+    return r;
+}
+
+// dst[0..n) += src[0..n); returns the carry out of dst[0].
+inline unsigned field_add(Word* dst, const Word* src, int n) {
+    unsigned carry = 0;
+    for (int i = n - 1; i >= 0; --i) dst[i] = word_add(dst[i], src[i], carry);
+    return carry;
+}
+
+// dst[0..n) -= src[0..n); returns the borrow out of dst[0].
+inline unsigned field_sub(Word* dst, const Word* src, int n) {
+    unsigned borrow = 0;
+    for (int i = n - 1; i >= 0; --i) dst[i] = word_sub(dst[i], src[i], borrow);
+    return borrow;
+}
+
+// Adds a carry into the last of the words dst[0..n) and runs it upward.
+inline void field_carry(Word* dst, int n, unsigned carry) {
+    for (int i = n - 1; i >= 0 && carry; --i) dst[i] = word_add(dst[i], 0, carry);
+}
+
+// a < b as decimal fields of n words (packed BCD keeps the binary order).
+inline bool field_less(const Word* a, const Word* b, int n) {
+    for (int i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
+}
+
+// Multiplies a field by ten: every digit one place up, a zero enters last.
+inline void field_shift_up(Word* f, int n) {
+    for (int i = 0; i < n - 1; ++i) f[i] = (f[i] << 4) | (f[i + 1] >> 60);
+    f[n - 1] <<= 4;
+}
+
+// out[0..m) = the digits of f[0..n) from nibble `start` on (start may be
+// negative or run past the end: digits outside f read as zero).
+inline void field_window(const Word* f, int n, int start, Word* out, int m) {
+    int word = start >> 4;          // floor division by 16 digits
+    int bits = (start & 15) << 2;   // bit offset inside that word
+    auto at = [&](int i) -> Word { return (i >= 0 && i < n) ? f[i] : 0; };
+    for (int i = 0; i < m; ++i) {
+        Word hi = at(word + i);
+        out[i] = bits ? (hi << bits) | (at(word + i + 1) >> (64 - bits)) : hi;
+    }
+}
+
+// Keeps nibbles 0..last of a field of n words and clears the rest.
+inline void field_keep(Word* f, int n, int last) {
+    for (int i = 0; i < n; ++i) {
+        int first_cleared = last + 1 - 16 * i;  // nibble index inside word i
+        if (first_cleared <= 0)
+            f[i] = 0;
+        else if (first_cleared < 16)
+            f[i] &= ~Word(0) << (64 - 4 * first_cleared);
+    }
+}
+
+inline int field_nibble(const Word* f, int i) { return int(f[i >> 4] >> (60 - 4 * (i & 15))) & 15; }
+
+inline void field_set_nibble(Word* f, int i, int d) {
+    int shift = 60 - 4 * (i & 15);
+    f[i >> 4] = (f[i >> 4] & ~(Word(15) << shift)) | (Word(d) << shift);
+}
+
+// Writes the 58 mantissa digits of a into nibbles at..at+57 of f.
+inline void field_put_mantissa(Word* f, int at, const BcdNumber& a) {
+    for (int i = 0; i < 29; ++i) {
+        field_set_nibble(f, at + 2 * i, a.mant[i] >> 4);
+        field_set_nibble(f, at + 2 * i + 1, a.mant[i] & 15);
+    }
+}
+
+// A 32-byte packed row (most significant byte first) as four words.
+inline void load_packed_row(const unsigned char* row, Word* out) {
+    for (int i = 0; i < 4; ++i) {
+        Word w = 0;
+        for (int j = 0; j < 8; ++j) w = (w << 8) | row[8 * i + j];
+        out[i] = w;
+    }
+}
+
+// r = a non-negative field value as a number: the digit at nibble `units`
+// is the units digit; leading zeros are skipped (at most max_skip of them,
+// each lowering the exponent by one) and the next 58 digits are taken,
+// digits after nibble `last` reading as zero. Sets exponent `exponent0` -
+// skipped; a field that is zero over the whole scan gives the zero record.
+inline void field_to_number(const Word* f, int units, int last, int exponent0, int max_skip,
+                            BcdNumber& r) {
+    r = BcdNumber{};
+    int skip = 0;
+    while (skip < max_skip && units + skip <= last && field_nibble(f, units + skip) == 0) ++skip;
+    if (units + skip > last || skip >= max_skip) return;
+    int at = units + skip;
+    for (int i = 0; i < kBcdDigits; ++i) {
+        int n = at + i;
+        int d = n <= last ? field_nibble(f, n) : 0;
+        r.mant[i >> 1] |= std::uint8_t((i & 1) ? d : d << 4);
+    }
+    int e = exponent0 - skip;
+    int m = e < 0 ? -e : e;
+    r.exp_hi = std::uint8_t(((m / 1000) << 4) | ((m / 100) % 10));
+    r.exp_lo = std::uint8_t((((m / 10) % 10) << 4) | (m % 10));
+    r.flags = e < 0 ? BCD_EXPNEG : 0;
+}
+
+}  // namespace bcd_internal

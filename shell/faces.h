@@ -1,0 +1,34 @@
+// Key faces: which rectangle of which strip a key shows pressed or released,
+// and drawing it into the key's hotspot, clipped to the hotspot.
+#pragma once
+
+#include "shell/hotspots.h"
+#include "shell/platform/bitmap.h"
+#include "shell/skin.h"
+
+namespace qv {
+
+// A face: the rectangle (x, y, w, h) of the bitmap resource `image`.
+struct FaceSource {
+  const char* image = nullptr;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// The face of key `tag` of `family`, pressed (bright, lit) or released.
+// AngleMode takes the mode (0 RAD, 1 DEG, 2 GRAD) as `tag` and ignores
+// `pressed`. Returns false for keys without faces (angle conversions, the
+// speaker, whose two images are drawn whole).
+bool face_source(Family family, int tag, bool pressed, FaceSource& out);
+
+// Copies `face` to the top-left corner of hotspot `h` on the canvas; the part
+// outside the hotspot is clipped away.
+void draw_face(const Skin& skin, const FaceSource& face, const Hotspot& h, Bitmap& canvas);
+
+// face_source + draw_face for the key `family`/`tag`; does nothing when the
+// key has no face.
+void draw_key_face(const Skin& skin, Family family, int tag, bool pressed, Bitmap& canvas);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+// The key scripts of quorvel-keys: tokens parsed into key actions up front
+// (so a bad token stops the run before any key), then played on a window.
+#pragma once
+
+#include "shell/hotspots.h"
+#include "shell/main_window.h"
+
+#include <cstdio>
+
+namespace qv {
+
+// One mouse action on one hotspot.
+struct KeyAction {
+  const Hotspot* hotspot = nullptr;
+  int button = 0;
+  bool press = true;
+  bool release = true;
+};
+
+// Appends the actions of `token` to `out` (up to `capacity` in all; `count`
+// is updated). A number ("12.5", "-3", ".5", "6.02E23", "1E-5") is typed
+// on the keypad; NAME, right:NAME, middle:NAME, down:NAME, up:NAME,
+// rdown:NAME and rup:NAME act on the hotspot named. Returns false for a
+// token that is neither.
+bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count);
+
+// Plays the actions on the window, in order, stopping if it closes.
+void play_key_actions(MainWindow& window, const KeyAction* actions, int count);
+
+// Writes the stack, the angle mode, the entry and the registers in use.
+void print_calculator_state(const Calculator& calc, std::FILE* out);
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+// The main window: start-up in its stages, the first paint, the two timers,
+// the labels, the hotspot dispatch to the calculator and to the shell's own
+// keys, and the close and minimise keys. It composes the parts; it does no
+// arithmetic and draws nothing the parts could draw themselves.
+//
+// Start-up: load() decodes every resource (a missing one stops the program
+// before any window appears); form_create() and form_show() follow the
+// window's creation and showing; first_paint() plays the ready cue and arms
+// Timer1, which 1500 ms later shows the pointer and stops the cue.
+#pragma once
+
+#include "calc/calculator.h"
+#include "shell/calc_ui.h"
+#include "shell/hotspots.h"
+#include "shell/labels.h"
+#include "shell/panels.h"
+#include "shell/platform/platform.h"
+#include "shell/platform/text.h"
+#include "shell/skin.h"
+#include "shell/status_keys.h"
+
+#include <cstdint>
+
+namespace qv {
+
+constexpr int kTimer1 = 0;  // start-up: shows the pointer 1500 ms after the first paint
+constexpr int kTimer2 = 1;  // the date label, every 900 ms
+constexpr int kStartupTimerMs = 1500;
+constexpr int kDateTimerMs = 900;
+
+class MainWindow : public PlatformEvents {
+public:
+  explicit MainWindow(Platform& platform);
+
+  // Decodes the skin, the label fonts and the platform's own resources.
+  bool load(char* error, size_t error_size);
+  // Window creation: labels, scratch numbers, logo, pointer (hidden), line
+  // positions, the random generator seeded with `seed`.
+  void form_create(uint32_t seed);
+  // Window showing: the please-wait cue to its end, then the line images of
+  // every record and the registers.
+  void form_show();
+  // The first paint: background, labels, logo, pointer, ready cue, Timer1.
+  // Later repaints show the canvas as last drawn and are the platform's.
+  void first_paint();
+  // All of the above, then the window is made visible.
+  void start(uint32_t seed);
+
+  // A press or release on a hotspot, as the dispatch delivers them.
+  void press_key(const Hotspot& h, int button);
+  void release_key(const Hotspot& h, int button, bool inside);
+
+  // PlatformEvents
+  void on_mouse_press(int x, int y, int button) override;
+  void on_mouse_release(int x, int y, int button) override;
+  void on_mouse_motion(int x, int y) override;
+  void on_timer(int id) override;
+  void on_quit_request() override;
+
+  Calculator& calculator() { return calc_; }
+  Skin& skin() { return skin_; }
+  Platform& platform() { return platform_; }
+  bool speaker_on() const { return speaker_on_; }
+  bool startup_cue_pending() const { return startup_cue_pending_; }
+  const Label& date_label() const { return label3_; }
+  const Label& x_label() const { return label1_; }
+  const Label& y_label() const { return label2_; }
+
+private:
+  void timer1_tick();
+  void timer2_tick();
+  void label3_click();
+  void close_press(int button);
+  void close_release();
+  void minimise_press();
+  void minimise_release();
+  void speaker_click();
+  void form_close();
+
+  Platform& platform_;
+  Skin skin_;
+  TextRenderer text_;
+  Panels panels_;
+  ShellUi ui_;
+  Calculator calc_;
+  StatusKeys status_;
+  Label label1_;
+  Label label2_;
+  Label label3_;
+
+  bool startup_cue_pending_ = true;
+  bool show_time_ = false;
+  bool speaker_on_ = true;
+  bool journal_open_ = false;
+
+  const Hotspot* captured_ = nullptr;  // the hotspot that got the press
+  int buttons_held_ = 0;               // bit per button while captured
+  bool label3_held_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+// The operation cycle's family rules: help screens on the right button,
+// which families end a pending entry first, the angle-mode key.
+#include "fake_ui.h"
+
+namespace {
+
+struct HelpCase {
+    KeyFamily family;
+    int tag;
+    const char* screen;
+    bool ends_entry;  // a right press ends a pending entry
+};
+
+const HelpCase kHelpCases[] = {
+    {KeyFamily::Keypad, 5, "RC_keypadh", false},
+    {KeyFamily::StackMove, 0, "RC_stkoph", true},
+    {KeyFamily::Exchange, 0, "RC_xchgh", true},
+    {KeyFamily::StackLabel, 2, "RC_colh", false},
+    {KeyFamily::Constant, 1, "RC_consth", false},
+    {KeyFamily::Sign, 0, "RC_signh", true},
+    {KeyFamily::Sign, 3, "RC_percenth", true},
+    {KeyFamily::Circular, 7, "RC_trigh", true},
+    {KeyFamily::Hyperbolic, 2, "RC_hyph", true},
+    {KeyFamily::IntegerPart, 0, "RC_inth", true},
+    {KeyFamily::IntegerPart, 2, "RC_frach", true},
+    {KeyFamily::IntegerPart, 3, "RC_reciph", true},
+    {KeyFamily::IntegerPart, 5, "RC_ceilfh", true},
+    {KeyFamily::LogExp, 7, "RC_logexph", true},
+    {KeyFamily::PowerRoot, 5, "RC_pwrth", true},
+    {KeyFamily::Factorial, 0, "RC_factgh", false},
+    {KeyFamily::Factorial, 1, "RC_rfacth", false},
+    {KeyFamily::Factorial, 2, "RC_ffacth", false},
+    {KeyFamily::Factorial, 3, "RC_factgh", false},
+    {KeyFamily::Factorial, 4, "RC_fibh", false},
+    {KeyFamily::Polar, 2, "RC_rpconvh", true},
+    {KeyFamily::AngleConversion, 4, "RC_convh", true},
+    {KeyFamily::Store, 0, "RC_regh", false},
+    {KeyFamily::Recall, 0, "RC_regh", false},
+    {KeyFamily::Random, 0, "RC_randh", true},
+};
+
+TEST(CalcCycle, RightButtonShowsHelpAndChangesNothingElse) {
+    for (const HelpCase& c : kHelpCases) {
+        SCOPED_TRACE(::testing::Message() << FakeUi::family_name(c.family) << " " << c.tag);
+        FakeUi ui;
+        Calculator calc(ui);
+        calc.init_display();
+        tap(calc, "3 enter 4");
+        ui.clear();
+        calc.press(c.family, c.tag, kButtonRight);
+        calc.release(c.family, c.tag, kButtonRight);
+        std::vector<std::string> expected = {std::string("panel 90 284 ") + c.screen,
+                                             "erase 90 284"};
+        // The circular and hyperbolic families redraw X after their help.
+        if (c.family == KeyFamily::Circular || c.family == KeyFamily::Hyperbolic)
+            expected.push_back("line 0 c0 " + number_text("4", 0));
+        EXPECT_EQ(ui.events, expected);
+        EXPECT_EQ(calc.entry.entry_active, !c.ends_entry);
+        EXPECT_EQ(calc.stack_text(1), number_text("3", 0));
+        EXPECT_EQ(calc.stack_text(2), number_text("0", 0));
+        EXPECT_FALSE(calc.store_armed || calc.recall_armed || calc.alert_shown);
+    }
+}
+
+TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
+    FakeUi ui;
+    Calculator calc(ui);
+    tap(calc, "5");
+    ui.clear();
+    const int modes[] = {1, 2, 0, 1};
+    for (int expected : modes) {
+        calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
+        calc.release(KeyFamily::AngleMode, 0, kButtonMiddle);
+        EXPECT_EQ(calc.angle_mode, expected);
+        EXPECT_EQ(ui.events.back(), "face AngleMode " + std::to_string(expected) + " hi");
+    }
+    EXPECT_TRUE(calc.entry.entry_active);
+    ui.clear();
+    calc.press(KeyFamily::AngleMode, 0, kButtonRight);
+    calc.release(KeyFamily::AngleMode, 0, kButtonRight);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"panel 92 286 RC_amodeh", "erase 92 286"}));
+    EXPECT_EQ(calc.angle_mode, 1);
+}
+
+TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
+    FakeUi ui;
+    Calculator calc(ui);
+    tap(calc, "6 enter 3");
+    tap(calc, "div", kButtonMiddle);
+    EXPECT_TRUE(ui.with_prefix("panel").empty());
+    EXPECT_EQ(calc.stack_text(0), number_text("2", 0));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// Number entry: keystroke rules, limits, the entry line, ENTER and clr.
+#include "fake_ui.h"
+
+namespace {
+
+const std::string kZeroNumberText = number_text("0", 0);
+
+std::string repeat(const char* key, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::string(key) + " ";
+    return s;
+}
+
+struct EntryCase {
+    const char* keys;
+    const char* shown;   // the entry text while typing
+    const char* digits;  // the value after ENTER: number_text(digits, exponent)
+    int exponent;
+};
+
+const EntryCase kEntryCases[] = {
+    {"1 2 . 5 E sgn 3", " 12.5E-3", "125", -2},
+    {"E", " 1E ", "1", 0},
+    {". 5", " .5", "5", -1},
+    {"sgn", "-", "0", 0},
+    {"sgn 0 . E", " 1E ", "1", 0},           // E replaces a mantissa without non-zero digits
+    {"sgn 0 . E bs", " 1", "1", 0},            // one backspace removes sign and E
+    {"sgn 0 . E bs . 5", " 1.5", "15", 0},     // the point is free again
+    {"sgn 0 . E bs bs", " ", "0", 0},
+    {"5 bs E 3", " E 3", "0", 0},              // a backspaced 5 still counts for E
+    {"1 E sgn 5 sgn", " 1E+5", "1", 5},        // sign toggles the exponent only
+    {"sgn 1 E sgn 5", "-1E-5", "-1", -5},
+    {"1 E bs", " 1", "1", 0},                  // the exponent sign takes E with it
+    {"1 E 2 bs bs 3", " 13", "13", 1},
+    {"sgn 7 bs bs", " ", "0", 0},              // sign position resets to plus
+    {"sgn sgn 5", "+5", "5", 0},
+    {". . 5 .", " .5", "5", -1},               // a second point is ignored
+    {"1 E 2 . 3", " 1E 23", "1", 23},          // a point after E changes nothing
+    {"1 E E 2", " 1E 2", "1", 2},
+    {"1 E 1 2 3 4 5", " 1E 1234", "1", 1234},  // a fifth exponent digit is ignored
+    {"0 0 5", " 005", "5", 0},
+    {"1 2 E sgn 9 9 9 9", " 12E-9999", "12", -9998},
+    {"1 2 E 9 9 9 9", " 12E 9999", "12", 9999},  // clamped at 9999
+    {"0 . 0 0 1 2 E sgn 2", " 0.0012E-2", "12", -5},
+    {"bs 4", " 4", "4", 0},                      // backspace with no entry does nothing
+};
+
+class EntryTest : public CalcFixture {};
+
+TEST_F(EntryTest, KeystrokesGiveTextAndValue) {
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi ui2;
+        Calculator fresh(ui2);
+        fresh.init_display();
+        tap(fresh, c.keys);
+        EXPECT_TRUE(fresh.entry.entry_active);
+        EXPECT_STREQ(fresh.entry_text(), c.shown);
+        EXPECT_STREQ(fresh.stack_text(0), c.shown);
+        tap(fresh, "enter");
+        EXPECT_FALSE(fresh.entry.entry_active);
+        EXPECT_EQ(fresh.stack_text(0), number_text(c.digits, c.exponent));
+        EXPECT_EQ(fresh.stack_text(1), kZeroNumberText);
+    }
+}
+
+TEST_F(EntryTest, IgnoredKeysDoNotRedraw) {
+    const char* const cases[][2] = {
+        {". 5", "."}, {"1 E", "E"}, {"1 E 1 2 3 4", "5"}, {"", "bs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c[0]) + " then " + c[1]);
+        FakeUi ui2;
+        Calculator fresh(ui2);
+        tap(fresh, c[0]);
+        ui2.clear();
+        tap(fresh, c[1]);
+        EXPECT_TRUE(ui2.with_prefix("entry").empty()) << ui2.joined();
+        EXPECT_TRUE(ui2.with_prefix("line").empty()) << ui2.joined();
+    }
+    // A point after E is accepted silently but the line is redrawn.
+    tap(calc, "1 E");
+    ui.clear();
+    tap(calc, ".");
+    EXPECT_EQ(ui.with_prefix("entry").size(), 1u);
+}
+
+TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
+    tap(calc, repeat("1", 58));
+    EXPECT_EQ(std::strlen(calc.entry_text()), 58u);  // sign and 57 digits
+    EXPECT_EQ(ui.with_prefix("entry").size(), 57u);
+    EXPECT_EQ(ui.with_prefix("entry").back(),
+              "entry 0 c0 [ " + std::string(57, '1') + "] at 77,251");
+    tap(calc, "enter");
+    EXPECT_EQ(text(0), number_text(std::string(57, '1').c_str(), 56));
+
+    // "0", "." and 55 zeros leave room for one digit only: the 2 is ignored.
+    Calculator zeros(ui);
+    tap(zeros, "0 . " + repeat("0", 55) + "1 2");
+    EXPECT_EQ(zeros.entry.mantissa_digits, 57);
+    EXPECT_EQ(std::string(zeros.entry_text()).back(), '1');
+    tap(zeros, "3 enter");
+    EXPECT_EQ(zeros.stack_text(0), number_text("1", -56));
+}
+
+TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {
+    tap(calc, repeat("9", 57) + ". E 1 2 3 4");
+    EXPECT_EQ(std::strlen(calc.entry_text()), 65u);  // the longest entry
+    tap(calc, "bs bs bs bs bs 5");                    // exponent gone, 57 digits remain
+    std::string expected = " " + std::string(57, '9') + ".";
+    EXPECT_STREQ(calc.entry_text(), expected.c_str());
+    tap(calc, "E sgn 2");
+    EXPECT_STREQ(calc.entry_text(), (expected + "E-2").c_str());
+}
+
+TEST_F(EntryTest, FirstKeyLiftsAndBlanksX) {
+    fill("4", "3", "2", "1");
+    calc.x.colour_index = 3;
+    tap(calc, "sgn");
+    EXPECT_EQ(text(1), number_text("1", 0));
+    EXPECT_EQ(text(2), number_text("2", 0));
+    EXPECT_EQ(text(3), number_text("3", 0));
+    EXPECT_EQ(calc.y.colour_index, 3);  // the lifted value keeps its colour
+    EXPECT_EQ(calc.x.colour_index, 0);
+    EXPECT_EQ(calc.x.number.mant[0], 0x10);  // X's number still holds 1
+    const std::vector<std::string> expected = {
+        "face Keypad 12 hi",  "copy 2->3", "line 3 c0 " + number_text("3", 0),
+        "copy 1->2",          "line 2 c0 " + number_text("2", 0),
+        "copy 0->1",          "line 1 c3 " + number_text("1", 0),
+        "blank 0 at 77,251",  "entry 0 c0 [-] at 77,251",
+        "face Keypad 12 md",
+    };
+    EXPECT_EQ(ui.events, expected);
+    tap(calc, "enter");
+    EXPECT_EQ(text(0), kZeroNumberText);
+}
+
+TEST_F(EntryTest, EnterEndsEntryOrDuplicates) {
+    tap(calc, "2 enter");
+    EXPECT_EQ(text(0), number_text("2", 0));
+    EXPECT_EQ(text(1), kZeroNumberText);
+    EXPECT_EQ(ui.events.back(), "line 0 c0 " + number_text("2", 0));  // release redraws X
+    tap(calc, "enter enter");
+    for (int level = 0; level < 3; ++level) EXPECT_EQ(text(level), number_text("2", 0));
+    EXPECT_EQ(text(3), kZeroNumberText);
+    // ENTER operates on the right button and has no help.
+    ui.clear();
+    tap(calc, "enter", kButtonRight);
+    EXPECT_TRUE(ui.with_prefix("panel").empty());
+    EXPECT_EQ(text(3), number_text("2", 0));
+}
+
+TEST_F(EntryTest, BackspaceToSignThenEnterGivesZeroOverOldX) {
+    tap(calc, "8 enter 5 bs bs");
+    EXPECT_TRUE(calc.entry.entry_active);
+    tap(calc, "enter");
+    EXPECT_EQ(text(0), kZeroNumberText);
+    EXPECT_EQ(text(1), number_text("8", 0));
+}
+
+TEST_F(EntryTest, ClrDropsAndZeroesX) {
+    fill("9", "3", "1", "0");  // T 9, Z 3, Y 1, X 0
+    tap(calc, "2 clr");          // the 2 lifts; clr drops: the 2 and the 0 leave
+    EXPECT_EQ(text(0), kZeroNumberText);
+    EXPECT_EQ(text(1), number_text("1", 0));
+    EXPECT_EQ(text(2), number_text("3", 0));
+    EXPECT_EQ(text(3), number_text("3", 0));
+    EXPECT_TRUE(ui.with_prefix("panel").empty());
+}
+
+TEST_F(EntryTest, KeypadHelpOnRightButton) {
+    tap(calc, "5");
+    ui.clear();
+    tap(calc, "7", kButtonRight);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"panel 90 284 RC_keypadh", "erase 90 284"}));
+    EXPECT_STREQ(calc.entry_text(), " 5");  // the keypad never ends the entry
+}
+
+}  // namespace

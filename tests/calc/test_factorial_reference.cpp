@@ -1,0 +1,89 @@
+// Gamma and log-gamma against 80-digit reference values (mpmath, written by
+// tools/gen_ref_gamma.py) on a sample across (-50, 3249).
+//
+// Accuracy measured on that sample (worst case in brackets):
+//   x < 30, the rational approximation with the recurrence or the reflection:
+//     relative error below 10^-50 (10^-51, at x = -1E-7, where sin(pi z)
+//     is tiny and pi z keeps only its absolute accuracy; elsewhere 10^-55);
+//   x > 30, e^(ln Gamma) by the Stirling series: below 10^-52 (10^-53; the
+//     absolute error of ln Gamma, ~10^-57 of ~2.3E4, grows into the exponential);
+//   ln Gamma: relative error below 10^-48, absolute where ln Gamma is below 1
+//     (10^-49, at x = -5.5: the engine's ln of 0.0109 is good to 10^-49).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/factorial.h"
+#include "gamma_test_util.h"
+
+using bcd_test::num;
+using bcd_test::text;
+
+namespace {
+
+constexpr int kRationalDigits = 50;
+constexpr int kStirlingDigits = 52;
+constexpr int kLnDigits = 48;
+
+struct Reference {
+    std::string x, gamma, ln_gamma, sign;
+};
+
+std::vector<Reference> load() {
+    std::vector<Reference> rows;
+    std::ifstream in(QV_SOURCE_DIR "/tests/calc/data/ref_gamma.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Reference r;
+        fields >> r.x >> r.gamma >> r.ln_gamma >> r.sign;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(GammaReference, AgreesWithMpmath) {
+    std::vector<Reference> rows = load();
+    ASSERT_GT(rows.size(), 60u);
+    int worst_rational = -9999, worst_stirling = -9999;
+    for (const Reference& r : rows) {
+        BcdNumber g;
+        gamma_number(num(r.x.c_str()), g);
+        int e = gamma_test::relative_error_exponent(g, num(r.gamma.c_str()));
+        bool stirling = std::stod(r.x) > 30;
+        EXPECT_LT(e, -(stirling ? kStirlingDigits : kRationalDigits))
+            << "gamma " << r.x << " gave " << text(g);
+        int& worst = stirling ? worst_stirling : worst_rational;
+        worst = std::max(worst, e);
+    }
+    std::printf("worst relative error exponent: rational %d, Stirling %d\n", worst_rational,
+                worst_stirling);
+}
+
+TEST(GammaReference, LnGammaAgreesWithMpmath) {
+    int worst = -9999;
+    for (const Reference& r : load()) {
+        BcdNumber l;
+        int code = ln_gamma_number(num(r.x.c_str()), l);
+        if (r.sign == "-") {  // no real logarithm
+            EXPECT_EQ(code, kGammaDomain) << r.x;
+            continue;
+        }
+        ASSERT_EQ(code, kGammaOk) << r.x;
+        BcdNumber want = num(r.ln_gamma.c_str()), diff;
+        bcd_sub(l, want, diff);
+        // Relative error, or absolute error where ln Gamma is below 1.
+        int e = gamma_test::relative_error_exponent(l, want);
+        if (bcd_exponent(want) < 0) e = diff.mant[0] == 0 ? -9999 : bcd_exponent(diff);
+        EXPECT_LT(e, -kLnDigits) << "lngamma " << r.x << " gave " << text(l);
+        worst = std::max(worst, e);
+    }
+    std::printf("worst ln gamma error exponent: %d\n", worst);
+}

@@ -1,0 +1,84 @@
+// A long random key sequence keeps the stack consistent after every key.
+#include <random>
+
+#include "fake_ui.h"
+
+namespace {
+
+// True when `s` has the fixed NumberText layout.
+bool is_number_text(const char* s) {
+    if (std::strlen(s) != kNumberTextLength) return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (int i = 0; i < kNumberTextLength; ++i) {
+        const char c = s[i];
+        const bool ok = (i == 0 || i == 61) ? (c == '+' || c == '-')
+                        : i == 2            ? c == '.'
+                        : i == 60           ? c == 'E'
+                                            : digit(c);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Checks at every call that stack lines are only ever drawn from NumberTexts.
+class CheckingUi : public FakeUi {
+public:
+    int bad_lines = 0;
+    void draw_stack_line(const StackRegister& r) override {
+        if (!is_number_text(r.text)) ++bad_lines;
+        FakeUi::draw_stack_line(r);
+    }
+};
+
+const char* const kKeys[] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "E", ".", "sgn", "bs", "enter",
+    "div", "mul", "sub", "add", "clr", "rollup", "rolldn", "dup", "drop", "stk_t",
+    "stk_z", "stk_y", "clr_stk", "t_lbl", "z_lbl", "y_lbl", "x_lbl", "sto", "rcl",
+    "r00", "r01", "r07", "r15",
+};
+
+TEST(CalcInvariants, RandomKeySequence) {
+    CheckingUi ui;
+    Calculator calc(ui);
+    calc.init_display();
+    std::mt19937 rng(20240611u);
+    std::uniform_int_distribution<int> pick(0, int(std::size(kKeys)) - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    NumberText expected;
+    int entry_steps = 0, nonzero_x_steps = 0;
+    for (int step = 0; step < 20000; ++step) {
+        const char* name = kKeys[pick(rng)];
+        const int roll = percent(rng);
+        const int button = roll < 8 ? kButtonRight : roll < 12 ? kButtonMiddle : kButtonLeft;
+        if (roll >= 95) calc.selected_colour = roll - 93;
+        tap(calc, name, button);
+        ui.clear();
+        SCOPED_TRACE(::testing::Message() << "step " << step << " key " << name);
+        ASSERT_EQ(ui.bad_lines, 0);
+        for (int level = 0; level < 4; ++level) {
+            const StackRegister& r = calc.level(level);
+            ASSERT_GE(r.colour_index, 0);
+            ASSERT_LE(r.colour_index, 6);
+            if (level == 0 && calc.entry.entry_active) {
+                ++entry_steps;
+                ASSERT_STREQ(r.text, calc.entry_text());
+                ASSERT_LE(std::strlen(r.text), 65u);
+                continue;
+            }
+            bcd_to_number_text(expected, r.number);
+            ASSERT_STREQ(r.text, expected) << "level " << level;
+        }
+        for (const StackRegister& r : calc.memory_registers) {
+            bcd_to_number_text(expected, r.number);
+            ASSERT_STREQ(r.text, expected);
+        }
+        if (!calc.entry.entry_active && calc.x.number.mant[0] != 0) ++nonzero_x_steps;
+        ASSERT_FALSE(calc.alert_pending);
+        ASSERT_FALSE(calc.store_armed && calc.recall_armed);
+    }
+    // The sequence really exercised entries and computed values.
+    EXPECT_GT(entry_steps, 2000);
+    EXPECT_GT(nonzero_x_steps, 2000);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Arithmetic, stack-move, exchange and stack-label keys.
+#include "fake_ui.h"
+
+namespace {
+
+const std::string kZeroNumberText = number_text("0", 0);
+
+class StackKeysTest : public CalcFixture {
+protected:
+    // The four levels as "x y z t" with each value's digits and exponent.
+    void expect_stack(const char* x, const char* y, const char* z, const char* t) {
+        const char* digits[4] = {x, y, z, t};
+        for (int level = 0; level < 4; ++level) {
+            SCOPED_TRACE(level);
+            EXPECT_EQ(text(level), number_text(digits[level], 0));
+        }
+    }
+};
+
+struct ArithCase {
+    const char* keys;
+    const char* digits;  // X's value: number_text(digits, exponent)
+    int exponent;
+};
+
+const ArithCase kArithCases[] = {
+    {"7 enter 2 sub", "5", 0},  {"7 enter 2 div", "35", 0}, {"7 enter 2 mul", "14", 1},
+    {"7 enter 2 add", "9", 0},  {"2 enter 7 sub", "-5", 0}, {"1 E 3 enter 4 div", "25", 2},
+    {"sgn 6 enter 3 div", "-2", 0},
+};
+
+TEST_F(StackKeysTest, ArithmeticTakesYOpX) {
+    for (const ArithCase& c : kArithCases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi ui2;
+        Calculator fresh(ui2);
+        tap(fresh, std::string("9 enter 8 enter ") + c.keys);
+        EXPECT_EQ(fresh.stack_text(0), number_text(c.digits, c.exponent));
+        EXPECT_EQ(fresh.stack_text(1), number_text("8", 0));  // Z and T drop into Y, Z
+        EXPECT_EQ(fresh.stack_text(2), number_text("9", 0));
+        EXPECT_EQ(fresh.stack_text(3), number_text("9", 0));
+        EXPECT_EQ(fresh.x.number.flags & BCD_INVALID, 0);
+    }
+}
+
+TEST_F(StackKeysTest, ArithmeticCycleOrder) {
+    fill("4", "3", "2", "1");
+    calc.press(KeyFamily::Arithmetic, 3, kButtonRight);  // the right button adds too
+    const std::vector<std::string> press_events = {
+        "copy 1->0", "line 0 c0 " + number_text("2", 0),
+        "copy 2->1", "line 1 c0 " + number_text("3", 0),
+        "copy 3->2", "line 2 c0 " + number_text("4", 0),
+        "face Arithmetic 3 hi",  // after the computation
+    };
+    EXPECT_EQ(ui.events, press_events);
+    EXPECT_EQ(text(0), number_text("3", 0));  // stored at press, drawn at release
+    ui.clear();
+    calc.release(KeyFamily::Arithmetic, 3, kButtonRight);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Arithmetic 3 md",
+                                                   "line 0 c0 " + number_text("3", 0)}));
+}
+
+TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
+    fill("4", "3", "2", "5");
+    tap(calc, "0");
+    ui.clear();
+    calc.press(KeyFamily::Arithmetic, 0, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"load_panel RC_divze"}));
+    EXPECT_TRUE(calc.alert_pending);
+    EXPECT_FALSE(calc.entry.entry_active);
+    ui.clear();
+    calc.release(KeyFamily::Arithmetic, 0, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"draw_panel 92 286", "wait 4000",
+                                                   "erase 92 286",
+                                                   "line 0 c0 " + kZeroNumberText}));
+    EXPECT_FALSE(calc.alert_pending);
+    expect_stack("0", "5", "2", "3");
+    // The next division works normally.
+    tap(calc, "drop 2 div");
+    expect_stack("25", "2", "3", "3");
+}
+
+TEST_F(StackKeysTest, StackMoves) {
+    const char* const cases[][5] = {
+        // keys, then X Y Z T after them
+        {"drop", "2", "3", "4", "4"},      {"rollup", "4", "1", "2", "3"},
+        {"rolldn", "2", "3", "4", "1"},    {"dup", "1", "1", "2", "3"},
+        {"stk_t", "4", "2", "3", "1"},     {"stk_z", "3", "2", "1", "4"},
+        {"stk_y", "2", "1", "3", "4"},     {"rollup rollup rollup rollup", "1", "2", "3", "4"},
+        {"rolldn rolldn rolldn rolldn", "1", "2", "3", "4"},
+        {"enter", "1", "1", "2", "3"},  // ENTER without an entry duplicates
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        fill("4", "3", "2", "1");
+        tap(calc, c[0]);
+        expect_stack(c[1], c[2], c[3], c[4]);
+    }
+}
+
+TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
+    fill("4", "3", "2", "1");
+    tap(calc, "5");
+    ui.clear();
+    calc.press(KeyFamily::StackMove, 1, kButtonLeft);  // roll down
+    const std::vector<std::string> expected = {
+        "face StackMove 1 hi",
+        "copy 0->5",
+        "copy 1->0", "line 0 c0 " + number_text("1", 0),
+        "copy 2->1", "line 1 c0 " + number_text("2", 0),
+        "copy 3->2", "line 2 c0 " + number_text("3", 0),
+        "copy 5->3", "line 3 c0 " + number_text("5", 0),
+    };
+    EXPECT_EQ(ui.events, expected);
+    ui.clear();
+    calc.release(KeyFamily::StackMove, 1, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face StackMove 1 md"}));  // X not redrawn
+}
+
+TEST_F(StackKeysTest, ExchangeHighlightsWhileHeld) {
+    fill("4", "3", "2", "1");
+    calc.press(KeyFamily::Exchange, 1, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 1 hi",
+                                                   "show 2 white at 77,195",
+                                                   "show 0 white at 77,251"}));
+    expect_stack("1", "2", "3", "4");  // nothing moves before the release
+    ui.clear();
+    calc.release(KeyFamily::Exchange, 1, kButtonLeft);
+    const std::vector<std::string> expected = {
+        "face Exchange 1 md",
+        "copy 2->5", "copy 0->2", "line 2 c0 " + number_text("1", 0),
+        "copy 5->0", "line 0 c0 " + number_text("3", 0),
+    };
+    EXPECT_EQ(ui.events, expected);
+}
+
+TEST_F(StackKeysTest, ExchangeAfterEntryHighlightsTheEnteredValue) {
+    tap(calc, "7");
+    ui.clear();
+    calc.press(KeyFamily::Exchange, 2, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 2 hi",
+                                                   "line 0 c0 " + number_text("7", 0),
+                                                   "show 1 white at 77,223",
+                                                   "show 0 white at 77,251"}));
+}
+
+TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
+    fill("4", "3", "2", "1");
+    calc.selected_colour = 6;
+    tap(calc, "y_lbl x_lbl");
+    ui.clear();
+    calc.press(KeyFamily::Exchange, 3, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 3 hi",
+                                                   "load 0 RC_bcdorz RC_bcdwhz", "copy 0->1",
+                                                   "copy 0->2", "copy 0->3"}));
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(text(level), kZeroNumberText);
+        EXPECT_EQ(calc.level(level).colour_index, 0);
+    }
+    ui.clear();
+    calc.release(KeyFamily::Exchange, 3, kButtonLeft);
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"face Exchange 3 md", "show 0 colour at 77,251",
+                                        "show 1 colour at 77,223", "show 2 colour at 77,195",
+                                        "show 3 colour at 77,167"}));
+}
+
+TEST_F(StackKeysTest, LabelsRecolourAndColourTravels) {
+    fill("4", "3", "2", "1");
+    calc.selected_colour = 4;
+    calc.press(KeyFamily::StackLabel, 3, kButtonLeft);
+    EXPECT_EQ(calc.x.colour_index, 0);  // recoloured at release
+    calc.release(KeyFamily::StackLabel, 3, kButtonLeft);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face StackLabel 3 hi", "face StackLabel 3 md",
+                                                   "line 0 c4 " + number_text("1", 0)}));
+    tap(calc, "rollup");
+    EXPECT_EQ(calc.y.colour_index, 4);
+    EXPECT_EQ(calc.x.colour_index, 0);
+    calc.selected_colour = 2;
+    tap(calc, "t_lbl");
+    EXPECT_EQ(calc.t.colour_index, 2);
+    EXPECT_EQ(ui.events.back(), "line 3 c2 " + number_text("3", 0));
+}
+
+TEST_F(StackKeysTest, XLabelDuringEntryKeepsEntryAndShowsItInNewColour) {
+    tap(calc, "1 2");
+    calc.selected_colour = 5;
+    ui.clear();
+    tap(calc, "x_lbl");
+    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_EQ(ui.events.back(), "entry 0 c5 [ 12] at 77,251");
+    tap(calc, "3 enter");
+    EXPECT_EQ(text(0), number_text("123", 2));
+    EXPECT_EQ(ui.events.back(), "line 0 c5 " + number_text("123", 2));
+}
+
+TEST_F(StackKeysTest, HelpScreensOfTheFamilies) {
+    struct HelpCase {
+        KeyFamily family;
+        int tag;
+        const char* screen;
+    };
+    const HelpCase cases[] = {
+        {KeyFamily::StackMove, 2, "RC_stkoph"},
+        {KeyFamily::Exchange, 3, "RC_xchgh"},
+        {KeyFamily::StackLabel, 0, "RC_colh"},
+    };
+    fill("4", "3", "2", "1");
+    for (const HelpCase& c : cases) {
+        ui.clear();
+        calc.press(c.family, c.tag, kButtonRight);
+        calc.release(c.family, c.tag, kButtonRight);
+        EXPECT_EQ(ui.events, (std::vector<std::string>{std::string("panel 90 284 ") + c.screen,
+                                                       "erase 90 284"}));
+        expect_stack("1", "2", "3", "4");
+    }
+    // A right click still ends an entry on the stack-move keys, not on labels.
+    tap(calc, "6");
+    tap(calc, "x_lbl", kButtonRight);
+    EXPECT_TRUE(calc.entry.entry_active);
+    tap(calc, "dup", kButtonRight);
+    EXPECT_FALSE(calc.entry.entry_active);
+    expect_stack("6", "1", "2", "3");
+}
+
+TEST_F(StackKeysTest, AddAfterEnteredValueDropsAndDuplicatesT) {
+    fill("3", "2", "1", "4");  // T 3, Z 2, Y 1, X 4 -> enter 2 over them
+    tap(calc, "2 enter");        // X 2, Y 4, Z 1, T 2
+    tap(calc, "3 add");          // the 3 lifts T out; the add drops and duplicates T
+    expect_stack("5", "4", "1", "1");
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Helpers of the circular-function tests: worked-value tables, the
+// high-precision reference file and the normal-form check.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/bcd.h"
+#include "engine/record.h"
+#include "engine/bcd_test_util.h"
+
+namespace trig_test {
+
+using Unary = void (*)(const BcdNumber&, BcdNumber&);
+using Binary = void (*)(const BcdNumber&, const BcdNumber&, BcdNumber&);
+
+// One worked value: argument text -> expected NumberText and flag byte.
+struct Worked {
+    const char* arg;
+    std::string expected;
+    int flags;
+};
+
+inline std::string plus_zero() { return bcd_test::nt('+', "0", 0); }
+
+// True when a is a record every engine result must be: BCD digits, only the
+// defined flag bits, a nonzero leading digit or an all-zero mantissa and
+// exponent, and no negative zero exponent.
+inline bool is_normal_form(const BcdNumber& a) {
+    if (a.flags & 0x1D) return false;
+    const std::uint8_t* b = &a.exp_hi;
+    for (int i = 0; i < 31; ++i)
+        if ((b[i] >> 4) > 9 || (b[i] & 15) > 9) return false;
+    int e = bcd_internal::exponent_magnitude(a);
+    if (e == 0 && (a.flags & BCD_EXPNEG)) return false;
+    if (a.mant[0] != 0) return bcd_internal::digit(a, 0) != 0;
+    for (int i = 0; i < 29; ++i)
+        if (a.mant[i]) return false;
+    return e == 0 && !(a.flags & (BCD_NEG | BCD_EXPNEG));
+}
+
+// ---------------------------------------------------------------------------
+// Reference file: "function tolerance arg [arg2] reference" per line.
+// ---------------------------------------------------------------------------
+
+struct RefLine {
+    std::string func, tol;
+    std::vector<std::string> args;
+    std::string ref;
+};
+
+inline std::vector<RefLine> read_reference(bool binary_funcs, const std::vector<std::string>& funcs) {
+    std::vector<RefLine> out;
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/ref_trig.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::vector<std::string> f;
+        std::string w;
+        while (s >> w) f.push_back(w);
+        if (f.size() < 4) continue;
+        bool wanted = false;
+        for (const auto& name : funcs) wanted |= f[0] == name;
+        if (!wanted) continue;
+        if ((f.size() == 5) != binary_funcs) continue;
+        RefLine r{f[0], f[1], {}, f.back()};
+        for (std::size_t i = 2; i + 1 < f.size(); ++i) r.args.push_back(f[i]);
+        out.push_back(r);
+    }
+    return out;
+}
+
+// A decimal text as sign, significant digits and the exponent of the first.
+struct Decimal {
+    bool neg = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+inline Decimal parse_decimal(const std::string& t) {
+    Decimal d;
+    std::size_t i = 0;
+    if (t[i] == '-' || t[i] == '+') d.neg = t[i++] == '-';
+    int point = -1, count = 0;
+    std::string all;
+    for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+        if (t[i] == '.') {
+            point = count;
+            continue;
+        }
+        all += t[i];
+        ++count;
+    }
+    int e = i < t.size() ? std::stoi(t.substr(i + 1)) : 0;
+    if (point < 0) point = count;
+    std::size_t lead = all.find_first_not_of('0');
+    if (lead == std::string::npos) return Decimal{};
+    d.digits = all.substr(lead);
+    d.exponent = e + point - 1 - int(lead);
+    return d;
+}
+
+// |result - reference| in units of the result's 58th digit, exact digit
+// subtraction first so that nothing cancels in floating point. unit_exp
+// receives the decimal exponent of that unit.
+inline double error_units(const BcdNumber& r, const Decimal& ref, int& unit_exp) {
+    constexpr int kLen = 140, kTop = 4;  // positions 10^(E + 4) .. 10^(E - 135)
+    bool r_zero = bcd_internal::is_zero(r);
+    int E = r_zero ? ref.exponent : bcd_internal::signed_exponent(r);
+    unit_exp = E - 57;
+    int a[kLen] = {}, b[kLen] = {};
+    if (!r_zero)
+        for (int i = 0; i < kBcdDigits; ++i) a[kTop + i] = bcd_internal::digit(r, i);
+    for (std::size_t j = 0; j < ref.digits.size(); ++j) {
+        int pos = kTop + (E - ref.exponent) + int(j);
+        if (pos < 0) return 1e300;
+        if (pos < kLen) b[pos] = ref.digits[j] - '0';
+    }
+    bool r_neg = !r_zero && (r.flags & BCD_NEG);
+    auto value = [&](const int* d) {
+        double v = 0;
+        for (int i = 0; i < kLen; ++i) v += d[i] * std::pow(10.0, 57 - (i - kTop));
+        return v;
+    };
+    if (r_neg != ref.neg && !r_zero && !ref.digits.empty()) return value(a) + value(b);
+    bool a_big = false;
+    for (int i = 0; i < kLen; ++i)
+        if (a[i] != b[i]) {
+            a_big = a[i] > b[i];
+            break;
+        }
+    int* big = a_big ? a : b;
+    int* small = a_big ? b : a;
+    int diff[kLen];
+    int borrow = 0;
+    for (int i = kLen - 1; i >= 0; --i) {
+        int v = big[i] - small[i] - borrow;
+        borrow = v < 0;
+        diff[i] = v + 10 * borrow;
+    }
+    return value(diff);
+}
+
+// Allowed error in units of the 58th digit for a tolerance token: u<n> n
+// units; r<d> relative 10^-d; a<d> absolute 10^-d (each plus two units).
+inline double allowed_units(const std::string& tol, const Decimal& ref, int unit_exp) {
+    int n = std::stoi(tol.substr(1));
+    if (tol[0] == 'u') return n;
+    double mag = ref.digits.empty()
+                     ? 0
+                     : std::stod("0." + ref.digits.substr(0, 15)) * std::pow(10.0, ref.exponent + 1);
+    if (tol[0] == 'r') return 2 + mag * std::pow(10.0, -n - unit_exp);
+    return 2 + std::pow(10.0, -n - unit_exp);
+}
+
+}  // namespace trig_test

@@ -1,0 +1,198 @@
+"""Check the committed assets on disk, independently of how they were drawn:
+
+    /usr/bin/python3 tools/skin/check.py
+
+- every bitmap resource exists at its catalogue size, as 24-bit RGB;
+- the zero lines equal the glyph-by-glyph rendering of the zero NumberText
+  from the font files (text positions 58 and 59 skipped);
+- the background shows each key's released face under its hotspot and the
+  orange zero line at the four stack positions;
+- pointers, logo and icon have their frame geometry; cues are 8000 Hz mono
+  8-bit PCM of the catalogue lengths.
+"""
+
+import os
+import sys
+import wave
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+
+SIZES = {
+    "RC_qvcalcbg": (800, 600),
+    "RC_bcdorz": (640, 28), "RC_bcdwhz": (640, 28), "RC_bcdaqz": (640, 28),
+    "RC_bcdblnk": (640, 28),
+    "RC_numkhi": (768, 24), "RC_numkmd": (768, 24),
+    "RC_editkhi": (192, 24), "RC_editkmd": (192, 24),
+    "RC_mathhi": (320, 24), "RC_mathmd": (320, 24),
+    "RC_konsthi": (256, 24), "RC_konstmd": (256, 24),
+    "RC_negchhi": (256, 24), "RC_negchmd": (256, 24),
+    "RC_stkophi": (320, 24), "RC_stkopmd": (320, 24),
+    "RC_trighi": (384, 24), "RC_trigmd": (384, 24),
+    "RC_atrighi": (384, 24), "RC_atrigmd": (384, 24),
+    "RC_hyphi": (384, 24), "RC_hypmd": (384, 24),
+    "RC_ahyphi": (384, 24), "RC_ahypmd": (384, 24),
+    "RC_fibgmhi": (384, 24), "RC_fibgmmd": (384, 24),
+    "RC_ifrachi": (384, 24), "RC_ifracmd": (384, 24),
+    "RC_logexphi": (512, 24), "RC_logexpmd": (512, 24),
+    "RC_pwrrthi": (384, 24), "RC_pwrrtmd": (384, 24),
+    "RC_r2phi": (256, 24), "RC_r2pmd": (256, 24),
+    "RC_stkwh": (256, 26), "RC_stkbl": (256, 26),
+    "RC_stklblwh": (128, 30), "RC_stklblbk": (128, 30),
+    "RC_storlbl": (66, 20), "RC_recallbl": (76, 20), "RC_jrnllbl": (94, 18),
+    "RC_diaglbl": (130, 18), "RC_fix": (112, 18), "RC_cursorlbl": (82, 18),
+    "RC_rand": (116, 18), "RC_offlbl": (64, 42), "RC_minico": (50, 29),
+    "RC_reglo": (704, 24), "RC_reghi": (704, 24),
+    "RC_fcollo": (224, 12), "RC_fcolhi": (224, 12), "RC_fcolmd": (224, 12),
+    "RC_ang_mode": (96, 20), "RC_spkron": (42, 42), "RC_spkroff": (42, 42),
+    "RC_speakrlbl": (60, 18), "RC_alertlbl": (60, 18),
+    "RC_keypadh": (360, 180), "RC_consth": (364, 200), "RC_percenth": (360, 180),
+    "RC_signh": (364, 224), "RC_stkoph": (364, 224), "RC_trigh": (364, 224),
+    "RC_hyph": (364, 224), "RC_factgh": (364, 224), "RC_rfacth": (364, 200),
+    "RC_ffacth": (364, 200), "RC_fibh": (364, 224), "RC_inth": (364, 180),
+    "RC_frach": (364, 246), "RC_reciph": (364, 200), "RC_ceilfh": (364, 224),
+    "RC_logexph": (364, 198), "RC_pwrth": (364, 224), "RC_rpconvh": (364, 246),
+    "RC_xchgh": (364, 200), "RC_colh": (364, 204), "RC_convh": (364, 224),
+    "RC_regh": (360, 180), "RC_jrnlh": (360, 180), "RC_diagh": (364, 180),
+    "RC_crsrh": (364, 200), "RC_fixh": (364, 256), "RC_randh": (364, 237),
+    "RC_amodeh": (364, 180),
+    "RC_divze": (364, 180), "RC_domain": (364, 202), "RC_nonint": (364, 248),
+    "RC_fibint": (364, 224), "RC_jrnlerr": (364, 200), "RC_notnum": (364, 200),
+}
+for p in ("or", "bl", "aq", "tn", "gr", "wh", "rd"):
+    SIZES["RC_%snums" % p] = (160, 28)
+
+CUE_LENGTHS = {"RC_plswait": 1.84, "RC_qv_ready": 1.83, "RC_qv_now_dis": 2.64,
+               "RC_minim": 2.68, "RC_diagno": 4.12}
+
+ZERO_TEXT = "+0." + "0" * 57 + "E+0000"
+GLYPHS = "0123456789E+-. "
+
+
+def skin(name):
+    return Image.open(os.path.join(ASSETS, "skin", name.lower() + ".png"))
+
+
+def render(font_img, text):
+    """Draw a NumberText as the line renderer does: skip positions 58 and 59."""
+    line = Image.new("RGB", (640, 28))
+    g = 0
+    for p, ch in enumerate(text):
+        if p in (58, 59):
+            continue
+        i = GLYPHS.index(ch)
+        line.paste(font_img.crop((10 * i, 0, 10 * i + 10, 28)), (10 * g, 0))
+        g += 1
+    assert g == 64
+    return line
+
+
+def released_face(family, tag):
+    """(image name, source box) of the face the background must show."""
+    strips = {"enterkey": ("RC_editkmd", 2), "mathdiv": ("RC_mathmd", None),
+              "k_pi": ("RC_konstmd", None), "math_neg": ("RC_negchmd", None),
+              "rollup": ("RC_stkopmd", None), "fibgam": ("RC_fibgmmd", None),
+              "math_int": ("RC_ifracmd", None), "logexp": ("RC_logexpmd", None),
+              "pow_rt": ("RC_pwrrtmd", None), "rectpol": ("RC_r2pmd", None)}
+    if family == "PaintBox1":
+        name, k = ("RC_numkmd", tag) if tag < 12 else ("RC_editkmd", tag - 12)
+        return name, (64 * k, 0, 64 * k + 60, 24)
+    if family in strips:
+        name, fixed = strips[family]
+        k = tag if fixed is None else fixed
+        return name, (64 * k, 0, 64 * k + 60, 24)
+    if family in ("sine", "sinh"):
+        base = "trig" if family == "sine" else "hyp"
+        name, k = ("RC_%smd" % base, tag) if tag < 6 else ("RC_a%smd" % base, tag - 6)
+        return name, (64 * k, 0, 64 * k + 60, 24)
+    table = {"stk_t": ("RC_stkbl", 64, 60, 26), "t_lbl": ("RC_stklblbk", 32, 32, 30),
+             "r00": ("RC_reglo", 44, 44, 24), "fcolr1": ("RC_fcollo", 32, 32, 12)}
+    if family in table:
+        name, stride, w, h = table[family]
+        return name, (stride * tag, 0, stride * tag + w, h)
+    halves = {"stor": ("RC_storlbl", 33, 20), "recal": ("RC_recallbl", 38, 20),
+              "jrnl": ("RC_jrnllbl", 47, 18), "diagnolbl": ("RC_diaglbl", 65, 18),
+              "fixpt": ("RC_fix", 56, 18), "crsrlbl": ("RC_cursorlbl", 41, 18),
+              "rndm": ("RC_rand", 58, 18), "closelbl": ("RC_offlbl", 32, 42),
+              "minim": ("RC_minico", 25, 29), "angle": ("RC_ang_mode", 32, 20),
+              "spkr": ("RC_spkron", 42, 42)}
+    if family in halves:
+        name, w, h = halves[family]
+        return name, (0, 0, w, h)
+    return None
+
+
+def main():
+    errors = []
+    for name, size in SIZES.items():
+        img = skin(name)
+        if img.size != size or img.mode != "RGB":
+            errors.append("%s: %s %s, want %s RGB" % (name, img.size, img.mode, size))
+
+    for line, font in (("RC_bcdorz", "RC_ornums"), ("RC_bcdwhz", "RC_whnums"),
+                       ("RC_bcdaqz", "RC_aqnums")):
+        want = render(skin(font).convert("RGB"), ZERO_TEXT)
+        if skin(line).convert("RGB").tobytes() != want.tobytes():
+            errors.append("%s is not the zero text drawn with %s" % (line, font))
+    blank = render(skin("RC_whnums").convert("RGB"), " " * 66)
+    if skin("RC_bcdblnk").convert("RGB").tobytes() != blank.tobytes():
+        errors.append("RC_bcdblnk is not 64 blank cells")
+
+    bg = skin("RC_qvcalcbg").convert("RGB")
+    zero = skin("RC_bcdorz").convert("RGB")
+    for y in (167, 195, 223, 251):
+        if bg.crop((77, y, 717, y + 28)).tobytes() != zero.tobytes():
+            errors.append("background line at y %d is not the orange zero line" % y)
+    rows = 0
+    with open(os.path.join(ASSETS, "layout", "hotspots.tsv")) as f:
+        assert f.readline() == "name\tfamily\ttag\tx\ty\tw\th\n"
+        for line in f:
+            name, family, tag, x, y, w, h = line.rstrip("\n").split("\t")
+            tag, x, y, w, h = int(tag), int(x), int(y), int(w), int(h)
+            rows += 1
+            face = released_face(family, tag)
+            if face is None:
+                continue
+            src, (bx, by, bx1, by1) = face
+            if bx1 - bx < w or by1 - by < h:
+                errors.append("%s: face smaller than its hotspot" % name)
+                continue
+            want = skin(src).convert("RGB").crop((bx, by, bx + w, by + h))
+            if bg.crop((x, y, x + w, y + h)).tobytes() != want.tobytes():
+                errors.append("background under %s differs from its released face" % name)
+    if rows != 133:
+        errors.append("hotspots.tsv has %d rows, want 133" % rows)
+
+    logo = skin("RC_qvlogo")
+    if logo.mode != "RGB" or logo.height != 80 or logo.width % 100 or not 12 <= logo.width // 100 <= 24:
+        errors.append("logo strip geometry %s" % (logo.size,))
+    cur = Image.open(os.path.join(ASSETS, "pointers", "rc_qvcursor.png"))
+    if cur.mode != "RGBA" or cur.height != 32 or cur.width % 32 or not 6 <= cur.width // 32 <= 8:
+        errors.append("animated pointer geometry %s %s" % (cur.size, cur.mode))
+    blue = Image.open(os.path.join(ASSETS, "pointers", "rc_qvcurblue.png"))
+    if blue.mode != "RGBA" or blue.size != (32, 32):
+        errors.append("blue pointer geometry")
+    for img, label in ((blue, "blue"), (cur, "animated")):
+        if img.getpixel((0, 0))[3] != 255:
+            errors.append("%s pointer tip at (0, 0) is transparent" % label)
+    icon = skin("qv_icon")
+    if icon.mode != "RGBA" or icon.size != (64, 64):
+        errors.append("icon geometry")
+
+    for name, seconds in CUE_LENGTHS.items():
+        with wave.open(os.path.join(ASSETS, "cues", name.lower() + ".wav")) as w:
+            fmt = (w.getframerate(), w.getnchannels(), w.getsampwidth())
+            if fmt != (8000, 1, 1) or w.getnframes() != round(seconds * 8000):
+                errors.append("%s: %s, %d frames" % (name, fmt, w.getnframes()))
+
+    for e in errors:
+        print("FAIL", e)
+    print("%d resources, 133 hotspots, 5 cues checked: %s" %
+          (len(SIZES), "ok" if not errors else "%d failures" % len(errors)))
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
