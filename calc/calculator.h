@@ -55,7 +55,7 @@ struct Outcome {
 };
 
 class Calculator {
-public:
+  public:
     explicit Calculator(CalcUi& ui);
 
     // Start-up, once the shell has its bitmaps: four zero lines in orange,
@@ -118,12 +118,12 @@ public:
     int angle_mode = 0;  // 0 radians, 1 degrees, 2 grads
     bool trig_inverse = false;
     bool hyp_inverse = false;
-    bool alert_pending = false;  // arithmetic alert loaded, shown at release
-    bool alert_shown = false;    // held alert on show, erased at release
-    int selected_colour = 0;     // set by the shell's colour swatches
+    bool alert_pending = false;      // arithmetic alert loaded, shown at release
+    bool alert_shown = false;        // held alert on show, erased at release
+    int selected_colour = 0;         // set by the shell's colour swatches
     std::uint32_t random_state = 0;  // generator state of the RANDOM key
 
-private:
+  private:
     // The shared operation cycle of the families that compute into op_result.
     void press_operation(KeyFamily family, int tag, int button);
     void release_operation(KeyFamily family, int tag, int button);

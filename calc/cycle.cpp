@@ -10,16 +10,36 @@
 
 void Calculator::press(KeyFamily family, int tag, int button) {
     switch (family) {
-        case KeyFamily::Keypad: press_keypad(tag, button); break;
-        case KeyFamily::Enter: press_enter(); break;
-        case KeyFamily::StackMove: press_stack_move(tag, button); break;
-        case KeyFamily::Exchange: press_exchange(tag, button); break;
-        case KeyFamily::StackLabel: press_stack_label(tag, button); break;
-        case KeyFamily::Register: press_register(tag, button); break;
-        case KeyFamily::Store: press_store(button); break;
-        case KeyFamily::Recall: press_recall(button); break;
-        case KeyFamily::AngleMode: ::press_angle_mode(*this, ui_, button); break;
-        case KeyFamily::AngleConversion: ::press_angle_conversion(*this, ui_, tag, button); break;
+        case KeyFamily::Keypad:
+            press_keypad(tag, button);
+            break;
+        case KeyFamily::Enter:
+            press_enter();
+            break;
+        case KeyFamily::StackMove:
+            press_stack_move(tag, button);
+            break;
+        case KeyFamily::Exchange:
+            press_exchange(tag, button);
+            break;
+        case KeyFamily::StackLabel:
+            press_stack_label(tag, button);
+            break;
+        case KeyFamily::Register:
+            press_register(tag, button);
+            break;
+        case KeyFamily::Store:
+            press_store(button);
+            break;
+        case KeyFamily::Recall:
+            press_recall(button);
+            break;
+        case KeyFamily::AngleMode:
+            ::press_angle_mode(*this, ui_, button);
+            break;
+        case KeyFamily::AngleConversion:
+            ::press_angle_conversion(*this, ui_, tag, button);
+            break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
         case KeyFamily::Sign:
@@ -38,17 +58,37 @@ void Calculator::press(KeyFamily family, int tag, int button) {
 
 void Calculator::release(KeyFamily family, int tag, int button) {
     switch (family) {
-        case KeyFamily::Keypad: release_keypad(tag, button); break;
-        case KeyFamily::Enter: release_enter(); break;
-        case KeyFamily::StackMove: release_stack_move(tag, button); break;
-        case KeyFamily::Exchange: release_exchange(tag, button); break;
-        case KeyFamily::StackLabel: release_stack_label(tag, button); break;
-        case KeyFamily::Register: release_register(tag, button); break;
+        case KeyFamily::Keypad:
+            release_keypad(tag, button);
+            break;
+        case KeyFamily::Enter:
+            release_enter();
+            break;
+        case KeyFamily::StackMove:
+            release_stack_move(tag, button);
+            break;
+        case KeyFamily::Exchange:
+            release_exchange(tag, button);
+            break;
+        case KeyFamily::StackLabel:
+            release_stack_label(tag, button);
+            break;
+        case KeyFamily::Register:
+            release_register(tag, button);
+            break;
         case KeyFamily::Store:
-        case KeyFamily::Recall: release_arming(button); break;
-        case KeyFamily::AngleMode: ::release_angle_mode(ui_, button); break;
-        case KeyFamily::AngleConversion: ::release_angle_conversion(ui_, button); break;
-        case KeyFamily::Polar: ::release_polar(*this, ui_, tag, button); break;
+        case KeyFamily::Recall:
+            release_arming(button);
+            break;
+        case KeyFamily::AngleMode:
+            ::release_angle_mode(ui_, button);
+            break;
+        case KeyFamily::AngleConversion:
+            ::release_angle_conversion(ui_, button);
+            break;
+        case KeyFamily::Polar:
+            ::release_polar(*this, ui_, tag, button);
+            break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
         case KeyFamily::Sign:
@@ -90,9 +130,14 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     }
     if (outcome.computed) {
         switch (outcome.effect) {
-            case StackEffect::Unary: break;
-            case StackEffect::Drop: drop_stack(); break;
-            case StackEffect::Lift: lift_stack(); break;
+            case StackEffect::Unary:
+                break;
+            case StackEffect::Drop:
+                drop_stack();
+                break;
+            case StackEffect::Lift:
+                lift_stack();
+                break;
         }
         store_result();
     }

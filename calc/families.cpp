@@ -33,35 +33,54 @@ EntryEnd family_entry_end(KeyFamily family) {
 
 const char* family_help_screen(KeyFamily family, int tag) {
     switch (family) {
-        case KeyFamily::Keypad: return "RC_keypadh";
-        case KeyFamily::Enter: return nullptr;
-        case KeyFamily::Arithmetic: return nullptr;
-        case KeyFamily::StackMove: return "RC_stkoph";
-        case KeyFamily::Exchange: return "RC_xchgh";
-        case KeyFamily::StackLabel: return "RC_colh";
-        case KeyFamily::Constant: return "RC_consth";
-        case KeyFamily::Sign: return tag == 3 ? "RC_percenth" : "RC_signh";
-        case KeyFamily::Circular: return "RC_trigh";
-        case KeyFamily::Hyperbolic: return "RC_hyph";
+        case KeyFamily::Keypad:
+            return "RC_keypadh";
+        case KeyFamily::Enter:
+            return nullptr;
+        case KeyFamily::Arithmetic:
+            return nullptr;
+        case KeyFamily::StackMove:
+            return "RC_stkoph";
+        case KeyFamily::Exchange:
+            return "RC_xchgh";
+        case KeyFamily::StackLabel:
+            return "RC_colh";
+        case KeyFamily::Constant:
+            return "RC_consth";
+        case KeyFamily::Sign:
+            return tag == 3 ? "RC_percenth" : "RC_signh";
+        case KeyFamily::Circular:
+            return "RC_trigh";
+        case KeyFamily::Hyperbolic:
+            return "RC_hyph";
         case KeyFamily::IntegerPart: {
             static const char* const screens[6] = {"RC_inth",   "RC_frach",  "RC_frach",
                                                    "RC_reciph", "RC_ceilfh", "RC_ceilfh"};
             return tag >= 0 && tag < 6 ? screens[tag] : "RC_inth";
         }
-        case KeyFamily::LogExp: return "RC_logexph";
-        case KeyFamily::PowerRoot: return "RC_pwrth";
+        case KeyFamily::LogExp:
+            return "RC_logexph";
+        case KeyFamily::PowerRoot:
+            return "RC_pwrth";
         case KeyFamily::Factorial: {
             static const char* const screens[6] = {"RC_factgh", "RC_rfacth", "RC_ffacth",
                                                    "RC_factgh", "RC_fibh",   "RC_fibh"};
             return tag >= 0 && tag < 6 ? screens[tag] : "RC_factgh";
         }
-        case KeyFamily::Polar: return "RC_rpconvh";
-        case KeyFamily::AngleConversion: return "RC_convh";
-        case KeyFamily::AngleMode: return "RC_amodeh";
-        case KeyFamily::Register: return nullptr;
-        case KeyFamily::Store: return "RC_regh";
-        case KeyFamily::Recall: return "RC_regh";
-        case KeyFamily::Random: return "RC_randh";
+        case KeyFamily::Polar:
+            return "RC_rpconvh";
+        case KeyFamily::AngleConversion:
+            return "RC_convh";
+        case KeyFamily::AngleMode:
+            return "RC_amodeh";
+        case KeyFamily::Register:
+            return nullptr;
+        case KeyFamily::Store:
+            return "RC_regh";
+        case KeyFamily::Recall:
+            return "RC_regh";
+        case KeyFamily::Random:
+            return "RC_randh";
     }
     return nullptr;
 }

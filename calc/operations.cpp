@@ -30,17 +30,28 @@ Outcome not_computed() {
 
 Outcome Calculator::compute(KeyFamily family, int tag) {
     switch (family) {
-        case KeyFamily::Arithmetic: return compute_arithmetic(tag);
-        case KeyFamily::Constant: return compute_constant(*this, tag);
-        case KeyFamily::Sign: return compute_sign(*this, tag);
-        case KeyFamily::Circular: return compute_circular(*this, tag);
-        case KeyFamily::Hyperbolic: return compute_hyperbolic(*this, tag);
-        case KeyFamily::IntegerPart: return compute_integer_part(*this, tag);
-        case KeyFamily::LogExp: return compute_log_exp(*this, tag);
-        case KeyFamily::PowerRoot: return compute_power_root(*this, tag);
-        case KeyFamily::Factorial: return compute_factorial(*this, ui_, tag);
-        case KeyFamily::Polar: return compute_polar(*this, tag);
-        case KeyFamily::Random: return compute_random(*this, tag);
+        case KeyFamily::Arithmetic:
+            return compute_arithmetic(tag);
+        case KeyFamily::Constant:
+            return compute_constant(*this, tag);
+        case KeyFamily::Sign:
+            return compute_sign(*this, tag);
+        case KeyFamily::Circular:
+            return compute_circular(*this, tag);
+        case KeyFamily::Hyperbolic:
+            return compute_hyperbolic(*this, tag);
+        case KeyFamily::IntegerPart:
+            return compute_integer_part(*this, tag);
+        case KeyFamily::LogExp:
+            return compute_log_exp(*this, tag);
+        case KeyFamily::PowerRoot:
+            return compute_power_root(*this, tag);
+        case KeyFamily::Factorial:
+            return compute_factorial(*this, ui_, tag);
+        case KeyFamily::Polar:
+            return compute_polar(*this, tag);
+        case KeyFamily::Random:
+            return compute_random(*this, tag);
         // Families with handlers of their own never reach the cycle.
         case KeyFamily::Keypad:
         case KeyFamily::Enter:
@@ -64,10 +75,19 @@ Outcome Calculator::compute_arithmetic(int tag) {
             if (is_zero(x.number)) return refused("RC_divze");
             bcd_div(y.number, x.number, op_result);
             return moved(StackEffect::Drop);
-        case 1: bcd_mul(y.number, x.number, op_result); return moved(StackEffect::Drop);
-        case 2: bcd_sub(y.number, x.number, op_result); return moved(StackEffect::Drop);
-        case 3: bcd_add(y.number, x.number, op_result); return moved(StackEffect::Drop);
-        case 4: bcd_copy(kZero, op_result); return moved(StackEffect::Drop);
-        default: return not_computed();
+        case 1:
+            bcd_mul(y.number, x.number, op_result);
+            return moved(StackEffect::Drop);
+        case 2:
+            bcd_sub(y.number, x.number, op_result);
+            return moved(StackEffect::Drop);
+        case 3:
+            bcd_add(y.number, x.number, op_result);
+            return moved(StackEffect::Drop);
+        case 4:
+            bcd_copy(kZero, op_result);
+            return moved(StackEffect::Drop);
+        default:
+            return not_computed();
     }
 }

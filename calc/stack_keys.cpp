@@ -12,10 +12,18 @@ void Calculator::press_stack_move(int tag, int button) {
     }
     ui_.draw_key_face(KeyFamily::StackMove, tag, true);
     switch (tag) {
-        case 0: roll_stack_up(); break;
-        case 1: roll_stack_down(); break;
-        case 2: lift_stack(); break;
-        case 3: drop_stack(); break;
+        case 0:
+            roll_stack_up();
+            break;
+        case 1:
+            roll_stack_down();
+            break;
+        case 2:
+            lift_stack();
+            break;
+        case 3:
+            drop_stack();
+            break;
     }
 }
 

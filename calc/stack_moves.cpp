@@ -50,10 +50,14 @@ void Calculator::init_display() {
 
 StackRegister& Calculator::level(int index) {
     switch (index) {
-        case 1: return y;
-        case 2: return z;
-        case 3: return t;
-        default: return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return t;
+        default:
+            return x;
     }
 }
 

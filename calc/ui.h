@@ -10,7 +10,7 @@
 #include "calc/stack_register.h"
 
 class CalcUi {
-public:
+  public:
     virtual ~CalcUi() = default;
 
     // Draws the face of key `tag` of `family`: pressed (bright, lit) or

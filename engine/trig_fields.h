@@ -61,6 +61,11 @@ inline void field_carry(Word* dst, int n, unsigned carry) {
     for (int i = n - 1; i >= 0 && carry; --i) dst[i] = word_add(dst[i], 0, carry);
 }
 
+// Takes a borrow from the last of the words dst[0..n) and runs it upward.
+inline void field_borrow(Word* dst, int n, unsigned borrow) {
+    for (int i = n - 1; i >= 0 && borrow; --i) dst[i] = word_sub(dst[i], 0, borrow);
+}
+
 // a < b as decimal fields of n words (packed BCD keeps the binary order).
 inline bool field_less(const Word* a, const Word* b, int n) {
     for (int i = 0; i < n; ++i)

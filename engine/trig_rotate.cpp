@@ -14,14 +14,19 @@ namespace {
 //   Z  4 words, units digit at nibble 0, 63 decimals: the angle still to turn.
 //   Y  4 words, units digit at nibble 0, 62 decimals (nibble 63 stays 0).
 //   X  8 words holding X * 10^k: X's units digit at nibble 64 - k, so that
-//      Y * 10^-k is always added at nibble 64 (words 4..7). Kept exact.
+//      Y * 10^-k is always added at nibble 64 (words 4..7). Kept exact. It
+//      sits between zero words so that shifted reads need no bounds checks.
+constexpr int kPadBefore = 4, kXWords = 8, kPadAfter = 1;
+
 struct Rotation {
     Word z[4];
     Word y[4];
-    Word x[8];
+    Word x_padded[kPadBefore + kXWords + kPadAfter];
+    Word* x() { return x_padded + kPadBefore; }
 };
 
-constexpr int kSteps = 59;  // k = 0..58
+constexpr int kSteps = 59;       // k = 0..58
+constexpr int kExactRows = 21;   // from here on row k is exactly 10^-k
 
 // Z = y (d0 stands |e| places below the units digit), X = 0, Y = 1.
 void rotate_setup(const BcdNumber& y, Rotation& v) {
@@ -30,22 +35,38 @@ void rotate_setup(const BcdNumber& y, Rotation& v) {
     v.y[0] = Word(1) << 60;
 }
 
+// One turn by atan(10^-k): T = X * 10^-k truncated to Y's 62 decimals (X's
+// units digit, at nibble 64 - k, lands k places below Y's units digit);
+// X = X + Y * 10^-k exactly; Y = Y - T.
+inline void turn(Rotation& v, int k) {
+    Word t[4];
+    int start = 64 - 2 * k;
+    const Word* src = v.x() + (start >> 4);
+    int bits = (start & 15) << 2;
+    for (int i = 0; i < 4; ++i)
+        t[i] = bits ? (src[i] << bits) | (src[i + 1] >> (64 - bits)) : src[i];
+    t[3] &= ~Word(15);
+    field_carry(v.x(), 4, field_add(v.x() + 4, v.y, 4));
+    // T's first k digits are zero: subtract from its first nonzero word on.
+    int first = k >> 4;
+    field_borrow(v.y, first, field_sub(v.y + first, t + first, 4 - first));
+}
+
 void rotate(Rotation& v) {
     Word row[4];
-    Word t[4];
-    for (int k = 0; k < kSteps; ++k) {
+    for (int k = 0; k < kExactRows; ++k) {
         load_packed_row(AtanStepTable[k], row);
         while (!field_less(v.z, row, 4)) {
             field_sub(v.z, row, 4);
-            // T = X * 10^-k truncated to Y's 62 decimals: X's units digit,
-            // at nibble 64 - k, lands k places below Y's units digit.
-            field_window(v.x, 8, 64 - 2 * k, t, 4);
-            t[3] &= ~Word(15);
-            // X = X + Y * 10^-k (exact), then Y = Y - T with the old X.
-            field_carry(v.x, 4, field_add(v.x + 4, v.y, 4));
-            field_sub(v.y, t, 4);
+            turn(v, k);
         }
-        field_shift_up(v.x, 8);
+        field_shift_up(v.x(), kXWords);
+    }
+    // Z is now below 10^-20 and the rows are exact powers of ten: the number
+    // of turns at step k is Z's digit k, and taking them clears that digit.
+    for (int k = kExactRows; k < kSteps; ++k) {
+        for (int n = field_nibble(v.z, k); n > 0; --n) turn(v, k);
+        field_shift_up(v.x(), kXWords);
     }
 }
 
@@ -58,7 +79,7 @@ void bcd_rotate_tangent(const BcdNumber& y, BcdNumber& t) {
     // After 59 shifts X's units digit is nibble 5; the quotient reads the
     // units digit and 61 decimals of X, and Y's 62 decimals.
     BcdNumber xn, yn;
-    field_to_number(v.x, 5, 5 + 61, 0, 59, xn);
+    field_to_number(v.x(), 5, 5 + 61, 0, 59, xn);
     if (field_nibble(v.y, 0) == 1)
         yn = kOne;
     else

@@ -289,6 +289,9 @@ private:
 
 std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The window surface is updated in small rectangles; the native (shared
+  // memory) framebuffer does that without a GPU or software-GL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::snprintf(error, error_size, "cannot start the display: %s", SDL_GetError());
     return nullptr;

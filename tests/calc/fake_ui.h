@@ -15,7 +15,7 @@
 // Records every service call as one line of text, e.g. "face Arithmetic 0 hi",
 // "line 0 c0 +5.000...E+0000", "panel 90 284 RC_divze", "wait 4000".
 class FakeUi : public CalcUi {
-public:
+  public:
     std::vector<std::string> events;
 
     void draw_key_face(KeyFamily family, int tag, bool pressed) override {
@@ -26,8 +26,7 @@ public:
         add("line " + std::to_string(r.line_slot) + " c" + std::to_string(r.colour_index) + " " +
             r.text);
     }
-    void draw_entry_text(int slot, int colour_index, const char* text, int left,
-                         int top) override {
+    void draw_entry_text(int slot, int colour_index, const char* text, int left, int top) override {
         add("entry " + std::to_string(slot) + " c" + std::to_string(colour_index) + " [" + text +
             "] at " + std::to_string(left) + "," + std::to_string(top));
     }
@@ -81,32 +80,53 @@ public:
 
     static const char* family_name(KeyFamily f) {
         switch (f) {
-            case KeyFamily::Keypad: return "Keypad";
-            case KeyFamily::Enter: return "Enter";
-            case KeyFamily::Arithmetic: return "Arithmetic";
-            case KeyFamily::StackMove: return "StackMove";
-            case KeyFamily::Exchange: return "Exchange";
-            case KeyFamily::StackLabel: return "StackLabel";
-            case KeyFamily::Constant: return "Constant";
-            case KeyFamily::Sign: return "Sign";
-            case KeyFamily::Circular: return "Circular";
-            case KeyFamily::Hyperbolic: return "Hyperbolic";
-            case KeyFamily::IntegerPart: return "IntegerPart";
-            case KeyFamily::LogExp: return "LogExp";
-            case KeyFamily::PowerRoot: return "PowerRoot";
-            case KeyFamily::Factorial: return "Factorial";
-            case KeyFamily::Polar: return "Polar";
-            case KeyFamily::AngleConversion: return "AngleConversion";
-            case KeyFamily::AngleMode: return "AngleMode";
-            case KeyFamily::Register: return "Register";
-            case KeyFamily::Store: return "Store";
-            case KeyFamily::Recall: return "Recall";
-            case KeyFamily::Random: return "Random";
+            case KeyFamily::Keypad:
+                return "Keypad";
+            case KeyFamily::Enter:
+                return "Enter";
+            case KeyFamily::Arithmetic:
+                return "Arithmetic";
+            case KeyFamily::StackMove:
+                return "StackMove";
+            case KeyFamily::Exchange:
+                return "Exchange";
+            case KeyFamily::StackLabel:
+                return "StackLabel";
+            case KeyFamily::Constant:
+                return "Constant";
+            case KeyFamily::Sign:
+                return "Sign";
+            case KeyFamily::Circular:
+                return "Circular";
+            case KeyFamily::Hyperbolic:
+                return "Hyperbolic";
+            case KeyFamily::IntegerPart:
+                return "IntegerPart";
+            case KeyFamily::LogExp:
+                return "LogExp";
+            case KeyFamily::PowerRoot:
+                return "PowerRoot";
+            case KeyFamily::Factorial:
+                return "Factorial";
+            case KeyFamily::Polar:
+                return "Polar";
+            case KeyFamily::AngleConversion:
+                return "AngleConversion";
+            case KeyFamily::AngleMode:
+                return "AngleMode";
+            case KeyFamily::Register:
+                return "Register";
+            case KeyFamily::Store:
+                return "Store";
+            case KeyFamily::Recall:
+                return "Recall";
+            case KeyFamily::Random:
+                return "Random";
         }
         return "?";
     }
 
-private:
+  private:
     void add(std::string e) { events.push_back(std::move(e)); }
 };
 
@@ -131,17 +151,17 @@ inline Key key_named(const std::string& name) {
         Key key;
     };
     static const Named kNames[] = {
-        {"sgn", {KeyFamily::Keypad, 12}},     {"bs", {KeyFamily::Keypad, 13}},
-        {"enter", {KeyFamily::Enter, 0}},     {"div", {KeyFamily::Arithmetic, 0}},
-        {"mul", {KeyFamily::Arithmetic, 1}},  {"sub", {KeyFamily::Arithmetic, 2}},
-        {"add", {KeyFamily::Arithmetic, 3}},  {"clr", {KeyFamily::Arithmetic, 4}},
+        {"sgn", {KeyFamily::Keypad, 12}},      {"bs", {KeyFamily::Keypad, 13}},
+        {"enter", {KeyFamily::Enter, 0}},      {"div", {KeyFamily::Arithmetic, 0}},
+        {"mul", {KeyFamily::Arithmetic, 1}},   {"sub", {KeyFamily::Arithmetic, 2}},
+        {"add", {KeyFamily::Arithmetic, 3}},   {"clr", {KeyFamily::Arithmetic, 4}},
         {"rollup", {KeyFamily::StackMove, 0}}, {"rolldn", {KeyFamily::StackMove, 1}},
-        {"dup", {KeyFamily::StackMove, 2}},   {"drop", {KeyFamily::StackMove, 3}},
-        {"stk_t", {KeyFamily::Exchange, 0}},  {"stk_z", {KeyFamily::Exchange, 1}},
-        {"stk_y", {KeyFamily::Exchange, 2}},  {"clr_stk", {KeyFamily::Exchange, 3}},
+        {"dup", {KeyFamily::StackMove, 2}},    {"drop", {KeyFamily::StackMove, 3}},
+        {"stk_t", {KeyFamily::Exchange, 0}},   {"stk_z", {KeyFamily::Exchange, 1}},
+        {"stk_y", {KeyFamily::Exchange, 2}},   {"clr_stk", {KeyFamily::Exchange, 3}},
         {"t_lbl", {KeyFamily::StackLabel, 0}}, {"z_lbl", {KeyFamily::StackLabel, 1}},
         {"y_lbl", {KeyFamily::StackLabel, 2}}, {"x_lbl", {KeyFamily::StackLabel, 3}},
-        {"sto", {KeyFamily::Store, 0}},       {"rcl", {KeyFamily::Recall, 0}},
+        {"sto", {KeyFamily::Store, 0}},        {"rcl", {KeyFamily::Recall, 0}},
     };
     for (const Named& n : kNames)
         if (name == n.name) return n.key;

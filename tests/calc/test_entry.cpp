@@ -23,26 +23,26 @@ const EntryCase kEntryCases[] = {
     {"E", " 1E ", "1", 0},
     {". 5", " .5", "5", -1},
     {"sgn", "-", "0", 0},
-    {"sgn 0 . E", " 1E ", "1", 0},           // E replaces a mantissa without non-zero digits
-    {"sgn 0 . E bs", " 1", "1", 0},            // one backspace removes sign and E
-    {"sgn 0 . E bs . 5", " 1.5", "15", 0},     // the point is free again
+    {"sgn 0 . E", " 1E ", "1", 0},          // E replaces a mantissa without non-zero digits
+    {"sgn 0 . E bs", " 1", "1", 0},         // one backspace removes sign and E
+    {"sgn 0 . E bs . 5", " 1.5", "15", 0},  // the point is free again
     {"sgn 0 . E bs bs", " ", "0", 0},
-    {"5 bs E 3", " E 3", "0", 0},              // a backspaced 5 still counts for E
-    {"1 E sgn 5 sgn", " 1E+5", "1", 5},        // sign toggles the exponent only
+    {"5 bs E 3", " E 3", "0", 0},        // a backspaced 5 still counts for E
+    {"1 E sgn 5 sgn", " 1E+5", "1", 5},  // sign toggles the exponent only
     {"sgn 1 E sgn 5", "-1E-5", "-1", -5},
-    {"1 E bs", " 1", "1", 0},                  // the exponent sign takes E with it
+    {"1 E bs", " 1", "1", 0},  // the exponent sign takes E with it
     {"1 E 2 bs bs 3", " 13", "13", 1},
-    {"sgn 7 bs bs", " ", "0", 0},              // sign position resets to plus
+    {"sgn 7 bs bs", " ", "0", 0},  // sign position resets to plus
     {"sgn sgn 5", "+5", "5", 0},
-    {". . 5 .", " .5", "5", -1},               // a second point is ignored
-    {"1 E 2 . 3", " 1E 23", "1", 23},          // a point after E changes nothing
+    {". . 5 .", " .5", "5", -1},       // a second point is ignored
+    {"1 E 2 . 3", " 1E 23", "1", 23},  // a point after E changes nothing
     {"1 E E 2", " 1E 2", "1", 2},
     {"1 E 1 2 3 4 5", " 1E 1234", "1", 1234},  // a fifth exponent digit is ignored
     {"0 0 5", " 005", "5", 0},
     {"1 2 E sgn 9 9 9 9", " 12E-9999", "12", -9998},
     {"1 2 E 9 9 9 9", " 12E 9999", "12", 9999},  // clamped at 9999
     {"0 . 0 0 1 2 E sgn 2", " 0.0012E-2", "12", -5},
-    {"bs 4", " 4", "4", 0},                      // backspace with no entry does nothing
+    {"bs 4", " 4", "4", 0},  // backspace with no entry does nothing
 };
 
 class EntryTest : public CalcFixture {};
@@ -66,7 +66,10 @@ TEST_F(EntryTest, KeystrokesGiveTextAndValue) {
 
 TEST_F(EntryTest, IgnoredKeysDoNotRedraw) {
     const char* const cases[][2] = {
-        {". 5", "."}, {"1 E", "E"}, {"1 E 1 2 3 4", "5"}, {"", "bs"},
+        {". 5", "."},
+        {"1 E", "E"},
+        {"1 E 1 2 3 4", "5"},
+        {"", "bs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c[0]) + " then " + c[1]);
@@ -106,7 +109,7 @@ TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
 TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {
     tap(calc, repeat("9", 57) + ". E 1 2 3 4");
     EXPECT_EQ(std::strlen(calc.entry_text()), 65u);  // the longest entry
-    tap(calc, "bs bs bs bs bs 5");                    // exponent gone, 57 digits remain
+    tap(calc, "bs bs bs bs bs 5");                   // exponent gone, 57 digits remain
     std::string expected = " " + std::string(57, '9') + ".";
     EXPECT_STREQ(calc.entry_text(), expected.c_str());
     tap(calc, "E sgn 2");
@@ -124,10 +127,15 @@ TEST_F(EntryTest, FirstKeyLiftsAndBlanksX) {
     EXPECT_EQ(calc.x.colour_index, 0);
     EXPECT_EQ(calc.x.number.mant[0], 0x10);  // X's number still holds 1
     const std::vector<std::string> expected = {
-        "face Keypad 12 hi",  "copy 2->3", "line 3 c0 " + number_text("3", 0),
-        "copy 1->2",          "line 2 c0 " + number_text("2", 0),
-        "copy 0->1",          "line 1 c3 " + number_text("1", 0),
-        "blank 0 at 77,251",  "entry 0 c0 [-] at 77,251",
+        "face Keypad 12 hi",
+        "copy 2->3",
+        "line 3 c0 " + number_text("3", 0),
+        "copy 1->2",
+        "line 2 c0 " + number_text("2", 0),
+        "copy 0->1",
+        "line 1 c3 " + number_text("1", 0),
+        "blank 0 at 77,251",
+        "entry 0 c0 [-] at 77,251",
         "face Keypad 12 md",
     };
     EXPECT_EQ(ui.events, expected);
@@ -160,7 +168,7 @@ TEST_F(EntryTest, BackspaceToSignThenEnterGivesZeroOverOldX) {
 
 TEST_F(EntryTest, ClrDropsAndZeroesX) {
     fill("9", "3", "1", "0");  // T 9, Z 3, Y 1, X 0
-    tap(calc, "2 clr");          // the 2 lifts; clr drops: the 2 and the 0 leave
+    tap(calc, "2 clr");        // the 2 lifts; clr drops: the 2 and the 0 leave
     EXPECT_EQ(text(0), kZeroNumberText);
     EXPECT_EQ(text(1), number_text("1", 0));
     EXPECT_EQ(text(2), number_text("3", 0));

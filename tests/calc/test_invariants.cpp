@@ -22,7 +22,7 @@ bool is_number_text(const char* s) {
 
 // Checks at every call that stack lines are only ever drawn from NumberTexts.
 class CheckingUi : public FakeUi {
-public:
+  public:
     int bad_lines = 0;
     void draw_stack_line(const StackRegister& r) override {
         if (!is_number_text(r.text)) ++bad_lines;
@@ -31,11 +31,36 @@ public:
 };
 
 const char* const kKeys[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "E", ".", "sgn", "bs", "enter",
-    "div", "mul", "sub", "add", "clr", "rollup", "rolldn", "dup", "drop", "stk_t",
-    "stk_z", "stk_y", "clr_stk", "t_lbl", "z_lbl", "y_lbl", "x_lbl", "sto", "rcl",
-    "r00", "r01", "r07", "r15",
+    "0",      "1",      "2",   "3",    "4",     "5",     "6",     "7",       "8",     "9",
+    "E",      ".",      "sgn", "bs",   "enter", "div",   "mul",   "sub",     "add",   "clr",
+    "rollup", "rolldn", "dup", "drop", "stk_t", "stk_z", "stk_y", "clr_stk", "t_lbl", "z_lbl",
+    "y_lbl",  "x_lbl",  "sto", "rcl",  "r00",   "r01",   "r07",   "r15",
 };
+
+// Outside an entry every level's text is the NumberText of its number; X
+// shows the typed text during an entry; colours stay in range.
+void check_state(const Calculator& calc) {
+    NumberText expected;
+    for (int level = 0; level < 4; ++level) {
+        const StackRegister& r = calc.level(level);
+        ASSERT_GE(r.colour_index, 0);
+        ASSERT_LE(r.colour_index, 6);
+        if (level == 0 && calc.entry.entry_active) {
+            ASSERT_STREQ(r.text, calc.entry_text());
+            ASSERT_LE(std::strlen(r.text), 65u);
+            continue;
+        }
+        bcd_to_number_text(expected, r.number);
+        ASSERT_STREQ(r.text, expected) << "level " << level;
+    }
+    for (const StackRegister& r : calc.memory_registers) {
+        bcd_to_number_text(expected, r.number);
+        ASSERT_STREQ(r.text, expected);
+    }
+    ASSERT_FALSE(calc.alert_pending);
+    ASSERT_FALSE(calc.alert_shown);
+    ASSERT_FALSE(calc.store_armed && calc.recall_armed);
+}
 
 TEST(CalcInvariants, RandomKeySequence) {
     CheckingUi ui;
@@ -44,7 +69,6 @@ TEST(CalcInvariants, RandomKeySequence) {
     std::mt19937 rng(20240611u);
     std::uniform_int_distribution<int> pick(0, int(std::size(kKeys)) - 1);
     std::uniform_int_distribution<int> percent(0, 99);
-    NumberText expected;
     int entry_steps = 0, nonzero_x_steps = 0;
     for (int step = 0; step < 20000; ++step) {
         const char* name = kKeys[pick(rng)];
@@ -55,30 +79,51 @@ TEST(CalcInvariants, RandomKeySequence) {
         ui.clear();
         SCOPED_TRACE(::testing::Message() << "step " << step << " key " << name);
         ASSERT_EQ(ui.bad_lines, 0);
-        for (int level = 0; level < 4; ++level) {
-            const StackRegister& r = calc.level(level);
-            ASSERT_GE(r.colour_index, 0);
-            ASSERT_LE(r.colour_index, 6);
-            if (level == 0 && calc.entry.entry_active) {
-                ++entry_steps;
-                ASSERT_STREQ(r.text, calc.entry_text());
-                ASSERT_LE(std::strlen(r.text), 65u);
-                continue;
-            }
-            bcd_to_number_text(expected, r.number);
-            ASSERT_STREQ(r.text, expected) << "level " << level;
-        }
-        for (const StackRegister& r : calc.memory_registers) {
-            bcd_to_number_text(expected, r.number);
-            ASSERT_STREQ(r.text, expected);
-        }
+        ASSERT_NO_FATAL_FAILURE(check_state(calc));
+        if (calc.entry.entry_active) ++entry_steps;
         if (!calc.entry.entry_active && calc.x.number.mant[0] != 0) ++nonzero_x_steps;
-        ASSERT_FALSE(calc.alert_pending);
-        ASSERT_FALSE(calc.store_armed && calc.recall_armed);
     }
     // The sequence really exercised entries and computed values.
     EXPECT_GT(entry_steps, 2000);
     EXPECT_GT(nonzero_x_steps, 2000);
+}
+
+// Every calculator family, with its Tag count.
+struct FamilyKeys {
+    KeyFamily family;
+    int tags;
+};
+
+const FamilyKeys kAllFamilies[] = {
+    {KeyFamily::Keypad, 14},     {KeyFamily::Keypad, 14},    {KeyFamily::Keypad, 14},
+    {KeyFamily::Enter, 1},       {KeyFamily::Arithmetic, 5}, {KeyFamily::StackMove, 4},
+    {KeyFamily::Exchange, 4},    {KeyFamily::StackLabel, 4}, {KeyFamily::Constant, 4},
+    {KeyFamily::Sign, 4},        {KeyFamily::Circular, 12},  {KeyFamily::Hyperbolic, 12},
+    {KeyFamily::IntegerPart, 6}, {KeyFamily::LogExp, 8},     {KeyFamily::PowerRoot, 6},
+    {KeyFamily::Factorial, 6},   {KeyFamily::Polar, 4},      {KeyFamily::AngleConversion, 5},
+    {KeyFamily::AngleMode, 1},   {KeyFamily::Register, 16},  {KeyFamily::Store, 1},
+    {KeyFamily::Recall, 1},      {KeyFamily::Random, 1},
+};
+
+// The same invariants hold across every family, alerts included.
+TEST(CalcInvariants, RandomSequenceOverAllFamilies) {
+    FakeUi ui;
+    Calculator calc(ui);
+    calc.init_display();
+    std::mt19937 rng(7u);
+    std::uniform_int_distribution<int> pick(0, int(std::size(kAllFamilies)) - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int step = 0; step < 3000; ++step) {
+        const FamilyKeys& f = kAllFamilies[pick(rng)];
+        const int tag = std::uniform_int_distribution<int>(0, f.tags - 1)(rng);
+        const int button = percent(rng) < 8 ? kButtonRight : kButtonLeft;
+        SCOPED_TRACE(::testing::Message() << "step " << step << " family "
+                                          << FakeUi::family_name(f.family) << " tag " << tag);
+        calc.press(f.family, tag, button);
+        calc.release(f.family, tag, button);
+        ui.clear();
+        ASSERT_NO_FATAL_FAILURE(check_state(calc));
+    }
 }
 
 }  // namespace

@@ -76,10 +76,14 @@ TEST_F(RegistersTest, RecallLiftsAndKeepsStoredColour) {
     calc.press(KeyFamily::Register, 2, kButtonLeft);
     const std::vector<std::string> expected = {
         "face Recall 0 hi",
-        "copy 2->3", "line 3 c0 " + kZeroNumberText,
-        "copy 1->2", "line 2 c0 " + kZeroNumberText,
-        "copy 0->1", "line 1 c1 " + number_text("9", 0),
-        "copy 8->0", "line 0 c6 " + number_text("9", 0),
+        "copy 2->3",
+        "line 3 c0 " + kZeroNumberText,
+        "copy 1->2",
+        "line 2 c0 " + kZeroNumberText,
+        "copy 0->1",
+        "line 1 c1 " + number_text("9", 0),
+        "copy 8->0",
+        "line 0 c6 " + number_text("9", 0),
         "face Register 2 hi",
     };
     EXPECT_EQ(ui.events, expected);

@@ -6,7 +6,7 @@ namespace {
 const std::string kZeroNumberText = number_text("0", 0);
 
 class StackKeysTest : public CalcFixture {
-protected:
+  protected:
     // The four levels as "x y z t" with each value's digits and exponent.
     void expect_stack(const char* x, const char* y, const char* z, const char* t) {
         const char* digits[4] = {x, y, z, t};
@@ -24,8 +24,8 @@ struct ArithCase {
 };
 
 const ArithCase kArithCases[] = {
-    {"7 enter 2 sub", "5", 0},  {"7 enter 2 div", "35", 0}, {"7 enter 2 mul", "14", 1},
-    {"7 enter 2 add", "9", 0},  {"2 enter 7 sub", "-5", 0}, {"1 E 3 enter 4 div", "25", 2},
+    {"7 enter 2 sub", "5", 0},      {"7 enter 2 div", "35", 0}, {"7 enter 2 mul", "14", 1},
+    {"7 enter 2 add", "9", 0},      {"2 enter 7 sub", "-5", 0}, {"1 E 3 enter 4 div", "25", 2},
     {"sgn 6 enter 3 div", "-2", 0},
 };
 
@@ -47,9 +47,12 @@ TEST_F(StackKeysTest, ArithmeticCycleOrder) {
     fill("4", "3", "2", "1");
     calc.press(KeyFamily::Arithmetic, 3, kButtonRight);  // the right button adds too
     const std::vector<std::string> press_events = {
-        "copy 1->0", "line 0 c0 " + number_text("2", 0),
-        "copy 2->1", "line 1 c0 " + number_text("3", 0),
-        "copy 3->2", "line 2 c0 " + number_text("4", 0),
+        "copy 1->0",
+        "line 0 c0 " + number_text("2", 0),
+        "copy 2->1",
+        "line 1 c0 " + number_text("3", 0),
+        "copy 3->2",
+        "line 2 c0 " + number_text("4", 0),
         "face Arithmetic 3 hi",  // after the computation
     };
     EXPECT_EQ(ui.events, press_events);
@@ -70,8 +73,7 @@ TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
     EXPECT_FALSE(calc.entry.entry_active);
     ui.clear();
     calc.release(KeyFamily::Arithmetic, 0, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"draw_panel 92 286", "wait 4000",
-                                                   "erase 92 286",
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"draw_panel 92 286", "wait 4000", "erase 92 286",
                                                    "line 0 c0 " + kZeroNumberText}));
     EXPECT_FALSE(calc.alert_pending);
     expect_stack("0", "5", "2", "3");
@@ -83,10 +85,14 @@ TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
 TEST_F(StackKeysTest, StackMoves) {
     const char* const cases[][5] = {
         // keys, then X Y Z T after them
-        {"drop", "2", "3", "4", "4"},      {"rollup", "4", "1", "2", "3"},
-        {"rolldn", "2", "3", "4", "1"},    {"dup", "1", "1", "2", "3"},
-        {"stk_t", "4", "2", "3", "1"},     {"stk_z", "3", "2", "1", "4"},
-        {"stk_y", "2", "1", "3", "4"},     {"rollup rollup rollup rollup", "1", "2", "3", "4"},
+        {"drop", "2", "3", "4", "4"},
+        {"rollup", "4", "1", "2", "3"},
+        {"rolldn", "2", "3", "4", "1"},
+        {"dup", "1", "1", "2", "3"},
+        {"stk_t", "4", "2", "3", "1"},
+        {"stk_z", "3", "2", "1", "4"},
+        {"stk_y", "2", "1", "3", "4"},
+        {"rollup rollup rollup rollup", "1", "2", "3", "4"},
         {"rolldn rolldn rolldn rolldn", "1", "2", "3", "4"},
         {"enter", "1", "1", "2", "3"},  // ENTER without an entry duplicates
     };
@@ -104,12 +110,11 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
     ui.clear();
     calc.press(KeyFamily::StackMove, 1, kButtonLeft);  // roll down
     const std::vector<std::string> expected = {
-        "face StackMove 1 hi",
-        "copy 0->5",
-        "copy 1->0", "line 0 c0 " + number_text("1", 0),
-        "copy 2->1", "line 1 c0 " + number_text("2", 0),
-        "copy 3->2", "line 2 c0 " + number_text("3", 0),
-        "copy 5->3", "line 3 c0 " + number_text("5", 0),
+        "face StackMove 1 hi", "copy 0->5",
+        "copy 1->0",           "line 0 c0 " + number_text("1", 0),
+        "copy 2->1",           "line 1 c0 " + number_text("2", 0),
+        "copy 3->2",           "line 2 c0 " + number_text("3", 0),
+        "copy 5->3",           "line 3 c0 " + number_text("5", 0),
     };
     EXPECT_EQ(ui.events, expected);
     ui.clear();
@@ -120,16 +125,15 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
 TEST_F(StackKeysTest, ExchangeHighlightsWhileHeld) {
     fill("4", "3", "2", "1");
     calc.press(KeyFamily::Exchange, 1, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 1 hi",
-                                                   "show 2 white at 77,195",
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 1 hi", "show 2 white at 77,195",
                                                    "show 0 white at 77,251"}));
     expect_stack("1", "2", "3", "4");  // nothing moves before the release
     ui.clear();
     calc.release(KeyFamily::Exchange, 1, kButtonLeft);
     const std::vector<std::string> expected = {
-        "face Exchange 1 md",
-        "copy 2->5", "copy 0->2", "line 2 c0 " + number_text("1", 0),
-        "copy 5->0", "line 0 c0 " + number_text("3", 0),
+        "face Exchange 1 md", "copy 2->5",
+        "copy 0->2",          "line 2 c0 " + number_text("1", 0),
+        "copy 5->0",          "line 0 c0 " + number_text("3", 0),
     };
     EXPECT_EQ(ui.events, expected);
 }
@@ -138,10 +142,9 @@ TEST_F(StackKeysTest, ExchangeAfterEntryHighlightsTheEnteredValue) {
     tap(calc, "7");
     ui.clear();
     calc.press(KeyFamily::Exchange, 2, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 2 hi",
-                                                   "line 0 c0 " + number_text("7", 0),
-                                                   "show 1 white at 77,223",
-                                                   "show 0 white at 77,251"}));
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"face Exchange 2 hi", "line 0 c0 " + number_text("7", 0),
+                                        "show 1 white at 77,223", "show 0 white at 77,251"}));
 }
 
 TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
@@ -150,9 +153,9 @@ TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
     tap(calc, "y_lbl x_lbl");
     ui.clear();
     calc.press(KeyFamily::Exchange, 3, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 3 hi",
-                                                   "load 0 RC_bcdorz RC_bcdwhz", "copy 0->1",
-                                                   "copy 0->2", "copy 0->3"}));
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"face Exchange 3 hi", "load 0 RC_bcdorz RC_bcdwhz",
+                                        "copy 0->1", "copy 0->2", "copy 0->3"}));
     for (int level = 0; level < 4; ++level) {
         EXPECT_EQ(text(level), kZeroNumberText);
         EXPECT_EQ(calc.level(level).colour_index, 0);
@@ -225,8 +228,8 @@ TEST_F(StackKeysTest, HelpScreensOfTheFamilies) {
 
 TEST_F(StackKeysTest, AddAfterEnteredValueDropsAndDuplicatesT) {
     fill("3", "2", "1", "4");  // T 3, Z 2, Y 1, X 4 -> enter 2 over them
-    tap(calc, "2 enter");        // X 2, Y 4, Z 1, T 2
-    tap(calc, "3 add");          // the 3 lifts T out; the add drops and duplicates T
+    tap(calc, "2 enter");      // X 2, Y 4, Z 1, T 2
+    tap(calc, "3 add");        // the 3 lifts T out; the add drops and duplicates T
     expect_stack("5", "4", "1", "1");
 }
 

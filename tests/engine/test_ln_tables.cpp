@@ -31,12 +31,14 @@ std::string repeat(const std::string& period, int n) {
     return s.substr(0, n);
 }
 
+std::string joined(std::string a, const std::string& b) { return a.append(b); }
+
 TEST(LnTables, StepRowsBeginAsPrinted) {
     EXPECT_EQ(row_digits(0).substr(0, 10), "6931471805");
     EXPECT_EQ(row_digits(1).substr(0, 10), "0953101798");
     EXPECT_EQ(row_digits(2).substr(0, 10), "0099503308");
     // Row 0 is ln 2: its first 57 digits are those of kLn2.
-    EXPECT_EQ(row_digits(0).substr(0, 57), text(kLn2).substr(1, 1) + text(kLn2).substr(3, 56));
+    EXPECT_EQ(row_digits(0).substr(0, 57), joined(text(kLn2).substr(1, 1), text(kLn2).substr(3, 56)));
 }
 
 TEST(LnTables, StepRowsFrom32OnAreExactPowersOfTen) {
@@ -45,27 +47,25 @@ TEST(LnTables, StepRowsFrom32OnAreExactPowersOfTen) {
         want[k - 1] = '1';
         EXPECT_EQ(row_digits(k), want) << k;
     }
-    // Just below: ln(1 + 1e-31) = 1e-31 - 5e-63 + ..., rounded up at place 64.
-    std::string row31(64, '0');
-    row31[30] = '1';
-    EXPECT_NE(row_digits(31), row31);
-    EXPECT_EQ(row_digits(31).substr(0, 31), row31.substr(0, 31));
+    // Just below: ln(1 + 1e-31) = 1e-31 - 5e-63 + ..., which is 31 zeros,
+    // 31 nines and 50 at 64 places.
+    EXPECT_EQ(row_digits(31), joined(joined(std::string(31, '0'), std::string(31, '9')), "50"));
 }
 
 TEST(LnTables, OddReciprocals) {
     EXPECT_TRUE(same_bytes(OddReciprocals[0], kOne));
     EXPECT_EQ(text(OddReciprocals[1]), nt('+', repeat("3", 58).c_str(), -1));
-    EXPECT_EQ(text(OddReciprocals[3]), nt('+', (repeat("142857", 57) + "9").c_str(), -1));
+    EXPECT_EQ(text(OddReciprocals[3]), nt('+', joined(repeat("142857", 57), "9").c_str(), -1));
     EXPECT_EQ(text(OddReciprocals[16]), nt('+', repeat("30", 58).c_str(), -2));
     EXPECT_EQ(text(OddReciprocals[19]), nt('+', repeat("256410", 58).c_str(), -2));
 }
 
 TEST(LnTables, StirlingCoefficients) {
-    EXPECT_EQ(text(StirlingCoeffs[0]), nt('+', ("8" + repeat("3", 57)).c_str(), -2));
-    EXPECT_EQ(text(StirlingCoeffs[1]), nt('-', ("2" + repeat("7", 56) + "8").c_str(), -3));
-    EXPECT_EQ(text(StirlingCoeffs[2]), nt('+', (repeat("793650", 57) + "7").c_str(), -4));
-    EXPECT_EQ(text(StirlingCoeffs[3]), nt('-', repeat("595238", 58).c_str(), -4));
-    EXPECT_EQ(text(StirlingCoeffs[4]), nt('+', (repeat("841750", 57) + "8").c_str(), -4));
+    EXPECT_EQ(text(StirlingCoeffs[0]), nt('+', joined("8", repeat("3", 57)).c_str(), -2));
+    EXPECT_EQ(text(StirlingCoeffs[1]), nt('-', joined(joined("2", repeat("7", 56)), "8").c_str(), -3));
+    EXPECT_EQ(text(StirlingCoeffs[2]), nt('+', joined(repeat("793650", 57), "7").c_str(), -4));
+    EXPECT_EQ(text(StirlingCoeffs[3]), nt('-', joined("5", repeat("952380", 57)).c_str(), -4));
+    EXPECT_EQ(text(StirlingCoeffs[4]), nt('+', joined(repeat("841750", 57), "8").c_str(), -4));
     EXPECT_EQ(text(StirlingCoeffs[27]),
               "-9.252847176120416307230242348347622779519331243469174503657E+0026");
     // Signs alternate; magnitudes grow from row 5 on.

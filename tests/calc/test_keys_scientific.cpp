@@ -1,0 +1,209 @@
+// Constants, sign and percent, circular, hyperbolic, integer-part, logarithm
+// and power keys driven through the calculator: values shown, stack moves,
+// operand orders, angle units and every refusing check.
+#include "gamma_test_util.h"
+#include "sci_keys.h"
+
+namespace {
+
+// One key sequence and what X (and Y) then hold. digits 0: X shows exactly
+// the value; else X is the value to that many digits.
+struct KeyCase {
+    const char* keys;
+    const char* x;
+    int digits;
+    const char* y;  // shown exactly, or nullptr: not checked
+};
+
+const KeyCase kCases[] = {
+    // constants lift; a pending entry is ended first
+    {"2 pi", "3.141592653589793238462643383279502884197169399375105820975", 0, "2"},
+    {"eulg", "0.5772156649015328606065120900824024310421593359399235988058", 0, "0"},
+    // sign and percent
+    {"sgn 3 neg", "-3", 0, nullptr},
+    {"3 neg neg", "-3", 0, nullptr},
+    {"0 neg", "0", 0, nullptr},
+    {"0 chs", "0", 0, nullptr},
+    {"3 chs chs", "3", 0, nullptr},
+    {"sgn 3 abs", "3", 0, nullptr},
+    {"7 enter 2 0 0 enter 1 5 pct", "30", 0, "7"},  // drops
+    // degrees
+    {"angle 3 0 sin", "0.5", 0, nullptr},
+    {"angle . 5 asin", "30", 0, nullptr},
+    {"angle 1 asin", "90", 0, nullptr},
+    {"angle 0 acos", "90", 0, nullptr},
+    {"angle sgn 1 asec", "180", 0, nullptr},
+    {"angle 1 asec", "0", 0, nullptr},
+    {"angle sgn 1 acsc", "-90", 0, nullptr},
+    {"angle 4 5 tan", "1", 54, nullptr},
+    // grads and radians
+    {"angle angle 1 0 0 sin", "1", 0, nullptr},
+    {"angle angle 1 atan", "50", 0, nullptr},
+    {"angle angle angle 1 atan", "0.7853981633974483096156608458198757210492923498437764552437", 55, nullptr},
+    // hyperbolic: no units
+    {"angle 1 sinh", "1.175201193643801456882381850595600815155717981334095870229", 55, nullptr},
+    {"1 asinh", "0.8813735870195430252326093249797923090281603282616354107532", 55, nullptr},
+    // integer part
+    {"sgn 2 . 2 5 fracp", "0.75", 0, nullptr},
+    {"sgn 2 . 2 5 fracpm", "-0.25", 0, nullptr},
+    {"sgn 2 . 2 5 int", "-2", 0, nullptr},
+    {"sgn 2 . 2 5 ceil", "-2", 0, nullptr},
+    {"sgn 2 . 2 5 floor", "-3", 0, nullptr},
+    {"2 . 2 5 ceil", "3", 0, nullptr},
+    {"4 floor", "4", 0, nullptr},
+    {"4 inv", "0.25", 0, nullptr},
+    // logarithms and powers, and their operand orders
+    {"2 enter 8 logy", "3", 0, nullptr},
+    {"2 enter 1 0 y2x", "1024", 0, nullptr},
+    {"2 enter 1 0 x2y", "100", 0, nullptr},
+    {"5 enter 0 enter 0 y2x", "1", 0, "5"},
+    {"7 enter 1 y2x", "7", 0, nullptr},
+    {"sgn 8 enter 3 y2x", "-512", 0, nullptr},
+    {"0 enter 7 x2y", "1", 0, nullptr},
+    {"1 enter 7 x2y", "7", 0, nullptr},
+    {"1 0 2 4 log2", "10", 0, nullptr},
+    {"1 0 0 0 log10", "3", 0, nullptr},
+    {"1 ex ln", "1", 0, nullptr},
+    {"1 0 2x", "1024", 0, nullptr},
+    {"3 10x", "1000", 0, nullptr},
+    {"1 2 sq", "144", 0, nullptr},
+    {"sgn 3 cube", "-27", 0, nullptr},
+    {"1 6 9 sqrt", "13", 0, nullptr},
+    {"sgn 2 7 crt", "-3", 0, nullptr},
+    {"3 enter sgn 8 ythrt", "-2", 0, nullptr},
+    {"2 enter 9 ythrt", "3", 0, nullptr},
+};
+
+struct SciKeys : CalcFixture {};
+
+}  // namespace
+
+TEST_F(SciKeys, ValuesShownAfterKeySequences) {
+    for (const KeyCase& c : kCases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi fresh_ui;
+        Calculator calc(fresh_ui);
+        calc.init_display();
+        sci_tap(calc, c.keys);
+        EXPECT_FALSE(calc.entry.entry_active);
+        if (c.digits == 0) {
+            EXPECT_EQ(shown(calc.stack_text(0)), shown_value(c.x));
+        } else {
+            EXPECT_LT(gamma_test::relative_error_exponent(calc.x.number, bcd_test::num(c.x)),
+                      -c.digits)
+                << calc.stack_text(0);
+        }
+        // Outside an entry every line's text is its number's NumberText.
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(calc.stack_text(i), bcd_test::text(calc.level(i).number)) << i;
+        }
+        if (c.y != nullptr) {
+            EXPECT_EQ(shown(calc.stack_text(1)), shown_value(c.y));
+        }
+    }
+}
+
+TEST_F(SciKeys, TwoOperandKeysDropTheStack) {
+    fill("4", "3", "2", "8");  // T Z Y X
+    sci_tap(calc, "logy");
+    EXPECT_EQ(shown(text(0)), shown_value("3"));
+    EXPECT_EQ(text(1), number_text("3", 0));
+    EXPECT_EQ(text(2), number_text("4", 0));
+    EXPECT_EQ(text(3), number_text("4", 0));
+}
+
+// A refused press: the alert at the anchor while held, erased at release;
+// no face, no line, no register changes.
+TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
+    struct Refusal {
+        const char* setup;
+        const char* key;
+        const char* alert;
+    } cases[] = {
+        {"1 . 0 0 0 0 0 0 0 0 0 1", "asin", "RC_domain"},
+        {"sgn 2", "acos", "RC_domain"},
+        {". 5", "acsc", "RC_domain"},
+        {"sgn . 5", "asec", "RC_domain"},
+        {"0", "acot", "RC_domain"},
+        {"0", "inv", "RC_divze"},
+        {"sgn 4", "sqrt", "RC_domain"},
+        {"0 enter 5", "ythrt", "RC_divze"},
+        {"2 enter sgn 8", "ythrt", "RC_domain"},
+        {"2 . 5 enter sgn 8", "ythrt", "RC_domain"},
+        {"sgn 8 enter . 5", "y2x", "RC_domain"},
+    };
+    for (const Refusal& r : cases) {
+        SCOPED_TRACE(std::string(r.setup) + " " + r.key);
+        FakeUi fresh_ui;
+        Calculator calc(fresh_ui);
+        calc.init_display();
+        sci_tap(calc, std::string("9 enter ") + r.setup + " enter");
+        std::string before[4];
+        BcdNumber numbers[4];
+        for (int i = 0; i < 4; ++i) {
+            before[i] = calc.stack_text(i);
+            numbers[i] = calc.level(i).number;
+        }
+        fresh_ui.clear();
+        const Key k = sci_key(r.key);
+        calc.press(k.family, k.tag, kButtonLeft);
+        EXPECT_TRUE(calc.alert_shown);
+        std::string pressed = fresh_ui.joined();
+        EXPECT_NE(pressed.find(std::string("panel 90 284 ") + r.alert), std::string::npos)
+            << pressed;
+        EXPECT_EQ(fresh_ui.with_prefix("line").size(), 0u);
+        fresh_ui.clear();
+        calc.release(k.family, k.tag, kButtonLeft);
+        EXPECT_FALSE(calc.alert_shown);
+        EXPECT_EQ(fresh_ui.joined(), "erase 90 284\n");
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(calc.stack_text(i), before[i]) << i;
+            EXPECT_TRUE(bcd_test::same_bytes(calc.level(i).number, numbers[i])) << i;
+        }
+    }
+}
+
+TEST_F(SciKeys, IntegerPartFaceOnlyAfterSuccess) {
+    sci_tap(calc, "0");
+    ui.clear();
+    calc.press(KeyFamily::IntegerPart, 3, kButtonLeft);
+    EXPECT_TRUE(ui.with_prefix("face").empty());
+    calc.release(KeyFamily::IntegerPart, 3, kButtonLeft);
+    sci_tap(calc, "4");
+    ui.clear();
+    calc.press(KeyFamily::IntegerPart, 3, kButtonLeft);
+    EXPECT_EQ(ui.with_prefix("face"), std::vector<std::string>{"face IntegerPart 3 hi"});
+}
+
+TEST_F(SciKeys, CircularFacesFollowTheInverseFlag) {
+    sci_tap(calc, ". 5 asin");
+    EXPECT_TRUE(calc.trig_inverse);
+    sci_tap(calc, "sin");
+    EXPECT_FALSE(calc.trig_inverse);
+    sci_tap(calc, "acosh");
+    EXPECT_TRUE(calc.hyp_inverse);
+    // Right button: help, an entry ended first, X redrawn after the help.
+    sci_tap(calc, "5");
+    ui.clear();
+    calc.press(KeyFamily::Circular, 0, kButtonRight);
+    EXPECT_FALSE(calc.entry.entry_active);
+    EXPECT_EQ(ui.joined(), "panel 90 284 RC_trigh\n");
+    ui.clear();
+    calc.release(KeyFamily::Circular, 0, kButtonRight);
+    EXPECT_EQ(ui.events.size(), 2u);
+    EXPECT_EQ(ui.events[0], "erase 90 284");
+    EXPECT_EQ(ui.events[1].rfind("line 0 ", 0), 0u);
+    // Constants end an entry only for an operating button.
+    sci_tap(calc, "7");
+    calc.press(KeyFamily::Constant, 0, kButtonRight);
+    EXPECT_TRUE(calc.entry.entry_active);
+    calc.release(KeyFamily::Constant, 0, kButtonRight);
+}
+
+// Engine marks on results pass into X unchanged.
+TEST_F(SciKeys, EngineMarksAreStored) {
+    sci_tap(calc, "sgn 1 ln");
+    EXPECT_NE(calc.flag_byte(0) & BCD_INVALID, 0);
+    sci_tap(calc, "2 atanh");
+    EXPECT_NE(calc.flag_byte(0) & (BCD_INVALID | BCD_SATURATED), 0);
+}
