@@ -15,7 +15,7 @@ namespace {
 //      works on nibbles 2..67 (63 decimals).
 //   Y  5 words, units digit at nibble 4, 65 decimals (nibbles up to 69).
 //   Z  4 words, units digit at nibble 0, 63 decimals: the angle turned.
-constexpr int kPadBefore = 4, kXWords = 5;
+constexpr int kPadBefore = 5, kXWords = 5;
 
 struct Vector {
     Word x_padded[kPadBefore + kXWords + 1];  // zero words around X for shifted reads
@@ -30,6 +30,7 @@ constexpr int kExactRows = 21;   // from here on row k is exactly 10^-k
 constexpr int kTrialLast = 67;   // last nibble of X and of Y in the trial
 constexpr int kCopyLast = 65;    // last nibble of X copied into T
 constexpr int kYLast = 69;       // last nibble of Y
+constexpr int kNoCopy = 34;      // X * 10^-k has no digit up to nibble 69
 
 // X = x with its units digit at nibble 4, Y = 1, Z = 0.
 void vector_setup(const BcdNumber& x, Vector& v) {
@@ -49,6 +50,12 @@ int turns(Vector& v, int k, Word* y_trial) {
     Word t[5];
     int made = 0;
     while (!field_less(v.x(), y_trial, 5)) {
+        // From k = 34 on X's digits all fall past Y's last nibble: T = 0.
+        if (k >= kNoCopy) {
+            field_sub(v.x(), y_trial, 5);
+            ++made;
+            continue;
+        }
         // T = X * 10^-k from the X before the turn: its digits up to nibble
         // 65, shifted 2k places, cut at Y's last nibble.
         int start = -2 * k;

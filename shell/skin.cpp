@@ -11,7 +11,7 @@ const SkinResource kStartupImages[] = {
     {"RC_blnums", 160, 28},   {"RC_tnnums", 160, 28},    {"RC_aqnums", 160, 28},
     {"RC_grnums", 160, 28},   {"RC_ahyphi", 384, 24},    {"RC_ahypmd", 384, 24},
     {"RC_atrighi", 384, 24},  {"RC_atrigmd", 384, 24},   {"RC_editkmd", 192, 24},
-    {"RC_editkhi", 192, 24},  {"RC_fcolhi", 224, 12},    {"RC_fcolmd", 0, 0},
+    {"RC_editkhi", 192, 24},  {"RC_fcolhi", 224, 12},    {"RC_fcolmd", 224, 12},
     {"RC_fcollo", 224, 12},   {"RC_fibgmmd", 384, 24},   {"RC_fibgmhi", 384, 24},
     {"RC_hyphi", 384, 24},    {"RC_hypmd", 384, 24},     {"RC_ifracmd", 384, 24},
     {"RC_ifrachi", 384, 24},  {"RC_konstmd", 256, 24},   {"RC_konsthi", 256, 24},

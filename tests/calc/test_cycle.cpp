@@ -91,4 +91,42 @@ TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
     EXPECT_EQ(calc.stack_text(0), number_text("2", 0));
 }
 
+// A refused operand shows its alert while the key is held and erases it at
+// release; nothing else is drawn and the stack is unchanged.
+TEST(CalcCycle, HeldAlertFromPressToRelease) {
+    struct AlertCase {
+        const char* keys;
+        KeyFamily family;
+        int tag;
+        std::vector<std::string> press;
+    };
+    const AlertCase cases[] = {
+        {"4 sgn", KeyFamily::PowerRoot, 3, {"face PowerRoot 3 hi", "panel 90 284 RC_domain"}},
+        // The integer-part family draws its face only after a successful computation.
+        {"0", KeyFamily::IntegerPart, 3, {"panel 90 284 RC_divze"}},
+    };
+    for (const AlertCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi ui;
+        Calculator calc(ui);
+        tap(calc, std::string("7 enter ") + c.keys);
+        ui.clear();
+        calc.press(c.family, c.tag, kButtonLeft);
+        EXPECT_EQ(ui.events, c.press);
+        EXPECT_TRUE(calc.alert_shown);
+        ui.clear();
+        calc.release(c.family, c.tag, kButtonLeft);
+        EXPECT_EQ(ui.events, (std::vector<std::string>{"erase 90 284"}));
+        EXPECT_FALSE(calc.alert_shown);
+        EXPECT_FALSE(calc.entry.entry_active);
+        EXPECT_EQ(calc.stack_text(1), number_text("7", 0));
+    }
+    FakeUi ui;
+    Calculator calc(ui);
+    tap(calc, "4 sgn");
+    calc.press(KeyFamily::PowerRoot, 3, kButtonLeft);
+    calc.release(KeyFamily::PowerRoot, 3, kButtonLeft);
+    EXPECT_EQ(calc.stack_text(0), number_text("-4", 0));
+}
+
 }  // namespace

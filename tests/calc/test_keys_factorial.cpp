@@ -1,0 +1,148 @@
+// The factorial family through the calculator: values, alerts, the stack
+// moves of the two-operand factorials and the Fibonacci notice.
+#include "gamma_test_util.h"
+#include "sci_keys.h"
+
+namespace {
+
+struct KeyCase {
+    const char* keys;
+    const char* x;  // X afterwards; digits 0: shown exactly
+    int digits;
+};
+
+// In the two-operand keys X is the base and Y the number of factors.
+const KeyCase kCases[] = {
+    {"0 fact", "1", 0},
+    {"5 fact", "120", 0},
+    {"5 3 fact", "4.274883284060025564298013753389399649690343788366813724672E69", 0},
+    {"5 4 fact", "2.30843697339241380472092742683027581083278564571807941132288e71", 54},
+    {"3 enter 5 rise", "210", 0},
+    {"0 enter 5 rise", "1", 0},
+    {"2 enter 0 rise", "0", 0},
+    {"4 enter sgn 2 rise", "0", 0},
+    {"2 enter sgn 5 rise", "20", 0},
+    {"sgn 2 enter 0 rise", "0.5", 0},
+    {"3 enter 5 fall", "60", 0},
+    {"3 enter 2 fall", "0", 0},
+    {"sgn 2 enter 0 fall", "0.5", 0},
+    {"2 enter 5 . 5 fall", "24.75", 54},
+    {"3 . 5 enter 2 . 5 fall", "0", 0},
+    {"5 gamma", "24", 0},
+    {". 5 gamma", "1.772453850905516027298167483341145182797549456122387128214", 55},
+    {"sgn . 5 gamma", "-3.544907701811032054596334966682290365595098912244774256428", 55},
+    {"3 3 0 0 gamma", "9.999999999999999999999999999999999999999999999999999999999E9999", 0},
+    {"1 0 lngamma", "12.8018274800814696112077178745667061642811492556631634961556", 54},
+    {"sgn 1 . 5 lngamma", "0.860047015376481014510932681670356787327157117355416842263", 54},
+    {"1 0 fib", "55", 0},
+    {"sgn 1 fib", "1", 54},
+    {"2 . 5 fib", "1.48930654626570914304367312089576855108635966817471094149", 54},
+};
+
+struct FactorialKeys : CalcFixture {};
+
+}  // namespace
+
+TEST_F(FactorialKeys, ValuesShown) {
+    for (const KeyCase& c : kCases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi fresh_ui;
+        Calculator calc(fresh_ui);
+        calc.init_display();
+        sci_tap(calc, c.keys);
+        if (c.digits == 0) {
+            EXPECT_EQ(shown(calc.stack_text(0)), shown_value(c.x));
+        } else {
+            EXPECT_LT(gamma_test::relative_error_exponent(calc.x.number, bcd_test::num(c.x)),
+                      -c.digits)
+                << calc.stack_text(0);
+        }
+        EXPECT_EQ(calc.stack_text(0), bcd_test::text(calc.x.number));
+    }
+    // ln Gamma from 30 on is the engine's Stirling series.
+    sci_tap(calc, "4 0 lngamma");
+    BcdNumber s;
+    bcd_lngamma(bcd_test::num("40"), s);
+    EXPECT_EQ(text(0), bcd_test::text(s));
+}
+
+TEST_F(FactorialKeys, RisingAndFallingDropTheStack) {
+    fill("7", "6", "3", "5");
+    sci_tap(calc, "rise");
+    EXPECT_EQ(text(0), number_text("21", 2));
+    EXPECT_EQ(text(1), number_text("6", 0));
+    EXPECT_EQ(text(2), number_text("7", 0));
+    EXPECT_EQ(text(3), number_text("7", 0));
+    sci_tap(calc, "gamma");  // unary
+    EXPECT_EQ(text(1), number_text("6", 0));
+}
+
+TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
+    struct Refusal {
+        const char* setup;
+        const char* key;
+        const char* alert;
+    } cases[] = {
+        {"2 . 5", "fact", "RC_nonint"},
+        {"1 E 6 0", "fact", "RC_nonint"},  // exponent above 57
+        {"sgn 3", "fact", "RC_domain"},    // a pole of Gamma(x + 1)
+        {"0", "gamma", "RC_domain"},
+        {"sgn 3", "gamma", "RC_domain"},
+        {"sgn 1 E 7 0", "gamma", "RC_domain"},  // beyond a machine int, still a pole
+        {"sgn . 5", "lngamma", "RC_domain"},    // Gamma negative
+        {"0", "lngamma", "RC_domain"},
+        {"sgn 3 enter 2", "rise", "RC_domain"},    // Gamma(-1) above the line
+        {". 5 enter sgn 2", "fall", "RC_domain"},  // negative integer base, fractional count
+        {"sgn 2 enter sgn 2", "fall", "RC_domain"},
+    };
+    for (const Refusal& r : cases) {
+        SCOPED_TRACE(std::string(r.setup) + " " + r.key);
+        FakeUi fresh_ui;
+        Calculator calc(fresh_ui);
+        calc.init_display();
+        sci_tap(calc, std::string("9 enter ") + r.setup + " enter");
+        std::string before[4];
+        for (int i = 0; i < 4; ++i) before[i] = calc.stack_text(i);
+        fresh_ui.clear();
+        const Key k = sci_key(r.key);
+        calc.press(k.family, k.tag, kButtonLeft);
+        EXPECT_EQ(fresh_ui.events.back(), std::string("panel 90 284 ") + r.alert);
+        fresh_ui.clear();
+        calc.release(k.family, k.tag, kButtonLeft);
+        EXPECT_EQ(fresh_ui.joined(), "erase 90 284\n");
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(calc.stack_text(i), before[i]) << i;
+    }
+}
+
+TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
+    sci_tap(calc, "2 . 5");
+    ui.clear();
+    calc.press(KeyFamily::Factorial, 5, kButtonLeft);
+    const std::vector<std::string> want = {"face Factorial 5 hi", "panel 90 284 RC_fibint",
+                                           "wait 2000", "erase 90 284"};
+    EXPECT_EQ(ui.events, want);
+    EXPECT_FALSE(calc.alert_shown);
+    ui.clear();
+    calc.release(KeyFamily::Factorial, 5, kButtonLeft);
+    ASSERT_EQ(ui.events.size(), 2u);
+    EXPECT_EQ(ui.events[0], "face Factorial 5 md");
+    EXPECT_EQ(ui.events[1], "line 0 c0 " + text(0));
+
+    sci_tap(calc, "1 0");
+    ui.clear();
+    sci_tap(calc, "fib");
+    EXPECT_TRUE(ui.with_prefix("panel").empty());
+    EXPECT_TRUE(ui.with_prefix("wait").empty());
+    EXPECT_EQ(text(0), number_text("55", 1));
+}
+
+TEST_F(FactorialKeys, RightButtonShowsHelpWithoutEndingTheEntry) {
+    sci_tap(calc, "5");
+    ui.clear();
+    calc.press(KeyFamily::Factorial, 4, kButtonRight);
+    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_EQ(ui.joined(), "panel 90 284 RC_fibh\n");
+    ui.clear();
+    calc.release(KeyFamily::Factorial, 4, kButtonRight);
+    EXPECT_EQ(ui.joined(), "erase 90 284\n");
+}
