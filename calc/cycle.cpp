@@ -3,7 +3,9 @@
 // Press: end a pending entry (when the family says so), show help on the
 // right button, draw the pressed face, compute into op_result, move the
 // stack, store the result in X. Release: erase help, or deal with an alert,
-// or draw the released face and redraw X.
+// or draw the released face and redraw X. The families' computations live in
+// operations.cpp and keys_*.cpp; the angle-mode and angle-conversion keys and
+// the polar release have handlers of their own there.
 #include "calc/calculator.h"
 #include "calc/families.h"
 #include "calc/keys_scientific.h"

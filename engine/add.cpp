@@ -24,17 +24,19 @@ constexpr int kFrameDigits = 62;
 
 // The mantissa of a in a frame: carry byte zero, d0..d57, four zero guards.
 void load_frame(const BcdNumber& a, Word* f) {
-    std::uint8_t bytes[32] = {};
-    std::memcpy(bytes + 1, a.mant, 29);
-    for (int i = 0; i < kFrameWords; ++i) f[i] = load_be64(bytes + 8 * i);
+    Word m[kFrameWords];
+    load_mantissa(a, m);
+    f[0] = m[0] >> 8;
+    for (int i = 1; i < kFrameWords; ++i) f[i] = (m[i - 1] << 56) | (m[i] >> 8);
 }
 
-// The 58 digits of f from position start on (zeros past the frame's end)
-// become the mantissa of r.
-void store_from(const Word* f, int start, BcdNumber& r) {
+// r = flag byte and exponent bytes given, mantissa the 58 digits of f from
+// position start on (zeros past the frame's end).
+void store_from(const Word* f, int start, BcdNumber& r, std::uint8_t flags, std::uint8_t exp_hi,
+                std::uint8_t exp_lo) {
     const int q = start >> 4;
     const int s = (start & 15) * 4;
-    std::uint8_t bytes[32];
+    Word m[kFrameWords];
     for (int i = 0; i < kFrameWords; ++i) {
         const int j = i + q;
         Word v = 0;
@@ -42,9 +44,17 @@ void store_from(const Word* f, int start, BcdNumber& r) {
             v = s ? (f[j] << s) : f[j];
             if (s && j + 1 < kFrameWords) v |= f[j + 1] >> (64 - s);
         }
-        store_be64(bytes + 8 * i, v);
+        m[i] = v;
     }
-    std::memcpy(r.mant, bytes, 29);
+    store_record(r, flags, exp_hi, exp_lo, m);
+}
+
+// The same with a signed exponent e (|e| <= 9999).
+void store_exponent_from(const Word* f, int start, BcdNumber& r, std::uint8_t flags, int e) {
+    const int m = e < 0 ? -e : e;
+    const int hi = m / 100, lo = m % 100;
+    store_from(f, start, r, flags, std::uint8_t(((hi / 10) << 4) | (hi % 10)),
+               std::uint8_t(((lo / 10) << 4) | (lo % 10)));
 }
 
 // Number of leading zero digits of a frame.
@@ -105,17 +115,16 @@ void bcd_add_core() {
     if (((w.RegA.flags ^ w.RegB.flags) & BCD_NEG) == 0) {
         packed_add<kFrameWords>(fa, fb);
         const bool carry = packed_digit(fa, kFirstDigit - 1) != 0;
-        r.flags = w.RegA.flags;
-        r.exp_hi = w.RegA.exp_hi;
-        r.exp_lo = w.RegA.exp_lo;
-        store_from(fa, carry ? kFirstDigit - 1 : kFirstDigit, r);
-        if (carry) {
+        if (!carry) {
+            store_from(fa, kFirstDigit, r, w.RegA.flags, w.RegA.exp_hi, w.RegA.exp_lo);
+        } else {
             const int e = signed_exponent(w.RegA) + 1;
             if (e > 9999) {
                 r = (w.RegA.flags & BCD_NEG) ? kMaxNeg : kMaxPos;
                 return;
             }
-            set_signed_exponent(r, e);
+            const std::uint8_t flags = std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
+            store_exponent_from(fa, kFirstDigit - 1, r, flags, e);
         }
     } else {
         if (packed_sub<kFrameWords>(fa, fb)) {
@@ -134,9 +143,8 @@ void bcd_add_core() {
             set_zero(r);
             return;
         }
-        r.flags = w.RegA.flags;
-        store_from(fa, kFirstDigit + count, r);
-        set_signed_exponent(r, e);
+        const std::uint8_t flags = std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
+        store_exponent_from(fa, kFirstDigit + count, r, flags, e);
     }
     if (is_zero(r)) set_zero(r);
     static_assert(kFirstDigit + kFrameDigits == 16 * kFrameWords);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "engine/bcd.h"
 
@@ -57,28 +58,70 @@ inline std::uint32_t limb_to_packed8(std::uint32_t v) {
     return std::uint32_t(x | (x >> 16));
 }
 
+// ---- whole records as four big-endian words ----
+// Records are read with 8-byte loads that lie inside one 16-byte half and
+// written with two 16-byte stores, so that a record just copied in or out
+// with ordinary 32-byte copies reaches the next step without a stall.
+
+// w[0..3] = bytes 0-7, 8-15, 16-23, 24-31 of a.
+inline void load_record(const BcdNumber& a, std::uint64_t* w) {
+    const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(&a);
+    for (int i = 0; i < 4; ++i) w[i] = load_be64(p + 8 * i);
+}
+
+// The 58 mantissa digits of a as m[0..3], d0 in the top nibble of m[0],
+// followed by six zero digits.
+inline void load_mantissa(const BcdNumber& a, std::uint64_t* m) {
+    std::uint64_t w[4];
+    load_record(a, w);
+    m[0] = (w[0] << 24) | (w[1] >> 40);
+    m[1] = (w[1] << 24) | (w[2] >> 40);
+    m[2] = (w[2] << 24) | (w[3] >> 40);
+    m[3] = w[3] << 24;
+}
+
+// r = flag byte, exponent bytes and the first 58 digits of m[0..3].
+inline void store_record(BcdNumber& r, std::uint8_t flags, std::uint8_t exp_hi,
+                         std::uint8_t exp_lo, const std::uint64_t* m) {
+    const std::uint64_t head = (std::uint64_t(flags) << 16) | (std::uint64_t(exp_hi) << 8) | exp_lo;
+    const std::uint64_t w0 = (head << 40) | (m[0] >> 24);
+    const std::uint64_t w1 = (m[0] << 40) | (m[1] >> 24);
+    const std::uint64_t w2 = (m[1] << 40) | (m[2] >> 24);
+    const std::uint64_t w3 = (m[2] << 40) | (m[3] >> 24);
+    std::uint8_t* p = reinterpret_cast<std::uint8_t*>(&r);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w1)),
+                                    std::int64_t(__builtin_bswap64(w0))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16),
+                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w3)),
+                                    std::int64_t(__builtin_bswap64(w2))));
+}
+
+// r = flag byte, exponent magnitude 0..9999 and mantissa words m.
+inline void store_record(BcdNumber& r, std::uint8_t flags, int magnitude, const std::uint64_t* m) {
+    const int hi = magnitude / 100, lo = magnitude % 100;
+    store_record(r, flags, std::uint8_t(((hi / 10) << 4) | (hi % 10)),
+                 std::uint8_t(((lo / 10) << 4) | (lo % 10)), m);
+}
+
+// ---- mantissas as limbs ----
+
 // The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
 // digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
 inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs,
                               std::uint8_t mask = 0xFF) {
-    std::uint8_t bytes[32] = {};
-    std::memcpy(bytes, a.mant, 29);
-    if (mask != 0xFF)
-        for (int i = 0; i < 29; ++i) bytes[i] &= mask;
+    std::uint64_t m[4];
+    load_mantissa(a, m);
+    const std::uint64_t keep = 0x0101010101010101ULL * mask;
     for (int w = 0; w < 4; ++w)
-        packed16_to_limbs(load_be64(bytes + 8 * w), limbs[7 - 2 * w], limbs[6 - 2 * w]);
+        packed16_to_limbs(m[w] & keep, limbs[7 - 2 * w], limbs[6 - 2 * w]);
 }
 
-// The mantissa of r from the top 58 digits of eight limbs (the last six
-// digits of limb 0 are dropped).
-inline void limbs_to_mantissa(const std::uint32_t* limbs, BcdNumber& r) {
-    std::uint8_t bytes[32];
-    for (int i = 0; i < 4; ++i) {
-        std::uint64_t w = (std::uint64_t(limb_to_packed8(limbs[7 - 2 * i])) << 32) |
-                          limb_to_packed8(limbs[6 - 2 * i]);
-        store_be64(bytes + 8 * i, w);
-    }
-    std::memcpy(r.mant, bytes, 29);
+// Mantissa words (as load_mantissa gives them) from eight limbs.
+inline void limbs_to_words(const std::uint32_t* limbs, std::uint64_t* m) {
+    for (int i = 0; i < 4; ++i)
+        m[i] = (std::uint64_t(limb_to_packed8(limbs[7 - 2 * i])) << 32) |
+               limb_to_packed8(limbs[6 - 2 * i]);
 }
 
 // ---- packed fields: N words of sixteen digits, the first digit in the top
@@ -215,12 +258,10 @@ inline void set_result(BcdNumber& r, bool negative, int e, const std::uint32_t* 
         std::memset(&r, 0, sizeof r);
         return;
     }
-    r.flags = negative ? BCD_NEG : 0;
-    const int mag = e < 0 ? -e : e;
-    r.exp_hi = std::uint8_t(((mag / 1000) << 4) | ((mag / 100) % 10));
-    r.exp_lo = std::uint8_t((((mag / 10) % 10) << 4) | (mag % 10));
-    if (e < 0) r.flags |= BCD_EXPNEG;
-    limbs_to_mantissa(m, r);
+    std::uint64_t words[4];
+    limbs_to_words(m, words);
+    const std::uint8_t flags = std::uint8_t((negative ? BCD_NEG : 0) | (e < 0 ? BCD_EXPNEG : 0));
+    store_record(r, flags, e < 0 ? -e : e, words);
 }
 
 }  // namespace bcd_internal

@@ -25,12 +25,24 @@ void set_invalid(BcdNumber& r) {
     r.flags = BCD_INVALID;
 }
 
-// E = e^x and F = e^-x.
+// E = e^x and F = e^-x from one exponential: the exponential of a negative
+// argument is 1 / e^|x| (or +0 when e^|x| has the exponent 9999 or
+// saturated), so the reciprocal of e^|x| is exactly what e^-|x| returns.
 void exp_pair(const BcdNumber& x, BcdNumber& e, BcdNumber& f) {
-    BcdNumber minus_x;
-    bcd_chs(x, minus_x);
-    bcd_exp(x, e);
-    bcd_exp(minus_x, f);
+    if (is_zero(x)) {
+        e = f = kOne;
+        return;
+    }
+    BcdNumber big, small;
+    bcd_abs(x, big);
+    bcd_exp(big, big);
+    if ((big.flags & BCD_SATURATED) || signed_exponent(big) == 9999)
+        small = kZero;
+    else
+        bcd_div(kOne, big, small);
+    const bool negative = (x.flags & BCD_NEG) != 0;
+    e = negative ? small : big;
+    f = negative ? big : small;
 }
 
 // True when u^2 would pass the largest magnitude.

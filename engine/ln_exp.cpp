@@ -40,16 +40,19 @@ void place_mantissa(const BcdNumber& a, int off, Word* f) {
     load<N>(bytes, f);
 }
 
-// The 66-digit step rows in word form: row k's 33 bytes (its own 32 and the
-// first byte of row k + 1) at digits 4 to 69, units digit 3 zero.
+// The step rows as 66-digit fractions: row k's 33 bytes (its own 32 and the
+// first byte of row k + 1), counted in units of 10^-66.
 struct StepRows {
-    Word row[kLastStep + 1][kFieldWords];
+    Wide row[kLastStep + 1];
     StepRows() {
         const unsigned char* base = &LnStepTable[0][0];
         for (int k = 0; k <= kLastStep; ++k) {
-            std::uint8_t bytes[8 * kFieldWords] = {};
-            std::memcpy(bytes + 2, base + 32 * k, 33);
-            load<kFieldWords>(bytes, row[k]);
+            Wide v{};
+            for (int i = 0; i < 33; ++i) {
+                const unsigned char b = base[32 * k + i];
+                wide_mul_add(v, 100, Word((b >> 4) * 10 + (b & 0x0F)));
+            }
+            row[k] = v;
         }
     }
 };
@@ -114,12 +117,14 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
     std::memcpy(z, ten, sizeof z);
     sub<4>(z, m);
 
-    Word acc[kFieldWords] = {};
+    Wide acc{};
     for (int k = 0; k <= kLastStep; ++k) {
         for (;;) {
             Word t[4];
-            shift_right<4>(z, k, t);
-            add<4>(t, z);
+            const int q = k >> 4;
+            shift_right_from<4>(z, k, t);
+            for (int i = 0; i < q; ++i) t[i] = z[i];
+            add_from<4>(t, z + 0, q);
             const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
             if (top == 0) {
                 shift_left1<4>(z);
@@ -131,31 +136,61 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
             else
                 t[0] = t[0] - (Word(1) << 52) + (Word(9) << 48);
             std::memcpy(z, t, sizeof z);
-            add<kFieldWords>(acc, rows.row[k]);
+            wide_add(acc, rows.row[k]);
         }
     }
-    // B = -accumulator truncated to 58 digits (the accumulator exceeds 0.01).
-    int first = 3;
-    while (first < 5 && digit_at(acc, first) == 0) ++first;
+    // B = -accumulator truncated to 58 digits (the accumulator exceeds 0.01):
+    // 76 decimal digits of it, the units digit at index 9.
+    std::uint8_t d[76];
+    for (int chunk = 3; chunk >= 0; --chunk) {
+        Word part = wide_div(acc, 10000000000000000000ULL);
+        for (int i = 18; i >= 0; --i) {
+            d[19 * chunk + i] = std::uint8_t(part % 10);
+            part /= 10;
+        }
+    }
+    int first = 9;
+    while (first < 11 && d[first] == 0) ++first;
     b = BcdNumber{};
-    for (int i = 0; i < kBcdDigits; ++i) set_digit(b, i, digit_at(acc, first + i));
-    set_signed_exponent(b, 3 - first);
+    for (int i = 0; i < kBcdDigits; ++i) set_digit(b, i, d[first + i]);
+    set_signed_exponent(b, 9 - first);
     b.flags |= BCD_NEG;
+}
+
+// r (0 <= r < ln 10, exponent e <= 0) in units of 10^-66, truncated:
+// floor(M 10^(9 + e)) for the 58-digit mantissa integer M.
+Wide remainder_field(const BcdNumber& r) {
+    Wide v{};
+    if (is_zero(r)) return v;
+    for (int i = 0; i < kBcdDigits;) {  // chunks of up to 18 digits
+        const int n = kBcdDigits - i < 18 ? kBcdDigits - i : 18;
+        Word chunk = 0, scale = 1;
+        for (int j = 0; j < n; ++j, ++i) {
+            chunk = chunk * 10 + Word(digit(r, i));
+            scale *= 10;
+        }
+        wide_mul_add(v, scale, chunk);
+    }
+    int shift = 9 + signed_exponent(r);
+    for (; shift > 0; --shift) wide_mul_add(v, 10, 0);
+    if (shift < -57) return Wide{};
+    for (; shift < 0; shift += 18) {
+        const int n = -shift < 18 ? -shift : 18;
+        Word divisor = 1;
+        for (int j = 0; j < n; ++j) divisor *= 10;
+        wide_div(v, divisor);
+    }
+    return v;
 }
 
 // e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half
 // up at the 59th, with exponent n.
 void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
     const StepRows& rows = step_rows();
-    Word rem[kFieldWords] = {};
-    if (!is_zero(r)) {
-        const int shift = -signed_exponent(r);  // r < ln 10: exponent <= 0
-        if (shift <= 66) place_mantissa<kFieldWords>(r, 3 + shift, rem);
-    }
+    Wide rem = remainder_field(r);
     Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
     for (int k = 0; k <= kLastStep; ++k) {
-        while (compare<kFieldWords>(rem, rows.row[k]) >= 0) {
-            sub<kFieldWords>(rem, rows.row[k]);
+        while (wide_sub_if_fits(rem, rows.row[k])) {
             Word s[kFieldWords];
             Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};  // digits 0..63
             shift_right<kFieldWords>(head, k, s);

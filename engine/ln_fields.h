@@ -1,8 +1,15 @@
-// Packed-BCD digit fields held in 64-bit words for the logarithm and
-// exponential digit methods: sixteen digits a word, the first digit in the
-// top nibble of word 0, so digit n of a field is nibble n of the engine's
-// byte-wise work fields. A digit shift is a bit shift and a field addition a
-// few word operations; no step multiplies or divides. Engine sources only.
+// Digit fields of the logarithm and exponential digit methods.
+//
+// Fields that are shifted by digits are packed BCD in 64-bit words: sixteen
+// digits a word, the first digit in the top nibble of word 0, so digit n of a
+// field is nibble n of the engine's byte-wise work fields. A digit shift is a
+// bit shift and a field addition a few word operations.
+//
+// Fields that only ever add, subtract or compare whole table rows (the ln
+// accumulator, the exponential's remainder) are plain 256-bit binary
+// integers counting units of their last digit: the same values, cheaper
+// steps. No step of a digit loop multiplies or divides; the conversions in
+// and out do, once per call. Engine sources only.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +39,15 @@ inline unsigned add(Word* a, const Word* b) {
     unsigned c = 0;
     for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], b[i], c);
     return c;
+}
+
+// a += b over N words where words 0..q-1 of b are zero: the addition starts
+// at word q and only a carry runs on above it.
+template <int N>
+inline void add_from(Word* a, const Word* b, int q) {
+    unsigned c = 0;
+    for (int i = N - 1; i >= q; --i) a[i] = word_add(a[i], b[i], c);
+    for (int i = q - 1; i >= 0 && c; --i) a[i] = word_add(a[i], 0, c);
 }
 
 // a -= b over N words; returns 1 when it borrowed (a then holds the ten's
@@ -67,6 +83,20 @@ inline void shift_right(const Word* a, int k, Word* r) {
     }
 }
 
+// Words q = k / 16 to N - 1 of a shifted right k digits (words 0..q-1 of
+// the shifted field are zero and left unwritten).
+template <int N>
+inline void shift_right_from(const Word* a, int k, Word* r) {
+    const int q = k >> 4;
+    const int s = (k & 15) * 4;
+    if (s == 0) {
+        for (int i = q; i < N; ++i) r[i] = a[i - q];
+        return;
+    }
+    r[q] = a[0] >> s;
+    for (int i = q + 1; i < N; ++i) r[i] = (a[i - q] >> s) | (a[i - q - 1] << (64 - s));
+}
+
 // a shifted left one digit within N words; the first digit is lost.
 template <int N>
 inline void shift_left1(Word* a) {
@@ -87,6 +117,62 @@ inline void load(const std::uint8_t* bytes, Word* a) {
         for (int j = 0; j < 8; ++j) v = (v << 8) | bytes[8 * i + j];
         a[i] = v;
     }
+}
+
+// ---------------------------------------------------------------------------
+// 256-bit binary fields, least significant word first
+// ---------------------------------------------------------------------------
+
+struct Wide {
+    Word w[4];
+};
+
+using Wide128 = unsigned __int128;
+
+// a += b.
+inline void wide_add(Wide& a, const Wide& b) {
+    Wide128 c = 0;
+    for (int i = 0; i < 4; ++i) {
+        c += Wide128(a.w[i]) + b.w[i];
+        a.w[i] = Word(c);
+        c >>= 64;
+    }
+}
+
+// a -= b when a >= b; returns whether it did.
+inline bool wide_sub_if_fits(Wide& a, const Wide& b) {
+    Wide r;
+    unsigned borrow = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Word d = a.w[i] - b.w[i];
+        const unsigned b1 = a.w[i] < b.w[i];
+        r.w[i] = d - borrow;
+        borrow = b1 | (d < borrow);
+    }
+    if (borrow) return false;
+    a = r;
+    return true;
+}
+
+// a = a * m + add (no overflow expected).
+inline void wide_mul_add(Wide& a, Word m, Word add) {
+    Wide128 c = add;
+    for (int i = 0; i < 4; ++i) {
+        c += Wide128(a.w[i]) * m;
+        a.w[i] = Word(c);
+        c >>= 64;
+    }
+}
+
+// a = a / d; returns the remainder.
+inline Word wide_div(Wide& a, Word d) {
+    Wide128 rem = 0;
+    for (int i = 3; i >= 0; --i) {
+        const Wide128 cur = (rem << 64) | a.w[i];
+        a.w[i] = Word(cur / d);
+        rem = cur % d;
+    }
+    return Word(rem);
 }
 
 }  // namespace ln_fields

@@ -134,7 +134,9 @@ TEST(Skin, FaceDrawingNeverLeavesTheHotspot) {
   const qv::Bitmap& bg = skin().background();
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 800; ++x) {
-      if (canvas.at(x, y) != bg.at(x, y)) ASSERT_NE(qv::hotspot_at(x, y), nullptr) << x << "," << y;
+      if (canvas.at(x, y) != bg.at(x, y)) {
+        ASSERT_NE(qv::hotspot_at(x, y), nullptr) << x << "," << y;
+      }
     }
   }
   const qv::Hotspot* diag = qv::find_hotspot("diagnolbl");
