@@ -123,12 +123,20 @@ void bcd_add_core() {
                 r = (w.RegA.flags & BCD_NEG) ? kMaxNeg : kMaxPos;
                 return;
             }
-            const std::uint8_t flags = std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
+            const std::uint8_t flags =
+                std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
             store_exponent_from(fa, kFirstDigit - 1, r, flags, e);
         }
     } else {
+        // |RegB| > |RegA| (equal exponents only) would borrow: the operands
+        // are exchanged and the frames, both unshifted, trade places.
+        if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
+            std::swap(w.RegA, w.RegB);
+            for (int i = 0; i < kFrameWords; ++i) std::swap(fa[i], fb[i]);
+        }
         if (packed_sub<kFrameWords>(fa, fb)) {
-            // |RegB| > |RegA| at equal exponents: exchange and start again.
+            // Only a record with a leading zero digit gets here: exchange,
+            // rebuild and subtract again.
             std::swap(w.RegA, w.RegB);
             build_frames(w, diff, fa, fb);
             packed_sub<kFrameWords>(fa, fb);
@@ -143,7 +151,8 @@ void bcd_add_core() {
             set_zero(r);
             return;
         }
-        const std::uint8_t flags = std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
+        const std::uint8_t flags =
+            std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
         store_exponent_from(fa, kFirstDigit + count, r, flags, e);
     }
     if (is_zero(r)) set_zero(r);

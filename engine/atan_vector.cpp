@@ -35,7 +35,7 @@ constexpr int kNoCopy = 34;      // X * 10^-k has no digit up to nibble 69
 // X = x with its units digit at nibble 4, Y = 1, Z = 0.
 void vector_setup(const BcdNumber& x, Vector& v) {
     v = Vector{};
-    field_put_mantissa(v.x(), 4 + exponent_magnitude(x), x);
+    field_put_mantissa(v.x(), kXWords, 4 + exponent_magnitude(x), x);
     v.y[0] = Word(1) << 44;  // the digit 1 at nibble 4
 }
 

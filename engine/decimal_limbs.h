@@ -7,9 +7,10 @@
 // Engine sources only.
 #pragma once
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 
 #include "engine/bcd.h"
 
@@ -19,8 +20,7 @@ constexpr std::uint32_t kLimbBase = 100000000;  // 10^8
 constexpr int kMantissaLimbs = 8;               // 64 digits: d0..d57 and six zeros
 
 // Powers of ten up to 10^8.
-constexpr std::uint32_t kPow10[9] = {1,      10,      100,      1000,     10000,
-                                     100000, 1000000, 10000000, 100000000};
+constexpr std::uint32_t kPow10[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // Big-endian 64-bit load of eight bytes.
 inline std::uint64_t load_be64(const std::uint8_t* p) {
@@ -81,20 +81,20 @@ inline void load_mantissa(const BcdNumber& a, std::uint64_t* m) {
 }
 
 // r = flag byte, exponent bytes and the first 58 digits of m[0..3].
-inline void store_record(BcdNumber& r, std::uint8_t flags, std::uint8_t exp_hi,
-                         std::uint8_t exp_lo, const std::uint64_t* m) {
+inline void store_record(BcdNumber& r, std::uint8_t flags, std::uint8_t exp_hi, std::uint8_t exp_lo,
+                         const std::uint64_t* m) {
     const std::uint64_t head = (std::uint64_t(flags) << 16) | (std::uint64_t(exp_hi) << 8) | exp_lo;
     const std::uint64_t w0 = (head << 40) | (m[0] >> 24);
     const std::uint64_t w1 = (m[0] << 40) | (m[1] >> 24);
     const std::uint64_t w2 = (m[1] << 40) | (m[2] >> 24);
     const std::uint64_t w3 = (m[2] << 40) | (m[3] >> 24);
     std::uint8_t* p = reinterpret_cast<std::uint8_t*>(&r);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w1)),
-                                    std::int64_t(__builtin_bswap64(w0))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w3)),
-                                    std::int64_t(__builtin_bswap64(w2))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(p),
+        _mm_set_epi64x(std::int64_t(__builtin_bswap64(w1)), std::int64_t(__builtin_bswap64(w0))));
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(p + 16),
+        _mm_set_epi64x(std::int64_t(__builtin_bswap64(w3)), std::int64_t(__builtin_bswap64(w2))));
 }
 
 // r = flag byte, exponent magnitude 0..9999 and mantissa words m.
@@ -108,13 +108,11 @@ inline void store_record(BcdNumber& r, std::uint8_t flags, int magnitude, const 
 
 // The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
 // digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
-inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs,
-                              std::uint8_t mask = 0xFF) {
+inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs, std::uint8_t mask = 0xFF) {
     std::uint64_t m[4];
     load_mantissa(a, m);
     const std::uint64_t keep = 0x0101010101010101ULL * mask;
-    for (int w = 0; w < 4; ++w)
-        packed16_to_limbs(m[w] & keep, limbs[7 - 2 * w], limbs[6 - 2 * w]);
+    for (int w = 0; w < 4; ++w) packed16_to_limbs(m[w] & keep, limbs[7 - 2 * w], limbs[6 - 2 * w]);
 }
 
 // Mantissa words (as load_mantissa gives them) from eight limbs.
@@ -158,9 +156,16 @@ inline unsigned packed_add(Word* a, const Word* b) {
 template <int N>
 inline unsigned packed_sub(Word* a, const Word* b) {
     unsigned c = 1;  // a + nines(b) + 1
-    for (int i = N - 1; i >= 0; --i)
-        a[i] = packed_word_add(a[i], 0x9999999999999999ULL - b[i], c);
+    for (int i = N - 1; i >= 0; --i) a[i] = packed_word_add(a[i], 0x9999999999999999ULL - b[i], c);
     return c ^ 1u;
+}
+
+// a < b; packed digits order like their binary words.
+template <int N>
+inline bool packed_less(const Word* a, const Word* b) {
+    for (int i = 0; i < N; ++i)
+        if (a[i] != b[i]) return a[i] < b[i];
+    return false;
 }
 
 // r = a shifted right k digits (0 <= k < 16 N); digits past the end are lost.
@@ -229,17 +234,36 @@ inline std::uint32_t limbs_sub(std::uint32_t* x, const std::uint32_t* y, int n) 
     return borrow;
 }
 
-// p[0..15] = a[0..7] * b[0..7].
+// p[0..15] = a[0..7] * b[0..7]. The column sums stay in registers; their
+// carries are resolved in three passes so that only a one-bit carry runs
+// serially through the limbs.
 inline void limbs_mul8(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* p) {
-    std::uint64_t col[16] = {};
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) col[i + j] += std::uint64_t(a[i]) * b[j];
-    std::uint64_t carry = 0;
-    for (int k = 0; k < 16; ++k) {
-        const std::uint64_t t = col[k] + carry;
-        p[k] = std::uint32_t(t % kLimbBase);
-        carry = t / kLimbBase;
+    std::uint64_t col[16];
+#pragma GCC unroll 16
+    for (int k = 0; k < 15; ++k) {
+        std::uint64_t s = 0;
+#pragma GCC unroll 8
+        for (int i = (k < 8 ? 0 : k - 7); i <= (k < 8 ? k : 7); ++i)
+            s += std::uint64_t(a[i]) * b[k - i];
+        col[k] = s;  // below 8 * 10^16
     }
+    col[15] = 0;
+    std::uint32_t lo[16], mid[16], up[16];
+    std::uint32_t hi_prev = 0;
+    for (int k = 0; k < 16; ++k) {
+        const std::uint32_t hi = std::uint32_t(col[k] / kLimbBase);
+        const std::uint32_t t = std::uint32_t(col[k] - std::uint64_t(hi) * kLimbBase) + hi_prev;
+        up[k] = t / kLimbBase;  // 0..9
+        mid[k] = t - up[k] * kLimbBase;
+        hi_prev = hi;
+    }
+    std::uint32_t c = 0;
+    for (int k = 0; k < 16; ++k) {
+        const std::uint32_t s = mid[k] + (k ? up[k - 1] : 0) + c;
+        c = s >= kLimbBase;
+        lo[k] = c ? s - kLimbBase : s;
+    }
+    std::memcpy(p, lo, sizeof lo);
 }
 
 // q[0..8] = floor(n / d) for a 16-limb n and an 8-limb d whose top limb is

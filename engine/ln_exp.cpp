@@ -104,6 +104,32 @@ void bcd_ln_series(const BcdNumber& y, BcdNumber& r) {
     bcd_chs(s, r);
 }
 
+// One step k of the pseudo-multiplication, Q = k / 16: while T = z + z 10^-k
+// reaches 10, z = T - 10 and the accumulator takes row k; then z = 10 z.
+template <int Q>
+void ln_steps(int k, Word* z, Wide& acc, const Wide& row) {
+    const int s = (k & 15) * 4;
+    for (;;) {
+        // T = z + z * 10^-k; the shifted copy is zero above word Q.
+        Word t[4];
+        shift_right_from<4, Q>(z, s, t);
+        for (int i = 0; i < Q; ++i) t[i] = z[i];
+        add_from<4>(t, z, Q);
+        const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
+        if (top == 0) {
+            shift_left1<4>(z);
+            return;
+        }
+        // z = T - 10: T lies in [10, 200).
+        if (top & 0xF)
+            t[0] -= Word(1) << 48;
+        else
+            t[0] = t[0] - (Word(1) << 52) + (Word(9) << 48);
+        for (int i = 0; i < 4; ++i) z[i] = t[i];
+        wide_add(acc, row);
+    }
+}
+
 // ln m for a mantissa m in [1.1, 9.9) as -(accumulator): the digit method
 // multiplies m by factors 1 + 10^-k up to 10 and sums their logarithms, so
 // ln m = ln 10 - accumulator; the ln 10 is in the caller's L.
@@ -119,24 +145,11 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
 
     Wide acc{};
     for (int k = 0; k <= kLastStep; ++k) {
-        for (;;) {
-            Word t[4];
-            const int q = k >> 4;
-            shift_right_from<4>(z, k, t);
-            for (int i = 0; i < q; ++i) t[i] = z[i];
-            add_from<4>(t, z + 0, q);
-            const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
-            if (top == 0) {
-                shift_left1<4>(z);
-                break;
-            }
-            // z = T - 10: T lies in [10, 200).
-            if (top & 0xF)
-                t[0] -= Word(1) << 48;
-            else
-                t[0] = t[0] - (Word(1) << 52) + (Word(9) << 48);
-            std::memcpy(z, t, sizeof z);
-            wide_add(acc, rows.row[k]);
+        switch (k >> 4) {
+            case 0: ln_steps<0>(k, z, acc, rows.row[k]); break;
+            case 1: ln_steps<1>(k, z, acc, rows.row[k]); break;
+            case 2: ln_steps<2>(k, z, acc, rows.row[k]); break;
+            default: ln_steps<3>(k, z, acc, rows.row[k]); break;
         }
     }
     // B = -accumulator truncated to 58 digits (the accumulator exceeds 0.01):
@@ -183,6 +196,21 @@ Wide remainder_field(const BcdNumber& r) {
     return v;
 }
 
+// One step k of the pseudo-division, Q = k / 16: while row k fits in the
+// remainder, take it off and set p = p + p 10^-k (the shifted copy taken
+// from digits 0..63 of p and cut at digit 69).
+template <int Q>
+void exp_steps(int k, Wide& rem, Word* p, const Wide& row) {
+    const int s = (k & 15) * 4;
+    while (wide_sub_if_fits(rem, row)) {
+        Word sh[kFieldWords];
+        const Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};
+        shift_right_from<kFieldWords, Q>(head, s, sh);
+        sh[4] &= 0xFFFFFF0000000000ULL;  // the field ends at digit 69
+        add_from<kFieldWords>(p, sh, Q);
+    }
+}
+
 // e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half
 // up at the 59th, with exponent n.
 void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
@@ -190,12 +218,11 @@ void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
     Wide rem = remainder_field(r);
     Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
     for (int k = 0; k <= kLastStep; ++k) {
-        while (wide_sub_if_fits(rem, rows.row[k])) {
-            Word s[kFieldWords];
-            Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};  // digits 0..63
-            shift_right<kFieldWords>(head, k, s);
-            s[4] &= 0xFFFFFF0000000000ULL;  // the field ends at digit 69
-            add<kFieldWords>(p, s);
+        switch (k >> 4) {
+            case 0: exp_steps<0>(k, rem, p, rows.row[k]); break;
+            case 1: exp_steps<1>(k, rem, p, rows.row[k]); break;
+            case 2: exp_steps<2>(k, rem, p, rows.row[k]); break;
+            default: exp_steps<3>(k, rem, p, rows.row[k]); break;
         }
     }
     // Round half up at the 59th digit (digit 62); take digits 4..61.

@@ -21,9 +21,9 @@ using Word = std::uint64_t;
 // Adds two 16-digit words and a carry (0 or 1); the carry out goes to carry.
 inline Word word_add(Word a, Word b, unsigned& carry) {
     const Word t1 = a + 0x6666666666666666ULL;
-    const Word s = t1 + b;
-    const Word t2 = s + carry;
-    const unsigned out = (s < t1) | (t2 < s);
+    const unsigned __int128 sum = (unsigned __int128)t1 + b + carry;
+    const Word t2 = Word(sum);
+    const unsigned out = unsigned(sum >> 64);
     // Bit 4i of t2 ^ t1 ^ b is the carry into digit i; digits that did not
     // carry keep the 6 added above and have it taken off again.
     const Word t5 = ~(t2 ^ t1 ^ b) & 0x1111111111111110ULL;
@@ -37,6 +37,7 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
 template <int N>
 inline unsigned add(Word* a, const Word* b) {
     unsigned c = 0;
+#pragma GCC unroll 8
     for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], b[i], c);
     return c;
 }
@@ -46,8 +47,10 @@ inline unsigned add(Word* a, const Word* b) {
 template <int N>
 inline void add_from(Word* a, const Word* b, int q) {
     unsigned c = 0;
+#pragma GCC unroll 8
     for (int i = N - 1; i >= q; --i) a[i] = word_add(a[i], b[i], c);
-    for (int i = q - 1; i >= 0 && c; --i) a[i] = word_add(a[i], 0, c);
+#pragma GCC unroll 8
+    for (int i = q - 1; i >= 0; --i) a[i] = word_add(a[i], 0, c);
 }
 
 // a -= b over N words; returns 1 when it borrowed (a then holds the ten's
@@ -83,23 +86,21 @@ inline void shift_right(const Word* a, int k, Word* r) {
     }
 }
 
-// Words q = k / 16 to N - 1 of a shifted right k digits (words 0..q-1 of
-// the shifted field are zero and left unwritten).
-template <int N>
-inline void shift_right_from(const Word* a, int k, Word* r) {
-    const int q = k >> 4;
-    const int s = (k & 15) * 4;
-    if (s == 0) {
-        for (int i = q; i < N; ++i) r[i] = a[i - q];
-        return;
-    }
-    r[q] = a[0] >> s;
-    for (int i = q + 1; i < N; ++i) r[i] = (a[i - q] >> s) | (a[i - q - 1] << (64 - s));
+// Words Q to N - 1 of a shifted right by 16 Q digits and s bits more
+// (s = 0, 4, ..., 60); words 0..Q-1 of the shifted field are zero and left
+// unwritten. No branch: the bits coming from the word before are shifted in
+// two steps, so that s = 0 brings none.
+template <int N, int Q>
+inline void shift_right_from(const Word* a, int s, Word* r) {
+    r[Q] = a[0] >> s;
+#pragma GCC unroll 8
+    for (int i = Q + 1; i < N; ++i) r[i] = (a[i - Q] >> s) | ((a[i - Q - 1] << 1) << (63 - s));
 }
 
 // a shifted left one digit within N words; the first digit is lost.
 template <int N>
 inline void shift_left1(Word* a) {
+#pragma GCC unroll 8
     for (int i = 0; i < N - 1; ++i) a[i] = (a[i] << 4) | (a[i + 1] >> 60);
     a[N - 1] <<= 4;
 }
@@ -132,6 +133,7 @@ using Wide128 = unsigned __int128;
 // a += b.
 inline void wide_add(Wide& a, const Wide& b) {
     Wide128 c = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         c += Wide128(a.w[i]) + b.w[i];
         a.w[i] = Word(c);
@@ -143,6 +145,7 @@ inline void wide_add(Wide& a, const Wide& b) {
 inline bool wide_sub_if_fits(Wide& a, const Wide& b) {
     Wide r;
     unsigned borrow = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         const Word d = a.w[i] - b.w[i];
         const unsigned b1 = a.w[i] < b.w[i];

@@ -26,7 +26,7 @@ namespace {
 // mantissas is MA * MB * 10^12, 128 digits in 16 limbs; the result digits
 // are its top 58 (after the normalising shift), the rounding digit is at
 // 10^69, and the unscaled accumulator part ends at 10^66.
-constexpr int kProductLimbs = 17;  // 16 and one for the rounding carry
+constexpr int kProductLimbs = 17;              // 16 and one for the rounding carry
 constexpr std::uint32_t kTensLimb = 10000000;  // 10^127 as the top limb
 
 // Adds 5 at the rounding digit of z (a product with its leading digit at
@@ -44,15 +44,6 @@ int round_product(const std::uint32_t* z, std::uint32_t* m) {
     std::memcpy(m, y + 8, 8 * sizeof *m);
     m[0] -= m[0] % kPow10[6];
     return 0;
-}
-
-// True when a shortfall below 10^68 could change the outcome of rounding
-// z: the digits at 10^69 and 10^68 of z + 5 * 10^69 are both zero.
-bool rounding_is_delicate(const std::uint32_t* z) {
-    std::uint32_t y[kProductLimbs];
-    std::memcpy(y, z, sizeof y);
-    limbs_add_at(y, kProductLimbs, 8, 5 * kPow10[5]);
-    return y[8] % kPow10[6] < kPow10[4];
 }
 
 // x mod 10^66 times 9, in x's place (9 limbs).
@@ -108,18 +99,29 @@ void bcd_mul_core() {
     limbs_mul8(a, b, q);
     q[16] = 0;
 
-    std::uint32_t m[8];
-    int shift;
+    // z: the top eight limbs of Q, or of 10 Q when Q < 10^127 (a one-digit
+    // move inside the limbs, with no carries), plus 5 at the rounding digit.
+    int shift = q[15] >= kTensLimb;
+    std::uint32_t z[9];
+    if (shift) {
+        std::memcpy(z, q + 8, 8 * sizeof *z);
+    } else {
+        for (int k = 0; k < 8; ++k) z[k] = (q[8 + k] % kTensLimb) * 10 + q[7 + k] / kTensLimb;
+    }
+    z[8] = limbs_add_at(z, 8, 0, 5 * kPow10[5]);
     const bool near_tens = q[15] == kTensLimb && q[14] == 0;
-    std::uint32_t z[kProductLimbs];
-    std::memcpy(z, q, sizeof z);
-    if (z[15] < kTensLimb) limbs_mul_small(z, kProductLimbs, 10);
-    if (near_tens || rounding_is_delicate(z)) {
+
+    std::uint32_t m[8];
+    if (near_tens || z[0] % kPow10[6] < kPow10[4]) {
         const int carry = round_with_shortfall(a, w.RegB, q, m, shift);
         shift += carry;
+    } else if (z[8]) {
+        std::memset(m, 0, sizeof m);  // 9.99...95 rounds to 10
+        m[7] = kTensLimb;
+        ++shift;
     } else {
-        shift = q[15] >= kTensLimb;
-        shift += round_product(z, m);
+        std::memcpy(m, z, sizeof m);
+        m[0] -= m[0] % kPow10[6];
     }
 
     const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;

@@ -7,7 +7,9 @@
 // shifts by whole digits are bit shifts by four. Engine sources only.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/bcd.h"
 
@@ -29,7 +31,7 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
     Word into = t1 ^ b ^ t3;                      // carry into each bit
     Word no_carry = ~into & kNibbleCarryBits;     // digits 1..15 that got none
     Word fix = (no_carry >> 2) | (no_carry >> 3);  // 6 in the digit below each
-    if (!c) fix |= 0x6000000000000000ULL;
+    fix |= (Word(c) - 1) & 0x6000000000000000ULL;  // and in the top digit without carry out
     carry = c;
     return t3 - fix;
 }
@@ -45,6 +47,7 @@ inline Word word_sub(Word a, Word b, unsigned& borrow) {
 // dst[0..n) += src[0..n); returns the carry out of dst[0].
 inline unsigned field_add(Word* dst, const Word* src, int n) {
     unsigned carry = 0;
+#pragma GCC unroll 8
     for (int i = n - 1; i >= 0; --i) dst[i] = word_add(dst[i], src[i], carry);
     return carry;
 }
@@ -52,6 +55,7 @@ inline unsigned field_add(Word* dst, const Word* src, int n) {
 // dst[0..n) -= src[0..n); returns the borrow out of dst[0].
 inline unsigned field_sub(Word* dst, const Word* src, int n) {
     unsigned borrow = 0;
+#pragma GCC unroll 8
     for (int i = n - 1; i >= 0; --i) dst[i] = word_sub(dst[i], src[i], borrow);
     return borrow;
 }
@@ -68,6 +72,7 @@ inline void field_borrow(Word* dst, int n, unsigned borrow) {
 
 // a < b as decimal fields of n words (packed BCD keeps the binary order).
 inline bool field_less(const Word* a, const Word* b, int n) {
+#pragma GCC unroll 8
     for (int i = 0; i < n; ++i)
         if (a[i] != b[i]) return a[i] < b[i];
     return false;
@@ -109,21 +114,31 @@ inline void field_set_nibble(Word* f, int i, int d) {
     f[i >> 4] = (f[i >> 4] & ~(Word(15) << shift)) | (Word(d) << shift);
 }
 
-// Writes the 58 mantissa digits of a into nibbles at..at+57 of f.
-inline void field_put_mantissa(Word* f, int at, const BcdNumber& a) {
-    for (int i = 0; i < 29; ++i) {
-        field_set_nibble(f, at + 2 * i, a.mant[i] >> 4);
-        field_set_nibble(f, at + 2 * i + 1, a.mant[i] & 15);
+// Eight packed bytes, most significant first, as one word.
+inline Word load_big_endian(const unsigned char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    return w;
+}
+
+// Writes the 58 mantissa digits of a into nibbles at..at+57 of the n-word
+// field f, over zero digits (0 <= at, at + 57 < 16 n).
+inline void field_put_mantissa(Word* f, int n, int at, const BcdNumber& a) {
+    unsigned char bytes[32] = {};
+    std::memcpy(bytes, a.mant, sizeof a.mant);
+    Word m[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) m[i] = load_big_endian(bytes + 8 * i);
+    int word = at >> 4, bits = (at & 15) << 2;
+    for (int i = 0; i < 4; ++i) {
+        if (word + i < n) f[word + i] |= m[i] >> bits;
+        if (bits && word + i + 1 < n) f[word + i + 1] |= m[i] << (64 - bits);
     }
 }
 
 // A 32-byte packed row (most significant byte first) as four words.
 inline void load_packed_row(const unsigned char* row, Word* out) {
-    for (int i = 0; i < 4; ++i) {
-        Word w = 0;
-        for (int j = 0; j < 8; ++j) w = (w << 8) | row[8 * i + j];
-        out[i] = w;
-    }
+    for (int i = 0; i < 4; ++i) out[i] = load_big_endian(row + 8 * i);
 }
 
 // r = a non-negative field value as a number: the digit at nibble `units`

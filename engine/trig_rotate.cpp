@@ -31,25 +31,30 @@ constexpr int kExactRows = 21;   // from here on row k is exactly 10^-k
 // Z = y (d0 stands |e| places below the units digit), X = 0, Y = 1.
 void rotate_setup(const BcdNumber& y, Rotation& v) {
     v = Rotation{};
-    field_put_mantissa(v.z, exponent_magnitude(y), y);
+    field_put_mantissa(v.z, 4, exponent_magnitude(y), y);
     v.y[0] = Word(1) << 60;
 }
 
 // One turn by atan(10^-k): T = X * 10^-k truncated to Y's 62 decimals (X's
 // units digit, at nibble 64 - k, lands k places below Y's units digit);
-// X = X + Y * 10^-k exactly; Y = Y - T.
+// X = X + Y * 10^-k exactly; Y = Y - T. The two word chains run together,
+// low word first, each word of Y read for X before T is taken from it.
 inline void turn(Rotation& v, int k) {
-    Word t[4];
     int start = 64 - 2 * k;
     const Word* src = v.x() + (start >> 4);
     int bits = (start & 15) << 2;
-    for (int i = 0; i < 4; ++i)
-        t[i] = bits ? (src[i] << bits) | (src[i + 1] >> (64 - bits)) : src[i];
+    Word t[4];
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) t[i] = (src[i] << bits) | ((src[i + 1] >> 1) >> (63 - bits));
     t[3] &= ~Word(15);
-    field_carry(v.x(), 4, field_add(v.x() + 4, v.y, 4));
-    // T's first k digits are zero: subtract from its first nonzero word on.
-    int first = k >> 4;
-    field_borrow(v.y, first, field_sub(v.y + first, t + first, 4 - first));
+    Word* x = v.x();
+    unsigned carry = 0, borrow = 0;
+#pragma GCC unroll 4
+    for (int i = 3; i >= 0; --i) {
+        x[4 + i] = word_add(x[4 + i], v.y[i], carry);
+        v.y[i] = word_sub(v.y[i], t[i], borrow);
+    }
+    field_carry(x, 4, carry);
 }
 
 void rotate(Rotation& v) {

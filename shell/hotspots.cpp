@@ -185,7 +185,10 @@ bool calc_family(Family family, KeyFamily& out) {
 }
 
 const Hotspot* hotspot_at(int x, int y) {
-  for (const Hotspot& h : kHotspots) {
+  // The stack labels overlap by a few rows (z_lbl/y_lbl, y_lbl/x_lbl): the
+  // later key lies on top, as the later control does on a form.
+  for (int i = kHotspotCount - 1; i >= 0; --i) {
+    const Hotspot& h = kHotspots[i];
     if (x >= h.x && x < h.x + h.w && y >= h.y && y < h.y + h.h) return &h;
   }
   return nullptr;

@@ -32,7 +32,8 @@ extern const int kHotspotCount;
 // calculator core handles.
 bool calc_family(Family family, KeyFamily& out);
 
-// The hotspot under window point (x, y), or null.
+// The hotspot under window point (x, y), or null; where two overlap, the
+// one later in the table.
 const Hotspot* hotspot_at(int x, int y);
 // The hotspot of `family` with `tag`, or null.
 const Hotspot* find_hotspot(Family family, int tag);

@@ -27,7 +27,7 @@ TEST(FactorialTable, EveryRowIsExact) {
     EXPECT_EQ(gamma_test::factorial_digits(54).find_last_not_of('0') + 1, 60u);
 }
 
-// The stored coefficients, as printed in the design notes (sign, d0.d1..d57,
+// The coefficients of the rational approximation as published (sign, d0.d1..d57,
 // exponent).
 const char* const kNumerator[kGammaCoefficients] = {
     "-5.912481763964296085364537921121894469286197251647395096717E+0017",

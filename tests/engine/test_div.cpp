@@ -96,8 +96,8 @@ TEST(Div, MatchesTheDigitModelOnRandomOperands) {
             BcdNumber r;
             bcd_div(a, b, r);
             const BcdNumber m = arith_model::div(a, b);
-            ASSERT_TRUE(same_bytes(r, m)) << text(a) << " / " << text(b) << "\n got " << text(r)
-                                          << "\nwant " << text(m);
+            ASSERT_TRUE(same_bytes(r, m))
+                << text(a) << " / " << text(b) << "\n got " << text(r) << "\nwant " << text(m);
         }
     }
 }

@@ -35,7 +35,8 @@ TEST(Mul, WorkedValues) {
         {"1.000000000000000000000000000000000000000000000000000000005",
          "1.000000000000000000000000000000000000000000000000000000005",
          nt('+', "1000000000000000000000000000000000000000000000000000000010", 0), 0x00},
-        {two_thirds, two_thirds, nt('+', "4444444444444444444444444444444444444444444444444444444445", -1), 0x40},
+        {two_thirds, two_thirds,
+         nt('+', "4444444444444444444444444444444444444444444444444444444445", -1), 0x40},
         {"0." + std::string(58, '3'), "3", nt('+', k58Nines.c_str(), -1), 0x40},
         {"9." + k58Nines.substr(1), "9." + k58Nines.substr(1),
          nt('+', "9999999999999999999999999999999999999999999999999999999998", 1), 0x00},
@@ -94,8 +95,8 @@ TEST(Mul, MatchesTheDigitModelOnRandomOperands) {
             BcdNumber r;
             bcd_mul(a, b, r);
             const BcdNumber m = arith_model::mul(a, b);
-            ASSERT_TRUE(same_bytes(r, m)) << text(a) << " * " << text(b) << "\n got " << text(r)
-                                          << "\nwant " << text(m);
+            ASSERT_TRUE(same_bytes(r, m))
+                << text(a) << " * " << text(b) << "\n got " << text(r) << "\nwant " << text(m);
         }
     }
 }

@@ -82,7 +82,8 @@ TEST(Sqrt, MatchesTheDigitModelOnRandomOperands) {
             BcdNumber r;
             bcd_sqrt(a, r);
             const BcdNumber m = arith_model::sqrt(a);
-            ASSERT_TRUE(same_bytes(r, m)) << text(a) << "\n got " << text(r) << "\nwant " << text(m);
+            ASSERT_TRUE(same_bytes(r, m))
+                << text(a) << "\n got " << text(r) << "\nwant " << text(m);
         }
     }
 }

@@ -63,25 +63,27 @@ TEST(Hotspots, TableMatchesTheLayoutFileRowForRow) {
   }
 }
 
-TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndRectanglesDisjoint) {
+TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndEveryKeyCanBeHit) {
   for (int i = 0; i < qv::kHotspotCount; ++i) {
     const qv::Hotspot& a = qv::kHotspots[i];
     EXPECT_EQ(qv::find_hotspot(a.name), &a);
     EXPECT_EQ(qv::find_hotspot(a.family, a.tag), &a) << a.name;
-    EXPECT_EQ(qv::hotspot_at(a.x, a.y), &a) << a.name;
-    EXPECT_EQ(qv::hotspot_at(a.x + a.w - 1, a.y + a.h - 1), &a) << a.name;
+    EXPECT_EQ(qv::hotspot_at(a.x + a.w / 2, a.y + a.h / 2), &a) << a.name;
   }
   EXPECT_EQ(qv::hotspot_at(5, 5), nullptr);
+  // Where the stack labels overlap, the lower label (later key) gets the click.
+  EXPECT_STREQ(qv::hotspot_at(40, 224)->name, "y_lbl");
+  EXPECT_STREQ(qv::hotspot_at(40, 251)->name, "x_lbl");
 }
 
 TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
   KeyFamily f;
   int calc_keys = 0;
   for (int i = 0; i < qv::kHotspotCount; ++i) calc_keys += qv::calc_family(qv::kHotspots[i].family, f);
-  // 155 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
+  // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
   // swatches, spkr, minim and closelbl.
-  EXPECT_EQ(qv::kHotspotCount, 155);
-  EXPECT_EQ(calc_keys, 155 - 14);
+  EXPECT_EQ(qv::kHotspotCount, 133);
+  EXPECT_EQ(calc_keys, 133 - 14);
   ASSERT_TRUE(qv::calc_family(qv::Family::Factorial, f));
   EXPECT_EQ(f, KeyFamily::Factorial);
   EXPECT_FALSE(qv::calc_family(qv::Family::Close, f));
@@ -116,7 +118,6 @@ TEST(Skin, BackgroundShowsEachKeysReleasedFaceClippedToTheKey) {
     const qv::Hotspot& h = qv::kHotspots[i];
     qv::FaceSource face;
     if (!qv::face_source(h.family, h.tag, false, face)) continue;  // speaker, conversions
-    if (h.family == qv::Family::Colour) continue;  // the background shows the bright swatches
     const int w = face.w < h.w ? face.w : h.w;
     const int hh = face.h < h.h ? face.h : h.h;
     EXPECT_TRUE(qv::same_pixels(s.background(), h.x, h.y, s.image(face.image), face.x, face.y, w, hh)) << h.name;

@@ -122,7 +122,9 @@ TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
 
 TEST(CloseKey, RightButtonErasesThePanelAreaAndStillCloses) {
   HeadlessWindow w;
-  w.press("sine", 1);  // leave a help panel up without its release
+  w.click("sine", 1);  // the panel image now has the help screen's size
+  const qv::Bitmap* help = w.window->skin().panel_resource("RC_trigh");
+  copy_rect(*help, 0, 0, help->width, help->height, w.platform.canvas(), 90, 284);  // something stale
   w.press("closelbl", 1);
   EXPECT_TRUE(shows_background(w, 90, 284, 364, 224));
   w.release("closelbl", 1);
