@@ -105,28 +105,32 @@ void bcd_ln_series(const BcdNumber& y, BcdNumber& r) {
 }
 
 // One step k of the pseudo-multiplication, Q = k / 16: while T = z + z 10^-k
-// reaches 10, z = T - 10 and the accumulator takes row k; then z = 10 z.
+// reaches 10, z = T - 10 and row k is due to the accumulator; then z = 10 z.
+// Returns how many times row k is due.
 template <int Q>
-void ln_steps(int k, Word* z, Wide& acc, const Wide& row) {
+int ln_steps(int k, Word* field) {
     const int s = (k & 15) * 4;
-    for (;;) {
+    Word z[4] = {field[0], field[1], field[2], field[3]};  // kept in registers
+    for (int count = 0;; ++count) {
         // T = z + z * 10^-k; the shifted copy is zero above word Q.
         Word t[4];
         shift_right_from<4, Q>(z, s, t);
+#pragma GCC unroll 4
         for (int i = 0; i < Q; ++i) t[i] = z[i];
         add_from<4>(t, z, Q);
         const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
         if (top == 0) {
             shift_left1<4>(z);
-            return;
+            for (int i = 0; i < 4; ++i) field[i] = z[i];
+            return count;
         }
         // z = T - 10: T lies in [10, 200).
         if (top & 0xF)
             t[0] -= Word(1) << 48;
         else
             t[0] = t[0] - (Word(1) << 52) + (Word(9) << 48);
+#pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) z[i] = t[i];
-        wide_add(acc, row);
     }
 }
 
@@ -143,14 +147,22 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
     std::memcpy(z, ten, sizeof z);
     sub<4>(z, m);
 
-    Wide acc{};
+    // The accumulator sums row k once per accepted step; the loop counts
+    // the steps and the rows are summed after it, the same exact sum.
+    int due[kLastStep + 1];
     for (int k = 0; k <= kLastStep; ++k) {
         switch (k >> 4) {
-            case 0: ln_steps<0>(k, z, acc, rows.row[k]); break;
-            case 1: ln_steps<1>(k, z, acc, rows.row[k]); break;
-            case 2: ln_steps<2>(k, z, acc, rows.row[k]); break;
-            default: ln_steps<3>(k, z, acc, rows.row[k]); break;
+            case 0: due[k] = ln_steps<0>(k, z); break;
+            case 1: due[k] = ln_steps<1>(k, z); break;
+            case 2: due[k] = ln_steps<2>(k, z); break;
+            default: due[k] = ln_steps<3>(k, z); break;
         }
+    }
+    Wide acc{};
+    for (int k = 0; k <= kLastStep; ++k) {
+        Wide term = rows.row[k];
+        wide_mul_add(term, Word(due[k]), 0);
+        wide_add(acc, term);
     }
     // B = -accumulator truncated to 58 digits (the accumulator exceeds 0.01):
     // 76 decimal digits of it, the units digit at index 9.
@@ -200,8 +212,10 @@ Wide remainder_field(const BcdNumber& r) {
 // remainder, take it off and set p = p + p 10^-k (the shifted copy taken
 // from digits 0..63 of p and cut at digit 69).
 template <int Q>
-void exp_steps(int k, Wide& rem, Word* p, const Wide& row) {
+void exp_steps(int k, Wide& remainder, Word* field, const Wide& row) {
     const int s = (k & 15) * 4;
+    Wide rem = remainder;  // kept in registers
+    Word p[kFieldWords] = {field[0], field[1], field[2], field[3], field[4]};
     while (wide_sub_if_fits(rem, row)) {
         Word sh[kFieldWords];
         const Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};
@@ -209,6 +223,8 @@ void exp_steps(int k, Wide& rem, Word* p, const Wide& row) {
         sh[4] &= 0xFFFFFF0000000000ULL;  // the field ends at digit 69
         add_from<kFieldWords>(p, sh, Q);
     }
+    remainder = rem;
+    for (int i = 0; i < kFieldWords; ++i) field[i] = p[i];
 }
 
 // e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half

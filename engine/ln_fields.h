@@ -19,7 +19,7 @@ namespace ln_fields {
 using Word = std::uint64_t;
 
 // Adds two 16-digit words and a carry (0 or 1); the carry out goes to carry.
-inline Word word_add(Word a, Word b, unsigned& carry) {
+[[gnu::always_inline]] inline Word word_add(Word a, Word b, unsigned& carry) {
     const Word t1 = a + 0x6666666666666666ULL;
     const unsigned __int128 sum = (unsigned __int128)t1 + b + carry;
     const Word t2 = Word(sum);
@@ -35,7 +35,7 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
 
 // a += b over N words; returns the carry out of the first digit.
 template <int N>
-inline unsigned add(Word* a, const Word* b) {
+[[gnu::always_inline]] inline unsigned add(Word* a, const Word* b) {
     unsigned c = 0;
 #pragma GCC unroll 8
     for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], b[i], c);
@@ -45,7 +45,7 @@ inline unsigned add(Word* a, const Word* b) {
 // a += b over N words where words 0..q-1 of b are zero: the addition starts
 // at word q and only a carry runs on above it.
 template <int N>
-inline void add_from(Word* a, const Word* b, int q) {
+[[gnu::always_inline]] inline void add_from(Word* a, const Word* b, int q) {
     unsigned c = 0;
 #pragma GCC unroll 8
     for (int i = N - 1; i >= q; --i) a[i] = word_add(a[i], b[i], c);
@@ -56,7 +56,7 @@ inline void add_from(Word* a, const Word* b, int q) {
 // a -= b over N words; returns 1 when it borrowed (a then holds the ten's
 // complement of the difference).
 template <int N>
-inline unsigned sub(Word* a, const Word* b) {
+[[gnu::always_inline]] inline unsigned sub(Word* a, const Word* b) {
     unsigned c = 1;  // a + nines(b) + 1
     for (int i = N - 1; i >= 0; --i) a[i] = word_add(a[i], 0x9999999999999999ULL - b[i], c);
     return c ^ 1u;
@@ -64,7 +64,7 @@ inline unsigned sub(Word* a, const Word* b) {
 
 // -1, 0, +1 as a <, =, > b; packed BCD orders like its binary words.
 template <int N>
-inline int compare(const Word* a, const Word* b) {
+[[gnu::always_inline]] inline int compare(const Word* a, const Word* b) {
     for (int i = 0; i < N; ++i)
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
@@ -72,7 +72,7 @@ inline int compare(const Word* a, const Word* b) {
 
 // r = a shifted right k digits within N words; digits past the end are lost.
 template <int N>
-inline void shift_right(const Word* a, int k, Word* r) {
+[[gnu::always_inline]] inline void shift_right(const Word* a, int k, Word* r) {
     const int q = k >> 4;
     const int s = (k & 15) * 4;
     for (int i = N - 1; i >= 0; --i) {
@@ -91,7 +91,7 @@ inline void shift_right(const Word* a, int k, Word* r) {
 // unwritten. No branch: the bits coming from the word before are shifted in
 // two steps, so that s = 0 brings none.
 template <int N, int Q>
-inline void shift_right_from(const Word* a, int s, Word* r) {
+[[gnu::always_inline]] inline void shift_right_from(const Word* a, int s, Word* r) {
     r[Q] = a[0] >> s;
 #pragma GCC unroll 8
     for (int i = Q + 1; i < N; ++i) r[i] = (a[i - Q] >> s) | ((a[i - Q - 1] << 1) << (63 - s));
@@ -99,20 +99,20 @@ inline void shift_right_from(const Word* a, int s, Word* r) {
 
 // a shifted left one digit within N words; the first digit is lost.
 template <int N>
-inline void shift_left1(Word* a) {
+[[gnu::always_inline]] inline void shift_left1(Word* a) {
 #pragma GCC unroll 8
     for (int i = 0; i < N - 1; ++i) a[i] = (a[i] << 4) | (a[i + 1] >> 60);
     a[N - 1] <<= 4;
 }
 
 // Digit n (0 = top nibble of word 0) of a field.
-inline int digit_at(const Word* a, int n) {
+[[gnu::always_inline]] inline int digit_at(const Word* a, int n) {
     return int((a[n >> 4] >> (60 - 4 * (n & 15))) & 0xF);
 }
 
 // Loads N words from 8N big-endian bytes.
 template <int N>
-inline void load(const std::uint8_t* bytes, Word* a) {
+[[gnu::always_inline]] inline void load(const std::uint8_t* bytes, Word* a) {
     for (int i = 0; i < N; ++i) {
         Word v = 0;
         for (int j = 0; j < 8; ++j) v = (v << 8) | bytes[8 * i + j];
@@ -131,7 +131,7 @@ struct Wide {
 using Wide128 = unsigned __int128;
 
 // a += b.
-inline void wide_add(Wide& a, const Wide& b) {
+[[gnu::always_inline]] inline void wide_add(Wide& a, const Wide& b) {
     Wide128 c = 0;
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
@@ -142,7 +142,7 @@ inline void wide_add(Wide& a, const Wide& b) {
 }
 
 // a -= b when a >= b; returns whether it did.
-inline bool wide_sub_if_fits(Wide& a, const Wide& b) {
+[[gnu::always_inline]] inline bool wide_sub_if_fits(Wide& a, const Wide& b) {
     Wide r;
     unsigned borrow = 0;
 #pragma GCC unroll 4
@@ -158,7 +158,7 @@ inline bool wide_sub_if_fits(Wide& a, const Wide& b) {
 }
 
 // a = a * m + add (no overflow expected).
-inline void wide_mul_add(Wide& a, Word m, Word add) {
+[[gnu::always_inline]] inline void wide_mul_add(Wide& a, Word m, Word add) {
     Wide128 c = add;
     for (int i = 0; i < 4; ++i) {
         c += Wide128(a.w[i]) * m;
@@ -168,7 +168,7 @@ inline void wide_mul_add(Wide& a, Word m, Word add) {
 }
 
 // a = a / d; returns the remainder.
-inline Word wide_div(Wide& a, Word d) {
+[[gnu::always_inline]] inline Word wide_div(Wide& a, Word d) {
     Wide128 rem = 0;
     for (int i = 3; i >= 0; --i) {
         const Wide128 cur = (rem << 64) | a.w[i];

@@ -13,7 +13,7 @@ esac
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
-          libsdl2-ttf-dev)
+          libsdl2-ttf-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -30,6 +30,16 @@ cmake --build "$build" -j"$(nproc)"
 
 if [ "$mode" = test ]; then
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+  # The same suite again under AddressSanitizer and UBSan: any report fails.
+  asan=${QV_ASAN_BUILD_DIR:-build-asan}
+  cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
+  cmake --build "$asan" -j"$(nproc)"
+  ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$asan" --output-on-failure -j"$(nproc)"
+
+  # A short smoke run of every fuzz target.
+  bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"
 else
   exec "$build/shell/quorvel"
 fi

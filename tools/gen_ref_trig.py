@@ -24,8 +24,6 @@ mp.dps = 80
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "tests", "engine", "data", "ref_trig.txt")
 
-ROTATION_ULPS = "u8"
-
 
 class Digits:
     """A small linear congruential generator of decimal digits."""
@@ -79,6 +77,24 @@ def polar(x, y):
     return a + 2 * mp.pi if a < 0 else a
 
 
+def digit_method_tolerance(sensitivity):
+    """The rotation and the pseudo-division leave an angle below
+    atan(10^-58) unturned: an absolute error of up to 10^-58 in the angle,
+    which costs sensitivity * 10^-58 relative (|d ln f / d angle|), on top
+    of about a unit of the 58th digit from the truncations."""
+    rel = mpf(10) ** -57 + mpf(10) ** -58 * abs(sensitivity)
+    return "r%.1f" % float(mpmath.floor(-10 * mpmath.log10(rel)) / 10)
+
+
+def sin_tolerance(x):
+    return digit_method_tolerance(mpmath.cot(mpf(x)))
+
+
+def tan_tolerance(x):
+    v = mpf(x)
+    return digit_method_tolerance(1 / (mpmath.sin(v) * mpmath.cos(v)))
+
+
 def negative_tan_tolerance(x, tol):
     """The tangent folds a negative argument by adding pi and taking pi - r:
     the reduced argument keeps only its digits down to 10^-57, an absolute
@@ -87,8 +103,8 @@ def negative_tan_tolerance(x, tol):
     if v > 0:
         return tol
     bound = 3 * mpf(10) ** -57 / mpmath.cos(v) ** 2
-    if tol[0] == "r":  # a series band: its own relative bound as well
-        bound = max(bound, mpf(10) ** -int(tol[1:]) * abs(mpmath.tan(v)))
+    if tol[0] == "r":  # its own relative bound as well
+        bound = max(bound, mpf(10) ** -mpf(tol[1:]) * abs(mpmath.tan(v)))
     return "a%d" % int(mpmath.floor(-mpmath.log10(bound)))
 
 
@@ -102,17 +118,28 @@ def samples():
 
     # Rotation range of the sine and tangent: 10^-3 <= y, pi/2 - y >= 10^-3.
     for i in range(16):
-        add("sin", ROTATION_ULPS, scaled(g, mpf("0.001"), half_pi - mpf("0.001"), i % 2 == 1))
         x = scaled(g, mpf("0.001"), half_pi - mpf("0.001"), i % 2 == 1)
-        add("tan", negative_tan_tolerance(x, ROTATION_ULPS), x)
-    for f in ("csc", "cot"):
-        for i in range(4):
-            add(f, "u12", scaled(g, mpf("0.01"), mpf("1.5"), i % 2 == 1))
+        add("sin", sin_tolerance(x), x)
+        x = scaled(g, mpf("0.001"), half_pi - mpf("0.001"), i % 2 == 1)
+        add("tan", negative_tan_tolerance(x, tan_tolerance(x)), x)
+    for i in range(4):
+        x = scaled(g, mpf("0.01"), mpf("1.5"), i % 2 == 1)
+        add("csc", sin_tolerance(x), x)
+    for i in range(4):
+        x = scaled(g, mpf("0.01"), mpf("1.5"), i % 2 == 1)
+        add("cot", negative_tan_tolerance(x, tan_tolerance(x)), x)
     # The cosine computes sin(x + pi/2): the sum is taken at 58 digits.
     for i in range(8):
         add("cos", "a56", scaled(g, mpf("0.001"), mpf("1.2"), i % 2 == 1))
-    for i in range(4):
-        add("sec", "u12", scaled(g, mpf("0.01"), mpf("1.2"), i % 2 == 1))
+    for i in range(4):  # sec y = 1 / sin(y + pi/2): an absolute error in cos
+        x = scaled(g, mpf("0.01"), mpf("1.2"), i % 2 == 1)
+        add("sec", digit_method_tolerance(10 * mpmath.tan(mpf(x))), x)
+    # Either side of 10^-3: the rotation just above, the series just below.
+    just_above = "1.000000000000000000000000000000000000000000000000000000001e-3"
+    add("sin", sin_tolerance(just_above), just_above)
+    add("tan", tan_tolerance(just_above), just_above)
+    add("sin", "r45", "9.999999999999999999999999999999999999999999999999999999999e-4")
+    add("tan", "r44", "9.999999999999999999999999999999999999999999999999999999999e-4")
     # Series bands near 0: the first omitted term bounds the error.
     tan_bands = [(4, "r44"), (5, "r50"), (6, "r52"), (9, "r56"), (10, "r55"),
                  (14, "r56"), (15, "r56"), (29, "r56"), (40, "r56")]
@@ -142,7 +169,11 @@ def samples():
     # Arctangent: pseudo-division for 0.01 <= |x| < 10, series below, the
     # reciprocal above (a pi/2 - atan(1/x) result, absolute bound).
     for i in range(12):
-        add("atan", ROTATION_ULPS, scaled(g, mpf("0.01"), mpf("9.99"), i % 2 == 1))
+        x = scaled(g, mpf("0.01"), mpf("9.99"), i % 2 == 1)
+        add("atan", digit_method_tolerance(1 / mpmath.atan(mpf(x))), x)
+    add("atan", digit_method_tolerance(1 / mpmath.atan(mpf("0.01"))), "0.0100000001")
+    add("atan", digit_method_tolerance(1), "9.99")  # the pseudo-division
+    add("atan", "u4", "0.0099")          # the series
     for e in (3, 5, 20, 57):
         add("atan", "u4", text(g.mantissa(), -e, e % 2 == 1))
     for e in (1, 3, 30):
@@ -152,12 +183,14 @@ def samples():
     # Arcsine family on |x| <= 0.9 (the square root of 1 - x^2 stays exact
     # enough); acos and asec are pi/2 - something: absolute bounds.
     for i in range(8):
-        add("asin", ROTATION_ULPS, scaled(g, mpf("0.001"), mpf("0.9"), i % 2 == 1))
+        x = scaled(g, mpf("0.001"), mpf("0.9"), i % 2 == 1)
+        add("asin", digit_method_tolerance(1 / mpmath.asin(mpf(x))), x)
     add("asin", "u4", text(g.mantissa(), -5))
     for i in range(6):
         add("acos", "a56", scaled(g, mpf("0.001"), mpf("0.9"), i % 2 == 1))
     for i in range(4):
-        add("acsc", "u12", scaled(g, mpf("1.2"), mpf("900"), i % 2 == 1))
+        x = scaled(g, mpf("1.2"), mpf("900"), i % 2 == 1)
+        add("acsc", digit_method_tolerance(1 / mpmath.asin(1 / mpf(x))), x)
         add("asec", "a56", scaled(g, mpf("1.2"), mpf("900"), i % 2 == 1))
     # Polar angle in all four quadrants, and the hypotenuse.
     for sx, sy in ((1, 1), (-1, 1), (-1, -1), (1, -1), (1, 1), (-1, -1)):

@@ -86,8 +86,11 @@ public:
       }
       animate(now_ms());
     }
-    // Input that arrived meanwhile is dropped, as the blocked thread never saw it.
-    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    // Input that arrived meanwhile is dropped, except button releases: the
+    // key that got the press (e.g. minimise, held through its cue) still
+    // gets its release afterwards, so no key stays captured.
+    for (int i = 0; i < held_release_count_; ++i) SDL_PushEvent(&held_releases_[i]);
+    held_release_count_ = 0;
   }
 
   void play_cue(const char* name, bool synchronous) override {
@@ -227,9 +230,12 @@ private:
     }
   }
 
-  // Events during a blocking wait: repaint and remember a quit; drop input.
+  // Events during a blocking wait: repaint, remember a quit and the button
+  // releases; drop the rest of the input.
   void handle_passive(const SDL_Event& e) {
     if (e.type == SDL_QUIT) quit_seen_ = true;
+    if (e.type == SDL_MOUSEBUTTONUP && held_release_count_ < kHeldReleases)
+      held_releases_[held_release_count_++] = e;
     if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
   }
 
@@ -283,6 +289,9 @@ private:
   int pointer_counter_ = 0;
   bool closed_ = false;
   bool quit_seen_ = false;
+  static constexpr int kHeldReleases = 8;
+  SDL_Event held_releases_[kHeldReleases];
+  int held_release_count_ = 0;
 };
 
 }  // namespace

@@ -55,6 +55,11 @@ TEST(Trig, ZerosAndPoles) {
     // tan kHalfPi: pi - r lands one unit above kHalfPi and cot w = 1/w.
     expect_record(bcd_tan, kHalfPi, nt('-', "1", 57), kNeg);
     expect_record(bcd_tan, kQuarterPi, nt('+', "1", 0), kPos);
+    // pi (x / pi) rounds to kPi - kHalfPi, so pi - r is kHalfPi and w = 0:
+    // the cotangent series divides by zero, and the fold negates it.
+    expect_table(bcd_tan, "tan",
+                 {{"1.570796326794896619231321691639751442098584699687552910488",
+                   nt('-', "9999999999999999999999999999999999999999999999999999999999", 9999), 0xA2}});
 }
 
 TEST(Trig, SmallArgumentsKeepTheirSign) {
@@ -67,7 +72,8 @@ TEST(Trig, SmallArgumentsKeepTheirSign) {
                   {"1e-40", nt('+', nines58.c_str(), -41), kNegExp},
                   // Folding by pi keeps only the digits of x down to 10^-57.
                   {"-1.234567890123456789e-50", nt('-', "12345679", -50), kNegNegExp},
-                  {"-1e-58", trig_test::plus_zero(), kPos}});
+                  {"-1e-57", trig_test::plus_zero(), kPos},
+                  {"-1.5e-57", nt('-', "2", -57), kNegNegExp}});
     expect_table(bcd_sin, "sin",
                  {{"1e-120", nt('+', nines57_6.c_str(), -121), kNegExp},
                   {"-1e-120", nt('-', nines57_6.c_str(), -121), kNegNegExp}});

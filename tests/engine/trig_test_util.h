@@ -149,7 +149,7 @@ inline double error_units(const BcdNumber& r, const Decimal& ref, int& unit_exp)
 // Allowed error in units of the 58th digit for a tolerance token: u<n> n
 // units; r<d> relative 10^-d; a<d> absolute 10^-d (each plus two units).
 inline double allowed_units(const std::string& tol, const Decimal& ref, int unit_exp) {
-    int n = std::stoi(tol.substr(1));
+    double n = std::stod(tol.substr(1));
     if (tol[0] == 'u') return n;
     double mag = ref.digits.empty()
                      ? 0

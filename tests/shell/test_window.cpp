@@ -103,7 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"math_percent", "RC_percenth", 90, 284}, HelpCase{"e", "RC_ceilfh", 90, 284},
                       HelpCase{"angle", "RC_amodeh", 92, 286}, HelpCase{"fcolr3", "RC_colh", 90, 284},
                       HelpCase{"diagnolbl", "RC_diagh", 90, 284}, HelpCase{"crsrlbl", "RC_crsrh", 90, 284},
-                      HelpCase{"jrnl", "RC_jrnlh", 90, 284}, HelpCase{"fixpt", "RC_fixh", 90, 284}));
+                      HelpCase{"jrnl", "RC_jrnlh", 90, 284}, HelpCase{"fixpt", "RC_fixh", 90, 284},
+                      HelpCase{"k_eulg", "RC_consth", 90, 284}, HelpCase{"math_abs", "RC_signh", 90, 284},
+                      HelpCase{"drop", "RC_stkoph", 90, 284}, HelpCase{"acoth", "RC_hyph", 90, 284},
+                      HelpCase{"gamma", "RC_factgh", 90, 284}, HelpCase{"risefact", "RC_rfacth", 90, 284},
+                      HelpCase{"fallfact", "RC_ffacth", 90, 284}, HelpCase{"lngamma", "RC_fibh", 90, 284},
+                      HelpCase{"math_int", "RC_inth", 90, 284}, HelpCase{"fracp", "RC_frach", 90, 284},
+                      HelpCase{"x_inv", "RC_reciph", 90, 284}, HelpCase{"y2x", "RC_logexph", 90, 284},
+                      HelpCase{"ythrt_x", "RC_pwrth", 90, 284}, HelpCase{"theta", "RC_rpconvh", 90, 284},
+                      HelpCase{"clr_stk", "RC_xchgh", 90, 284}, HelpCase{"x_lbl", "RC_colh", 90, 284},
+                      HelpCase{"rtog", "RC_convh", 90, 284}, HelpCase{"recal", "RC_regh", 90, 284},
+                      HelpCase{"rndm", "RC_randh", 90, 284}, HelpCase{"acsc", "RC_trigh", 90, 284}));
 
 TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
   HeadlessWindow w;
