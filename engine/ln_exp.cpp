@@ -2,15 +2,17 @@
 //
 // ln and e^x run the digit methods of decimal calculators over LnStepTable
 // (pseudo-multiplication and pseudo-division); ln of a mantissa close to a
-// power of ten uses the odd series of 2 artanh instead. The digit fields are
-// packed-BCD words (engine/ln_fields.h) laid out like the engine's work
-// fields, so the widths and truncation points are those of the byte fields:
-//   - the ln accumulator and the exponential's remainder: units digit at
-//     digit 3, 66 fraction digits at digits 4 to 69;
-//   - the pseudo-multiplication's z: units digit at digit 4, kept at digits
-//     2 to 63 (T = z + z * 10^-k is formed there, the shifted copy truncated);
-//   - the exponential's p: units digit at digit 4, digits 4 to 69, its shifted
-//     copy taken from digits 0 to 63 and truncated at digit 69.
+// power of ten uses the odd series of 2 artanh instead. The digit fields
+// (engine/ln_fields.h) keep the widths and truncation points of the engine's
+// byte-wise work fields:
+//   - the ln accumulator and the exponential's remainder: a units digit and
+//     66 fraction digits; they only ever meet whole table rows, so they are
+//     held as binary counts of 10^-66;
+//   - the pseudo-multiplication's z: packed BCD, units digit at digit 4, kept
+//     at digits 2 to 63 (T = z + z * 10^-k is formed there, the shifted copy
+//     truncated);
+//   - the exponential's p: packed BCD, units digit at digit 4, digits 4 to 69,
+//     its shifted copy taken from digits 0 to 63 and truncated at digit 69.
 #include <cstring>
 
 #include "engine/bcd.h"

@@ -62,30 +62,6 @@ template <int N>
     return c ^ 1u;
 }
 
-// -1, 0, +1 as a <, =, > b; packed BCD orders like its binary words.
-template <int N>
-[[gnu::always_inline]] inline int compare(const Word* a, const Word* b) {
-    for (int i = 0; i < N; ++i)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
-// r = a shifted right k digits within N words; digits past the end are lost.
-template <int N>
-[[gnu::always_inline]] inline void shift_right(const Word* a, int k, Word* r) {
-    const int q = k >> 4;
-    const int s = (k & 15) * 4;
-    for (int i = N - 1; i >= 0; --i) {
-        const int j = i - q;
-        Word v = 0;
-        if (j >= 0) {
-            v = s ? (a[j] >> s) : a[j];
-            if (s && j >= 1) v |= a[j - 1] << (64 - s);
-        }
-        r[i] = v;
-    }
-}
-
 // Words Q to N - 1 of a shifted right by 16 Q digits and s bits more
 // (s = 0, 4, ..., 60); words 0..Q-1 of the shifted field are zero and left
 // unwritten. No branch: the bits coming from the word before are shifted in

@@ -109,7 +109,8 @@ int create_in(const char* dir, char* path) {
     for (int i = 0; i < kJournalNumbers; ++i) {
         char name[14];
         format_name(number + i, name);
-        std::snprintf(path, kJournalPathMax, "%s/%s", dir, name);
+        int n = std::snprintf(path, kJournalPathMax, "%s/%s", dir, name);
+        if (n < 0 || n >= kJournalPathMax) break;  // a path that long cannot be opened
         int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;  // not writable: no use trying other names

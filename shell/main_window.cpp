@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "calc/keys_random.h"
 #include "shell/faces.h"
 #include "shell/line_render.h"
 
@@ -43,9 +44,7 @@ void MainWindow::form_create(uint32_t seed) {
   platform_.set_pointer(PointerImage::Animated);
   startup_cue_pending_ = true;
   platform_.hide_pointer();
-  // The generator is seeded and then advanced once, its first draw discarded.
-  calc_.random_state = seed;
-  calc_.random_state = calc_.random_state * 22695477u + 1u;
+  random_seed(calc_.random_state, seed);  // seeds and discards one draw
 }
 
 void MainWindow::form_show() {
@@ -238,6 +237,7 @@ void MainWindow::form_close() {
   platform_.stop_logo();
   speaker_on_ = false;
   journal_open_ = false;
+  status_.close_journal();  // flushes and closes the journal file, if any
   platform_.close();
 }
 

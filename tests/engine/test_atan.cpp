@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bcd_test_util.h"
+#include "engine/trig_internal.h"
 #include "engine/trig_test_util.h"
 
 using bcd_test::flags;
@@ -122,6 +123,19 @@ TEST(Atan, Hypotenuse) {
         bcd_hypot(num(c.x), num(c.y), r);
         EXPECT_EQ(text(r), c.expected) << "(" << c.x << ", " << c.y << ")";
         EXPECT_EQ(flags(r), c.flags) << "(" << c.x << ", " << c.y << ")";
+    }
+}
+
+// The pseudo-division's angle, digit for digit, against a big-integer model
+// of the same fields (tools/gen_trig_model.py).
+TEST(Atan, PseudoDivisionMatchesDigitModel) {
+    auto lines = trig_test::read_digit_model('V');
+    ASSERT_EQ(lines.size(), 150u);
+    for (const auto& m : lines) {
+        BcdNumber z;
+        bcd_internal::bcd_vector_atan(num(m.arg.c_str()), z);
+        EXPECT_EQ(trig_test::mantissa_digits(z), m.digits) << m.arg;
+        EXPECT_EQ(bcd_internal::signed_exponent(z), m.exponent) << m.arg;
     }
 }
 

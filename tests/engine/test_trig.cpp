@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bcd_test_util.h"
+#include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 #include "engine/trig_test_util.h"
 
@@ -133,6 +134,19 @@ TEST(Trig, SeriesCoefficientsAreTheirFractions) {
         bcd_mul(num("1e-57"), num(f.denominator), unit);
         bcd_abs(diff, diff);
         EXPECT_LE(bcd_cmp(diff, unit), 0) << f.numerator << "/" << f.denominator << ": " << text(*f.row);
+    }
+}
+
+// The rotation's tangent quotient, digit for digit, against a big-integer
+// model of the same fields (tools/gen_trig_model.py).
+TEST(Trig, RotationMatchesDigitModel) {
+    auto lines = trig_test::read_digit_model('R');
+    ASSERT_EQ(lines.size(), 150u);
+    for (const auto& m : lines) {
+        BcdNumber t;
+        bcd_internal::bcd_rotate_tangent(num(m.arg.c_str()), t);
+        EXPECT_EQ(trig_test::mantissa_digits(t), m.digits) << m.arg;
+        EXPECT_EQ(bcd_internal::signed_exponent(t), m.exponent) << m.arg;
     }
 }
 

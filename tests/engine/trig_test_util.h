@@ -75,6 +75,34 @@ inline std::vector<RefLine> read_reference(bool binary_funcs, const std::vector<
     return out;
 }
 
+// One line of the digit model: the exact outcome of the rotation (kind 'R')
+// or of the pseudo-division (kind 'V') of an argument.
+struct ModelLine {
+    char kind;
+    std::string arg, digits;
+    int exponent;
+};
+
+inline std::vector<ModelLine> read_digit_model(char kind) {
+    std::vector<ModelLine> out;
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/trig_digit_model.txt");
+    std::string k;
+    ModelLine m;
+    while (in >> k >> m.arg >> m.digits >> m.exponent)
+        if (k[0] == kind) {
+            m.kind = kind;
+            out.push_back(m);
+        }
+    return out;
+}
+
+// The 58 mantissa digits of a as text.
+inline std::string mantissa_digits(const BcdNumber& a) {
+    std::string s;
+    for (int i = 0; i < kBcdDigits; ++i) s += char('0' + bcd_internal::digit(a, i));
+    return s;
+}
+
 // A decimal text as sign, significant digits and the exponent of the first.
 struct Decimal {
     bool neg = false;
