@@ -25,12 +25,12 @@ struct Vector {
     Word* x() { return x_padded + kPadBefore; }
 };
 
-constexpr int kSteps = 59;       // k = 0..58
-constexpr int kExactRows = 21;   // from here on row k is exactly 10^-k
-constexpr int kTrialLast = 67;   // last nibble of X and of Y in the trial
-constexpr int kCopyLast = 65;    // last nibble of X copied into T
-constexpr int kYLast = 69;       // last nibble of Y
-constexpr int kNoCopy = 34;      // X * 10^-k has no digit up to nibble 69
+constexpr int kSteps = 59;      // k = 0..58
+constexpr int kExactRows = 21;  // from here on row k is exactly 10^-k
+constexpr int kTrialLast = 67;  // last nibble of X and of Y in the trial
+constexpr int kCopyLast = 65;   // last nibble of X copied into T
+constexpr int kYLast = 69;      // last nibble of Y
+constexpr int kNoCopy = 34;     // X * 10^-k has no digit up to nibble 69
 
 // X = x with its units digit at nibble 4, Y = 1, Z = 0.
 void vector_setup(const BcdNumber& x, Vector& v) {
@@ -61,7 +61,8 @@ int turns(Vector& v, int k, Word* y_trial) {
         int start = -2 * k;
         const Word* src = v.x() + (start >> 4);
         int bits = (start & 15) << 2;
-        for (int i = 0; i < 5; ++i) t[i] = bits ? (src[i] << bits) | (src[i + 1] >> (64 - bits)) : src[i];
+        for (int i = 0; i < 5; ++i)
+            t[i] = bits ? (src[i] << bits) | (src[i + 1] >> (64 - bits)) : src[i];
         if (k < 2) field_keep(t, 5, kCopyLast + 2 * k);
         field_keep(t + 4, 1, kYLast - 64);
         field_sub(v.x(), y_trial, 5);

@@ -28,8 +28,8 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
     unsigned c = t2 < t1;
     Word t3 = t2 + carry;
     c |= t3 < t2;
-    Word into = t1 ^ b ^ t3;                      // carry into each bit
-    Word no_carry = ~into & kNibbleCarryBits;     // digits 1..15 that got none
+    Word into = t1 ^ b ^ t3;                       // carry into each bit
+    Word no_carry = ~into & kNibbleCarryBits;      // digits 1..15 that got none
     Word fix = (no_carry >> 2) | (no_carry >> 3);  // 6 in the digit below each
     fix |= (Word(c) - 1) & 0x6000000000000000ULL;  // and in the top digit without carry out
     carry = c;
@@ -87,8 +87,8 @@ inline void field_shift_up(Word* f, int n) {
 // out[0..m) = the digits of f[0..n) from nibble `start` on (start may be
 // negative or run past the end: digits outside f read as zero).
 inline void field_window(const Word* f, int n, int start, Word* out, int m) {
-    int word = start >> 4;          // floor division by 16 digits
-    int bits = (start & 15) << 2;   // bit offset inside that word
+    int word = start >> 4;         // floor division by 16 digits
+    int bits = (start & 15) << 2;  // bit offset inside that word
     auto at = [&](int i) -> Word { return (i >= 0 && i < n) ? f[i] : 0; };
     for (int i = 0; i < m; ++i) {
         Word hi = at(word + i);

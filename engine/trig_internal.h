@@ -27,10 +27,10 @@ void bcd_rotate_tangent(const BcdNumber& y, BcdNumber& t);
 void bcd_vector_atan(const BcdNumber& x, BcdNumber& z);
 
 // Short series by Horner's rule over n terms (n = 2..7; 14 for atan).
-void bcd_tan_series(const BcdNumber& x, int n, BcdNumber& r);  // x(1 + c1 x^2 + ...)
-void bcd_cot_series(const BcdNumber& w, int n, BcdNumber& r);  // 1/w - w(d0 + d1 w^2 + ...)
-void bcd_sin_series(const BcdNumber& s, int n, BcdNumber& r);  // s(1 - s^2/6 + ...)
-void bcd_cos_series(const BcdNumber& w, int n, BcdNumber& r);  // 1 - w^2/2 + ...
+void bcd_tan_series(const BcdNumber& x, int n, BcdNumber& r);   // x(1 + c1 x^2 + ...)
+void bcd_cot_series(const BcdNumber& w, int n, BcdNumber& r);   // 1/w - w(d0 + d1 w^2 + ...)
+void bcd_sin_series(const BcdNumber& s, int n, BcdNumber& r);   // s(1 - s^2/6 + ...)
+void bcd_cos_series(const BcdNumber& w, int n, BcdNumber& r);   // 1 - w^2/2 + ...
 void bcd_atan_series(const BcdNumber& x, int n, BcdNumber& r);  // x(1 - x^2/3 + ...)
 
 // Term counts by the exponent magnitude e of a series argument below 10^-3.

@@ -25,8 +25,8 @@ struct Rotation {
     Word* x() { return x_padded + kPadBefore; }
 };
 
-constexpr int kSteps = 59;       // k = 0..58
-constexpr int kExactRows = 21;   // from here on row k is exactly 10^-k
+constexpr int kSteps = 59;      // k = 0..58
+constexpr int kExactRows = 21;  // from here on row k is exactly 10^-k
 
 // Z = y (d0 stands |e| places below the units digit), X = 0, Y = 1.
 void rotate_setup(const BcdNumber& y, Rotation& v) {

@@ -37,9 +37,13 @@ void odd_series(const BcdNumber* c, const BcdNumber& s, int n, bool alternate, B
 
 }  // namespace
 
-void bcd_tan_series(const BcdNumber& x, int n, BcdNumber& r) { odd_series(TanCoeffs, x, n, false, r); }
+void bcd_tan_series(const BcdNumber& x, int n, BcdNumber& r) {
+    odd_series(TanCoeffs, x, n, false, r);
+}
 
-void bcd_sin_series(const BcdNumber& s, int n, BcdNumber& r) { odd_series(SinCoeffs, s, n, false, r); }
+void bcd_sin_series(const BcdNumber& s, int n, BcdNumber& r) {
+    odd_series(SinCoeffs, s, n, false, r);
+}
 
 void bcd_atan_series(const BcdNumber& x, int n, BcdNumber& r) {
     odd_series(OddReciprocals, x, n, true, r);

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kPos = 0x00, kNegExp = 0x40, kNeg = 0x80, kNegNegExp = 0xC0;
 
-std::string max_pos() { return nt('+', "9999999999999999999999999999999999999999999999999999999999", 9999); }
+std::string max_pos() {
+    return nt('+', "9999999999999999999999999999999999999999999999999999999999", 9999);
+}
 
 void expect_table(Unary f, const char* name, const std::vector<Worked>& rows) {
     for (const auto& w : rows) {
@@ -42,9 +44,12 @@ void expect_record(Unary f, const BcdNumber& a, const std::string& expected, int
 }  // namespace
 
 TEST(Trig, ZerosAndPoles) {
-    expect_table(bcd_sin, "sin", {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
-    expect_table(bcd_tan, "tan", {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
-    expect_table(bcd_cos, "cos", {{"0", nt('+', "1", 0), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
+    expect_table(bcd_sin, "sin",
+                 {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
+    expect_table(bcd_tan, "tan",
+                 {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
+    expect_table(bcd_cos, "cos",
+                 {{"0", nt('+', "1", 0), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
     // A zero argument (a zero cosine) gives kMaxPos as stored; a zero sine
     // or tangent of a nonzero argument reaches the division: 0x22.
     expect_table(bcd_csc, "csc", {{"0", max_pos(), BCD_SATURATED}, {"1e60", max_pos(), 0x22}});
@@ -58,23 +63,27 @@ TEST(Trig, ZerosAndPoles) {
     expect_record(bcd_tan, kQuarterPi, nt('+', "1", 0), kPos);
     // pi (x / pi) rounds to kPi - kHalfPi, so pi - r is kHalfPi and w = 0:
     // the cotangent series divides by zero, and the fold negates it.
-    expect_table(bcd_tan, "tan",
-                 {{"1.570796326794896619231321691639751442098584699687552910488",
-                   nt('-', "9999999999999999999999999999999999999999999999999999999999", 9999), 0xA2}});
+    expect_table(
+        bcd_tan, "tan",
+        {{"1.570796326794896619231321691639751442098584699687552910488",
+          nt('-', "9999999999999999999999999999999999999999999999999999999999", 9999), 0xA2}});
 }
 
 TEST(Trig, SmallArgumentsKeepTheirSign) {
     const std::string nines58(58, '9');
     const std::string nines57_6 = std::string(57, '9') + "6";
-    expect_table(bcd_tan, "tan",
-                 {{"-1e-5", nt('-', "1000000000033333333334666666666720634920637107583774339073", -5), kNegNegExp},
-                  // 9.999...9E-6 reduced: the n = 5 band, last six digits differ.
-                  {"1e-5", nt('+', "1000000000033333333334666666666720634920637107583774250440", -5), kNegExp},
-                  {"1e-40", nt('+', nines58.c_str(), -41), kNegExp},
-                  // Folding by pi keeps only the digits of x down to 10^-57.
-                  {"-1.234567890123456789e-50", nt('-', "12345679", -50), kNegNegExp},
-                  {"-1e-57", trig_test::plus_zero(), kPos},
-                  {"-1.5e-57", nt('-', "2", -57), kNegNegExp}});
+    expect_table(
+        bcd_tan, "tan",
+        {{"-1e-5", nt('-', "1000000000033333333334666666666720634920637107583774339073", -5),
+          kNegNegExp},
+         // 9.999...9E-6 reduced: the n = 5 band, last six digits differ.
+         {"1e-5", nt('+', "1000000000033333333334666666666720634920637107583774250440", -5),
+          kNegExp},
+         {"1e-40", nt('+', nines58.c_str(), -41), kNegExp},
+         // Folding by pi keeps only the digits of x down to 10^-57.
+         {"-1.234567890123456789e-50", nt('-', "12345679", -50), kNegNegExp},
+         {"-1e-57", trig_test::plus_zero(), kPos},
+         {"-1.5e-57", nt('-', "2", -57), kNegNegExp}});
     expect_table(bcd_sin, "sin",
                  {{"1e-120", nt('+', nines57_6.c_str(), -121), kNegExp},
                   {"-1e-120", nt('-', nines57_6.c_str(), -121), kNegNegExp}});
@@ -116,15 +125,15 @@ TEST(Trig, SeriesCoefficientsAreTheirFractions) {
         const char* denominator;
     };
     const Fraction rows[] = {
-        {&TanCoeffs[0], "1", "1"},         {&TanCoeffs[1], "1", "3"},
-        {&TanCoeffs[2], "2", "15"},        {&TanCoeffs[3], "17", "315"},
-        {&TanCoeffs[4], "62", "2835"},     {&TanCoeffs[5], "1382", "155925"},
-        {&CotCoeffs[0], "1", "3"},         {&CotCoeffs[1], "1", "45"},
-        {&CotCoeffs[2], "2", "945"},       {&CotCoeffs[3], "1", "4725"},
-        {&SinCoeffs[1], "-1", "6"},        {&SinCoeffs[2], "1", "120"},
-        {&SinCoeffs[3], "-1", "5040"},     {&SinCoeffs[6], "1", "6227020800"},
-        {&CosCoeffs[1], "-1", "2"},        {&CosCoeffs[2], "1", "24"},
-        {&CosCoeffs[4], "1", "40320"},     {&CosCoeffs[7], "-1", "87178291200"},
+        {&TanCoeffs[0], "1", "1"},     {&TanCoeffs[1], "1", "3"},
+        {&TanCoeffs[2], "2", "15"},    {&TanCoeffs[3], "17", "315"},
+        {&TanCoeffs[4], "62", "2835"}, {&TanCoeffs[5], "1382", "155925"},
+        {&CotCoeffs[0], "1", "3"},     {&CotCoeffs[1], "1", "45"},
+        {&CotCoeffs[2], "2", "945"},   {&CotCoeffs[3], "1", "4725"},
+        {&SinCoeffs[1], "-1", "6"},    {&SinCoeffs[2], "1", "120"},
+        {&SinCoeffs[3], "-1", "5040"}, {&SinCoeffs[6], "1", "6227020800"},
+        {&CosCoeffs[1], "-1", "2"},    {&CosCoeffs[2], "1", "24"},
+        {&CosCoeffs[4], "1", "40320"}, {&CosCoeffs[7], "-1", "87178291200"},
     };
     for (const auto& f : rows) {
         BcdNumber back, diff, unit;
@@ -133,7 +142,8 @@ TEST(Trig, SeriesCoefficientsAreTheirFractions) {
         // one unit of the 58th digit of the numerator, times the denominator
         bcd_mul(num("1e-57"), num(f.denominator), unit);
         bcd_abs(diff, diff);
-        EXPECT_LE(bcd_cmp(diff, unit), 0) << f.numerator << "/" << f.denominator << ": " << text(*f.row);
+        EXPECT_LE(bcd_cmp(diff, unit), 0)
+            << f.numerator << "/" << f.denominator << ": " << text(*f.row);
     }
 }
 
@@ -177,13 +187,14 @@ TEST(Trig, TotalOverTheNumberRange) {
     const Unary funcs[] = {bcd_sin, bcd_cos, bcd_tan, bcd_csc, bcd_sec, bcd_cot};
     BcdNumber tiny_invalid = kZero;
     tiny_invalid.flags = BCD_INVALID;
-    const BcdNumber args[] = {num("1e-9999"), num("-1e-9999"), kMaxPos, kMaxNeg, num("9.99e9999"),
-                              num("-4.5e57"), num("3.3e56"), num("1e-3"), num("-9.999e-4"),
-                              tiny_invalid, kHalfPi, kTwoPi};
+    const BcdNumber args[] = {num("1e-9999"),   num("-1e-9999"), kMaxPos,       kMaxNeg,
+                              num("9.99e9999"), num("-4.5e57"),  num("3.3e56"), num("1e-3"),
+                              num("-9.999e-4"), tiny_invalid,    kHalfPi,       kTwoPi};
     for (Unary f : funcs)
         for (const auto& a : args) {
             BcdNumber r;
             f(a, r);
-            EXPECT_TRUE(trig_test::is_normal_form(r)) << text(a) << " -> " << text(r) << " flags " << flags(r);
+            EXPECT_TRUE(trig_test::is_normal_form(r))
+                << text(a) << " -> " << text(r) << " flags " << flags(r);
         }
 }

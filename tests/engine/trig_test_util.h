@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/bcd.h"
-#include "engine/record.h"
 #include "engine/bcd_test_util.h"
+#include "engine/record.h"
 
 namespace trig_test {
 
@@ -54,7 +54,8 @@ struct RefLine {
     std::string ref;
 };
 
-inline std::vector<RefLine> read_reference(bool binary_funcs, const std::vector<std::string>& funcs) {
+inline std::vector<RefLine> read_reference(bool binary_funcs,
+                                           const std::vector<std::string>& funcs) {
     std::vector<RefLine> out;
     std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/ref_trig.txt");
     std::string line;
@@ -179,9 +180,9 @@ inline double error_units(const BcdNumber& r, const Decimal& ref, int& unit_exp)
 inline double allowed_units(const std::string& tol, const Decimal& ref, int unit_exp) {
     double n = std::stod(tol.substr(1));
     if (tol[0] == 'u') return n;
-    double mag = ref.digits.empty()
-                     ? 0
-                     : std::stod("0." + ref.digits.substr(0, 15)) * std::pow(10.0, ref.exponent + 1);
+    double mag = ref.digits.empty() ? 0
+                                    : std::stod("0." + ref.digits.substr(0, 15)) *
+                                          std::pow(10.0, ref.exponent + 1);
     if (tol[0] == 'r') return 2 + mag * std::pow(10.0, -n - unit_exp);
     return 2 + std::pow(10.0, -n - unit_exp);
 }
