@@ -58,11 +58,7 @@ int turns(Vector& v, int k, Word* y_trial) {
         }
         // T = X * 10^-k from the X before the turn: its digits up to nibble
         // 65, shifted 2k places, cut at Y's last nibble.
-        int start = -2 * k;
-        const Word* src = v.x() + (start >> 4);
-        int bits = (start & 15) << 2;
-        for (int i = 0; i < 5; ++i)
-            t[i] = bits ? (src[i] << bits) | (src[i + 1] >> (64 - bits)) : src[i];
+        field_window(v.x(), -2 * k, t, 5);
         if (k < 2) field_keep(t, 5, kCopyLast + 2 * k);
         field_keep(t + 4, 1, kYLast - 64);
         field_sub(v.x(), y_trial, 5);

@@ -84,16 +84,14 @@ inline void field_shift_up(Word* f, int n) {
     f[n - 1] <<= 4;
 }
 
-// out[0..m) = the digits of f[0..n) from nibble `start` on (start may be
-// negative or run past the end: digits outside f read as zero).
-inline void field_window(const Word* f, int n, int start, Word* out, int m) {
-    int word = start >> 4;         // floor division by 16 digits
-    int bits = (start & 15) << 2;  // bit offset inside that word
-    auto at = [&](int i) -> Word { return (i >= 0 && i < n) ? f[i] : 0; };
-    for (int i = 0; i < m; ++i) {
-        Word hi = at(word + i);
-        out[i] = bits ? (hi << bits) | (at(word + i + 1) >> (64 - bits)) : hi;
-    }
+// out[0..m) = the digits of a field from nibble `start` on (start may be
+// negative). Reads the words f[start >> 4] to f[(start >> 4) + m]: the
+// caller places the field between enough zero words.
+inline void field_window(const Word* f, int start, Word* out, int m) {
+    const Word* src = f + (start >> 4);  // floor division by 16 digits
+    int bits = (start & 15) << 2;        // bit offset inside that word
+#pragma GCC unroll 8
+    for (int i = 0; i < m; ++i) out[i] = (src[i] << bits) | ((src[i + 1] >> 1) >> (63 - bits));
 }
 
 // Keeps nibbles 0..last of a field of n words and clears the rest.

@@ -40,12 +40,8 @@ void rotate_setup(const BcdNumber& y, Rotation& v) {
 // X = X + Y * 10^-k exactly; Y = Y - T. The two word chains run together,
 // low word first, each word of Y read for X before T is taken from it.
 inline void turn(Rotation& v, int k) {
-    int start = 64 - 2 * k;
-    const Word* src = v.x() + (start >> 4);
-    int bits = (start & 15) << 2;
     Word t[4];
-#pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) t[i] = (src[i] << bits) | ((src[i + 1] >> 1) >> (63 - bits));
+    field_window(v.x(), 64 - 2 * k, t, 4);
     t[3] &= ~Word(15);
     Word* x = v.x();
     unsigned carry = 0, borrow = 0;

@@ -40,21 +40,24 @@ void expect_table(Unary f, const char* name, const std::vector<Worked>& rows) {
 }  // namespace
 
 TEST(Atan, WorkedValues) {
-    expect_table(bcd_atan, "atan",
-                 {{"0", zero(), kPos},
-                  {"1", nt('+', kQuarterPiDigits, -1), kNegExp},
-                  {"-1", nt('-', kQuarterPiDigits, -1), kNegNegExp},
-                  // row 2 of the step table, truncated
-                  {"0.01", nt('+', "9999666686665238206340116209279548561369352544376639627939", -3), kNegExp},
-                  // through the reciprocal: pi/2 - atan 0.1
-                  {"10", nt('+', "1471127674303734591852875571761730851855306377183238262471", 0), kPos},
-                  {"1e58", nt('+', kHalfPiDigits, 0), kPos},
-                  {"-1e58", nt('-', kHalfPiDigits, 0), kNeg},
-                  {"1e-58", nt('+', "1", -58), kNegExp},
-                  {"-1e-9999", nt('-', "1", -9999), kNegNegExp}});
-    expect_table(bcd_acot, "acot",
-                 {{"0", nt('+', kHalfPiDigits, 0), kPos},
-                  {"-1", nt('+', "2356194490192344928846982537459627163147877049531329365730", 0), kPos}});
+    expect_table(
+        bcd_atan, "atan",
+        {{"0", zero(), kPos},
+         {"1", nt('+', kQuarterPiDigits, -1), kNegExp},
+         {"-1", nt('-', kQuarterPiDigits, -1), kNegNegExp},
+         // row 2 of the step table, truncated
+         {"0.01", nt('+', "9999666686665238206340116209279548561369352544376639627939", -3),
+          kNegExp},
+         // through the reciprocal: pi/2 - atan 0.1
+         {"10", nt('+', "1471127674303734591852875571761730851855306377183238262471", 0), kPos},
+         {"1e58", nt('+', kHalfPiDigits, 0), kPos},
+         {"-1e58", nt('-', kHalfPiDigits, 0), kNeg},
+         {"1e-58", nt('+', "1", -58), kNegExp},
+         {"-1e-9999", nt('-', "1", -9999), kNegNegExp}});
+    expect_table(
+        bcd_acot, "acot",
+        {{"0", nt('+', kHalfPiDigits, 0), kPos},
+         {"-1", nt('+', "2356194490192344928846982537459627163147877049531329365730", 0), kPos}});
 }
 
 TEST(Atan, ArcsineFamilyWorkedValuesAndDomains) {
@@ -74,11 +77,12 @@ TEST(Atan, ArcsineFamilyWorkedValuesAndDomains) {
                   {"-1", nt('-', kHalfPiDigits, 0), kNeg},
                   {"0.5", zero(), kDomain},
                   {"0", zero(), kDomain}});
-    expect_table(bcd_asec, "asec",
-                 {{"1", zero(), kPos},
-                  {"-1", nt('+', kPiLowDigits, 0), kPos},
-                  {"2", nt('+', "1047197551196597746154214461093167628065723133125035273658", 0), kPos},
-                  {"-0.5", zero(), kDomain}});
+    expect_table(
+        bcd_asec, "asec",
+        {{"1", zero(), kPos},
+         {"-1", nt('+', kPiLowDigits, 0), kPos},
+         {"2", nt('+', "1047197551196597746154214461093167628065723133125035273658", 0), kPos},
+         {"-0.5", zero(), kDomain}});
 }
 
 TEST(Atan, PolarAngleInEveryQuadrantAndOnTheAxes) {
@@ -174,8 +178,9 @@ TEST(Atan, AgreesWithHighPrecisionReference) {
 
 TEST(Atan, TotalOverTheNumberRange) {
     const Unary funcs[] = {bcd_atan, bcd_acot, bcd_asin, bcd_acos, bcd_acsc, bcd_asec};
-    const BcdNumber args[] = {num("1e-9999"), num("-1e-9999"), kMaxPos, kMaxNeg, num("9.99e9999"),
-                              num("1e9999"), num("-1e-5000"), num("0.9999999999"), kOne, kMinusOne};
+    const BcdNumber args[] = {
+        num("1e-9999"),  num("-1e-9999"),     kMaxPos, kMaxNeg,  num("9.99e9999"), num("1e9999"),
+        num("-1e-5000"), num("0.9999999999"), kOne,    kMinusOne};
     for (Unary f : funcs)
         for (const auto& a : args) {
             BcdNumber r;

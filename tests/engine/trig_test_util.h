@@ -2,8 +2,6 @@
 // high-precision reference file and the normal-form check.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
