@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <mpfr.h>
 
+#include "calc/factorial.h"
 #include "engine/bcd.h"
 
 namespace {
@@ -18,6 +19,7 @@ const char* const kB = "9.876543210987654321098765432109876543210987654321098765
 const char* const kAngle = "0.7853981633974483096156608458198757210492923498437764552";
 const char* const kSmall = "0.4321098765432109876543210987654321098765432109876543210";
 const char* const kGammaArg = "123.45678901234567890123456789012345678901234567890123456";
+const char* const kFactorialArg = "100";  // beyond the exact table: through Gamma(101)
 
 BcdNumber num(const char* text) {
     BcdNumber r;
@@ -85,6 +87,13 @@ int mp_polar_angle(mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rnd) {
 }
 int mp_lngamma(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) { return mpfr_lngamma(r, a, rnd); }
 
+// The key-level gamma and factorial of the calculator core.
+void qv_gamma(const BcdNumber& a, BcdNumber& r) { gamma_number(a, r); }
+void qv_factorial(const BcdNumber& a, BcdNumber& r) { factorial_number(a, r); }
+int mp_factorial(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) {
+    return mpfr_fac_ui(r, mpfr_get_ui(a, MPFR_RNDN), rnd);
+}
+
 void qv_to_text(benchmark::State& state) {
     BcdNumber x = num(kA);
     char out[kNumberTextLength + 1];
@@ -151,6 +160,8 @@ QV_PAIR_UNARY(tanh, bcd_tanh, mpfr_tanh, kSmall);
 QV_PAIR_UNARY(asinh, bcd_asinh, mpfr_asinh, kA);
 QV_PAIR_UNARY(atanh, bcd_atanh, mpfr_atanh, kSmall);
 QV_PAIR_UNARY(lngamma, bcd_lngamma, mp_lngamma, kGammaArg);
+QV_PAIR_UNARY(gamma, qv_gamma, mpfr_gamma, kGammaArg);
+QV_PAIR_UNARY(factorial, qv_factorial, mp_factorial, kFactorialArg);
 
 }  // namespace
 

@@ -120,6 +120,14 @@ def _stirling():
 STIRLING = _stirling()
 
 
+def factorial(n):
+    # The product 1 * 2 * ... * n at 58 digits.
+    r = D(1)
+    for k in range(2, n + 1):
+        r *= k
+    return r
+
+
 def hypot(x, y):
     return (x * x + y * y).sqrt()
 
@@ -154,6 +162,8 @@ OPS = {
     "asinh": (lambda: asinh(A), True),
     "atanh": (lambda: atanh(SMALL), True),
     "lngamma": (lambda: lngamma(GAMMA_ARG), True),
+    "gamma": (lambda: lngamma(GAMMA_ARG).exp(), True),
+    "factorial": (lambda: factorial(100), True),
 }
 
 

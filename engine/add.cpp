@@ -7,6 +7,10 @@
 // right by the exponent difference into the second; digits pushed past the
 // last guard digit are lost. Same signs add the frames, different signs
 // subtract them; the result is renormalised and its guard digits dropped.
+//
+// The work is done on the records as four big-endian words held in
+// registers: the operands are read once, and RegA, RegB and RegR are written
+// once at the end, in the roles the core gave the operands.
 #include <cstring>
 #include <utility>
 
@@ -21,78 +25,117 @@ namespace {
 constexpr int kFrameWords = 4;
 constexpr int kFirstDigit = 2;  // frame position of d0, after the carry byte
 constexpr int kFrameDigits = 62;
+static_assert(kFirstDigit + kFrameDigits == 16 * kFrameWords);
 
-// The mantissa of a in a frame: carry byte zero, d0..d57, four zero guards.
-void load_frame(const BcdNumber& a, Word* f) {
-    Word m[kFrameWords];
-    load_mantissa(a, m);
-    f[0] = m[0] >> 8;
-    for (int i = 1; i < kFrameWords; ++i) f[i] = (m[i - 1] << 56) | (m[i] >> 8);
+// Fields of a record held as words (word 0 = bytes 0-7).
+inline unsigned flags_of(const Word* w) { return unsigned(w[0] >> 56); }
+inline unsigned byte3_of(const Word* w) { return unsigned(w[0] >> 32) & 0xFF; }
+inline int magnitude_of(const Word* w) {
+    const unsigned x = unsigned(w[0] >> 40) & 0xFFFF;
+    return int((x >> 12) * 1000 + ((x >> 8) & 15) * 100 + ((x >> 4) & 15) * 10 + (x & 15));
 }
 
-// r = flag byte and exponent bytes given, mantissa the 58 digits of f from
-// position start on (zeros past the frame's end).
-void store_from(const Word* f, int start, BcdNumber& r, std::uint8_t flags, std::uint8_t exp_hi,
-                std::uint8_t exp_lo) {
-    const int q = start >> 4;
+// The mantissa in a frame: carry byte zero, d0..d57, four zero guards.
+inline void frame_of(const Word* w, Word* f) {
+    f[0] = ((w[0] << 16) | (w[1] >> 48)) & 0x00FFFFFFFFFFFFFFULL;
+    f[1] = (w[1] << 16) | (w[2] >> 48);
+    f[2] = (w[2] << 16) | (w[3] >> 48);
+    f[3] = w[3] << 16;
+}
+
+// The top word of a funnel shift left by s bits (0..63) of hi:lo.
+inline Word funnel(Word hi, Word lo, int s) { return (hi << s) | ((lo >> 1) >> (63 - s)); }
+
+// x0..x3 = the frame f moved left by q whole words (0..3), zeros entering.
+inline void move_words_left(const Word* f, int q, Word& x0, Word& x1, Word& x2, Word& x3) {
+    x0 = q == 0 ? f[0] : q == 1 ? f[1] : q == 2 ? f[2] : f[3];
+    x1 = q == 0 ? f[1] : q == 1 ? f[2] : q == 2 ? f[3] : 0;
+    x2 = q == 0 ? f[2] : q == 1 ? f[3] : 0;
+    x3 = q == 0 ? f[3] : 0;
+}
+
+// out = the record with flag byte and exponent bytes head (24 bits) and the
+// 58 digits of f from position start (1..63) on, zeros past the frame.
+inline void record_from(const Word* f, int start, Word head, Word* out) {
+    Word x0, x1, x2, x3;
+    move_words_left(f, start >> 4, x0, x1, x2, x3);
     const int s = (start & 15) * 4;
-    Word m[kFrameWords];
-    for (int i = 0; i < kFrameWords; ++i) {
-        const int j = i + q;
-        Word v = 0;
-        if (j < kFrameWords) {
-            v = s ? (f[j] << s) : f[j];
-            if (s && j + 1 < kFrameWords) v |= f[j + 1] >> (64 - s);
-        }
-        m[i] = v;
-    }
-    store_record(r, flags, exp_hi, exp_lo, m);
+    const Word h0 = funnel(x0, x1, s), h1 = funnel(x1, x2, s), h2 = funnel(x2, x3, s);
+    const Word h3 = x3 << s;
+    out[0] = (head << 40) | (h0 >> 24);
+    out[1] = (h0 << 40) | (h1 >> 24);
+    out[2] = (h1 << 40) | (h2 >> 24);
+    out[3] = (h2 << 40) | (h3 >> 24);
 }
 
-// The same with a signed exponent e (|e| <= 9999).
-void store_exponent_from(const Word* f, int start, BcdNumber& r, std::uint8_t flags, int e) {
-    const int m = e < 0 ? -e : e;
-    const int hi = m / 100, lo = m % 100;
-    store_from(f, start, r, flags, std::uint8_t(((hi / 10) << 4) | (hi % 10)),
-               std::uint8_t(((lo / 10) << 4) | (lo % 10)));
+// r = the frame f shifted right by k digits (0..57); digits past the end
+// are lost.
+inline void shift_frame_right(const Word* f, int k, Word* r) {
+    const int q = k >> 4;
+    const int s = (k & 15) * 4;
+    const Word x0 = q == 0 ? f[0] : 0;
+    const Word x1 = q == 0 ? f[1] : q == 1 ? f[0] : 0;
+    const Word x2 = q == 0 ? f[2] : q == 1 ? f[1] : q == 2 ? f[0] : 0;
+    const Word x3 = q == 0 ? f[3] : q == 1 ? f[2] : q == 2 ? f[1] : f[0];
+    r[0] = x0 >> s;
+    r[1] = (x1 >> s) | ((x0 << 1) << (63 - s));
+    r[2] = (x2 >> s) | ((x1 << 1) << (63 - s));
+    r[3] = (x3 >> s) | ((x2 << 1) << (63 - s));
 }
 
-// Number of leading zero digits of a frame.
-int leading_zero_digits(const Word* f) {
-    for (int i = 0; i < kFrameWords; ++i)
-        if (f[i]) return 16 * i + (__builtin_clzll(f[i]) >> 2);
-    return 16 * kFrameWords;
+// The 24-bit head of a record: flag byte and exponent magnitude 0..9999.
+inline Word head_of(unsigned flags, int magnitude) {
+    const unsigned hi = unsigned(magnitude) / 100, lo = unsigned(magnitude) % 100;
+    return (Word(flags) << 16) | (Word(((hi / 10) << 4) | (hi % 10)) << 8) |
+           Word(((lo / 10) << 4) | (lo % 10));
 }
 
-// The two frames of RegA and RegB, RegB shifted right by diff digits.
-void build_frames(const Workspace& w, int diff, Word* fa, Word* fb) {
-    Word b[kFrameWords];
-    load_frame(w.RegA, fa);
-    load_frame(w.RegB, b);
-    packed_shift_right<kFrameWords>(b, diff, fb);
+inline void copy_words(const Word* a, Word* r) {
+    for (int i = 0; i < kFrameWords; ++i) r[i] = a[i];
+}
+inline void swap_words(Word* a, Word* b) {
+    for (int i = 0; i < kFrameWords; ++i) std::swap(a[i], b[i]);
+}
+inline void zero_words(Word* r) {
+    for (int i = 0; i < kFrameWords; ++i) r[i] = 0;
 }
 
-void set_zero(BcdNumber& r) { std::memset(&r, 0, sizeof r); }
+inline void store_words(BcdNumber& r, const Word* w) {
+    std::uint8_t* p = reinterpret_cast<std::uint8_t*>(&r);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
+                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[1])),
+                                    std::int64_t(__builtin_bswap64(w[0]))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16),
+                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[3])),
+                                    std::int64_t(__builtin_bswap64(w[2]))));
+}
 
-}  // namespace
+// The frames of a and b, b's shifted right by diff digits.
+inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word* fb) {
+    Word t[kFrameWords];
+    frame_of(a, fa);
+    frame_of(b, t);
+    shift_frame_right(t, diff, fb);
+}
 
-void bcd_add_core() {
-    Workspace& w = workspace;
-    if (is_zero(w.RegA)) {
-        w.RegR = w.RegB;
+// r = a + b on records held as words. On return a and b hold the operands
+// in the roles the core gives them (exchanged or not).
+void add_words(Word* a, Word* b, Word* r) {
+    if (!byte3_of(a)) {
+        copy_words(b, r);
         return;
     }
-    if (is_zero(w.RegB)) {
-        w.RegR = w.RegA;
+    if (!byte3_of(b)) {
+        copy_words(a, r);
         return;
     }
 
-    // The operand with the larger signed exponent goes to RegA. Equal
+    // The operand with the larger signed exponent goes first. Equal
     // negative exponents are exchanged, equal positive ones are not.
-    const int ma = exponent_magnitude(w.RegA);
-    const int mb = exponent_magnitude(w.RegB);
-    const bool na = w.RegA.flags & BCD_EXPNEG;
-    const bool nb = w.RegB.flags & BCD_EXPNEG;
+    const int ma = magnitude_of(a);
+    const int mb = magnitude_of(b);
+    const bool na = flags_of(a) & BCD_EXPNEG;
+    const bool nb = flags_of(b) & BCD_EXPNEG;
     bool exchange;
     int diff;
     if (na != nb) {
@@ -102,61 +145,81 @@ void bcd_add_core() {
         exchange = na ? ma >= mb : ma < mb;
         diff = ma > mb ? ma - mb : mb - ma;
     }
-    if (exchange) std::swap(w.RegA, w.RegB);
+    if (exchange) swap_words(a, b);
     if (diff >= kBcdDigits) {
-        w.RegR = w.RegA;
+        copy_words(a, r);
         return;
     }
 
     Word fa[kFrameWords], fb[kFrameWords];
-    build_frames(w, diff, fa, fb);
-    BcdNumber& r = w.RegR;
+    build_frames(a, b, diff, fa, fb);
 
-    if (((w.RegA.flags ^ w.RegB.flags) & BCD_NEG) == 0) {
+    if (((flags_of(a) ^ flags_of(b)) & BCD_NEG) == 0) {
         packed_add<kFrameWords>(fa, fb);
-        const bool carry = packed_digit(fa, kFirstDigit - 1) != 0;
-        if (!carry) {
-            store_from(fa, kFirstDigit, r, w.RegA.flags, w.RegA.exp_hi, w.RegA.exp_lo);
+        if (((fa[0] >> 56) & 0xF) == 0) {  // no carry into the headroom
+            record_from(fa, kFirstDigit, (a[0] >> 40) & 0xFFFFFF, r);
         } else {
-            const int e = signed_exponent(w.RegA) + 1;
+            const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) + 1;
             if (e > 9999) {
-                r = (w.RegA.flags & BCD_NEG) ? kMaxNeg : kMaxPos;
+                Word m[kFrameWords];
+                load_record((flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos, m);
+                copy_words(m, r);
                 return;
             }
-            const std::uint8_t flags =
-                std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
-            store_exponent_from(fa, kFirstDigit - 1, r, flags, e);
+            const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
+            record_from(fa, kFirstDigit - 1, head_of(flags, e < 0 ? -e : e), r);
         }
     } else {
-        // |RegB| > |RegA| (equal exponents only) would borrow: the operands
-        // are exchanged and the frames, both unshifted, trade places.
+        // |b| > |a| (equal exponents only) would borrow: the operands are
+        // exchanged and the frames, both unshifted, trade places.
         if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
-            std::swap(w.RegA, w.RegB);
-            for (int i = 0; i < kFrameWords; ++i) std::swap(fa[i], fb[i]);
+            swap_words(a, b);
+            swap_words(fa, fb);
         }
         if (packed_sub<kFrameWords>(fa, fb)) {
             // Only a record with a leading zero digit gets here: exchange,
             // rebuild and subtract again.
-            std::swap(w.RegA, w.RegB);
-            build_frames(w, diff, fa, fb);
+            swap_words(a, b);
+            build_frames(a, b, diff, fa, fb);
             packed_sub<kFrameWords>(fa, fb);
         }
-        int count = leading_zero_digits(fa) - kFirstDigit;
-        if (count >= kBcdDigits) {
-            set_zero(r);
+        int count = 16 * kFrameWords;
+        for (int i = 0; i < kFrameWords; ++i)
+            if (fa[i]) {
+                count = 16 * i + (__builtin_clzll(fa[i]) >> 2);
+                break;
+            }
+        count -= kFirstDigit;
+        const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) - count;
+        if (count >= kBcdDigits || e < -9999) {
+            zero_words(r);
             return;
         }
-        const int e = signed_exponent(w.RegA) - count;
-        if (e < -9999) {
-            set_zero(r);
-            return;
-        }
-        const std::uint8_t flags =
-            std::uint8_t((w.RegA.flags & ~BCD_EXPNEG) | (e < 0 ? BCD_EXPNEG : 0));
-        store_exponent_from(fa, kFirstDigit + count, r, flags, e);
+        const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
+        record_from(fa, kFirstDigit + count, head_of(flags, e < 0 ? -e : e), r);
     }
-    if (is_zero(r)) set_zero(r);
-    static_assert(kFirstDigit + kFrameDigits == 16 * kFrameWords);
+    if (!byte3_of(r)) zero_words(r);
+}
+
+// The whole operation: RegA, RegB, RegR and the result record written once.
+inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber* result) {
+    Workspace& w = workspace;
+    Word a[kFrameWords], b[kFrameWords], r[kFrameWords];
+    load_record(x, a);
+    load_record(y, b);
+    if (negate_y && byte3_of(b)) b[0] ^= Word(BCD_NEG) << 56;
+    add_words(a, b, r);
+    store_words(w.RegA, a);
+    store_words(w.RegB, b);
+    store_words(w.RegR, r);
+    if (result) store_words(*result, r);
+}
+
+}  // namespace
+
+void bcd_add_core() {
+    Workspace& w = workspace;
+    add_records(w.RegA, w.RegB, false, nullptr);
 }
 
 }  // namespace bcd_internal
@@ -166,19 +229,10 @@ void bcd_add_core() {
 // ---------------------------------------------------------------------------
 
 void bcd_add(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegA = a;
-    w.RegB = b;
-    bcd_internal::bcd_add_core();
-    r = w.RegR;
+    bcd_internal::add_records(a, b, false, &r);
 }
 
 // A zero b keeps its flag byte: 0 - 0 is the record b.
 void bcd_sub(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegA = a;
-    w.RegB = b;
-    if (!bcd_internal::is_zero(w.RegB)) w.RegB.flags ^= BCD_NEG;
-    bcd_internal::bcd_add_core();
-    r = w.RegR;
+    bcd_internal::add_records(a, b, true, &r);
 }

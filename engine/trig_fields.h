@@ -36,12 +36,18 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
     return t3 - fix;
 }
 
-// a - b - borrow over sixteen digits; borrow (0 or 1) in and out.
+// a - b - borrow over sixteen digits; borrow (0 or 1) in and out. A digit
+// that lent to the one above holds its value plus 16 and loses 6 more.
 inline Word word_sub(Word a, Word b, unsigned& borrow) {
-    unsigned carry = 1 - borrow;  // a + (nines - b) + 1 is a - b + 10^16
-    Word r = word_add(a, kNines - b, carry);
-    borrow = 1 - carry;
-    return r;
+    Word d1 = a - b;
+    Word d = d1 - borrow;
+    Word out = Word(a < b) | Word(d1 < borrow);  // borrow out of the top digit
+    Word into = a ^ b ^ d;                       // borrow into each bit
+    Word lent = into & kNibbleCarryBits;         // digits 0..14 that lent upward
+    Word fix = (lent >> 2) | (lent >> 3);        // 6 to take from each of them
+    fix |= (0 - out) & 0x6000000000000000ULL;    // and from the top digit
+    borrow = unsigned(out);
+    return d - fix;
 }
 
 // dst[0..n) += src[0..n); returns the carry out of dst[0].

@@ -39,17 +39,21 @@ void rotate_setup(const BcdNumber& y, Rotation& v) {
 // units digit, at nibble 64 - k, lands k places below Y's units digit);
 // X = X + Y * 10^-k exactly; Y = Y - T. The two word chains run together,
 // low word first, each word of Y read for X before T is taken from it.
+// T's first k digits are zero, so Y's words above T's first nonzero word
+// only take the borrow.
 inline void turn(Rotation& v, int k) {
     Word t[4];
     field_window(v.x(), 64 - 2 * k, t, 4);
     t[3] &= ~Word(15);
     Word* x = v.x();
     unsigned carry = 0, borrow = 0;
+    int first = k >> 4;
 #pragma GCC unroll 4
     for (int i = 3; i >= 0; --i) {
         x[4 + i] = word_add(x[4 + i], v.y[i], carry);
-        v.y[i] = word_sub(v.y[i], t[i], borrow);
+        if (i >= first) v.y[i] = word_sub(v.y[i], t[i], borrow);
     }
+    field_borrow(v.y, first, borrow);
     field_carry(x, 4, carry);
 }
 

@@ -59,4 +59,9 @@ void bcd_div_core();
 // gives +0 marked BCD_INVALID.
 void bcd_sqrt_core();
 
+// The sign of RegA - RegB as the subtraction sees it (-1, 0, +1): inverts
+// RegB's sign (unless RegB is zero) and runs bcd_add_core. This is the
+// reference form of bcd_cmp, which decides most pairs without it.
+int bcd_cmp_regs();
+
 }  // namespace bcd_internal

@@ -1,7 +1,9 @@
 #include "shell/main_window.h"
 
 #include "calc/keys_random.h"
+#include "shell/clipboard.h"
 #include "shell/faces.h"
+#include "shell/keyboard.h"
 #include "shell/line_render.h"
 
 #include <clocale>
@@ -133,6 +135,7 @@ void MainWindow::on_mouse_motion(int x, int y) {
 
 void MainWindow::on_mouse_press(int x, int y, int button) {
   if (!captured_) {
+    if (key_held_) return;  // the keyboard holds a key: its release comes first
     captured_ = hotspot_at(x, y);
     if (!captured_) {
       if (label3_.contains(x, y)) label3_click();
@@ -194,6 +197,49 @@ void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
       return;
     default: return;
   }
+}
+
+// ---- keyboard and clipboard ------------------------------------------------------
+
+void MainWindow::on_key(KeyInput key, bool down) {
+  if (captured_) return;
+  const Hotspot* h = key_hotspot(key);
+  if (!h) {  // copy and paste act once, on key-down
+    if (down && !key_held_) {
+      if (key == KeyInput::Copy) copy_x();
+      if (key == KeyInput::Paste) paste_into_x();
+    }
+    return;
+  }
+  if (down) {
+    if (key_held_) return;
+    key_held_ = h;
+    press_key(*h, kButtonLeft);
+  } else if (key_held_ == h) {
+    key_held_ = nullptr;
+    release_key(*h, kButtonLeft, true);
+  }
+}
+
+bool MainWindow::is_drag_area(int x, int y) { return !hotspot_at(x, y) && !label3_.contains(x, y); }
+
+void MainWindow::copy_x() {
+  char text[kCopyTextSize];
+  copy_text_of_x(calc_, text, sizeof text);
+  if (!platform_.set_clipboard_text(text)) std::fprintf(stderr, "quorvel: cannot set the clipboard\n");
+}
+
+void MainWindow::paste_into_x() {
+  char text[kPasteTextSize];
+  const size_t length = platform_.clipboard_text(text, sizeof text);
+  BcdNumber value{};
+  if (length >= sizeof text || !parse_pasted_number(text, value)) {
+    panels_.show(kPanelAnchorX, kPanelAnchorY, kNotNumberAlert);
+    platform_.wait_ms(kNotNumberAlertMs);
+    panels_.erase(kPanelAnchorX, kPanelAnchorY);
+    return;
+  }
+  paste_number(calc_, value);
 }
 
 // ---- speaker, minimise, close ----------------------------------------------------

@@ -56,6 +56,18 @@ public:
   void on_mouse_motion(int x, int y) override;
   void on_timer(int id) override;
   void on_quit_request() override;
+  // A keyboard key acts through its hotspot as a left-button click would;
+  // Ctrl+C and Ctrl+V copy X and paste into X. Ignored while a mouse button
+  // holds a key, and a second key is ignored while one is held.
+  void on_key(KeyInput key, bool down) override;
+  // The bare window (no key, not the date label) drags the window.
+  bool is_drag_area(int x, int y) override;
+
+  // Ctrl+C: puts X's value on the clipboard (see clipboard.h).
+  void copy_x();
+  // Ctrl+V: the clipboard's number into X, lifting the stack; text that
+  // holds no number shows "RC_notnum" for 2000 ms and changes nothing.
+  void paste_into_x();
 
   Calculator& calculator() { return calc_; }
   Skin& skin() { return skin_; }
@@ -94,6 +106,7 @@ private:
   bool journal_open_ = false;
 
   const Hotspot* captured_ = nullptr;  // the hotspot that got the press
+  const Hotspot* key_held_ = nullptr;  // the hotspot of the keyboard key held
   int buttons_held_ = 0;               // bit per button while captured
   bool label3_held_ = false;
 };

@@ -1,6 +1,6 @@
 // quorvel-keys: runs the calculator headlessly on a script of keys and
 // prints the stack afterwards.
-// Usage: quorvel-keys [--seed N] [--png FILE] TOKEN...
+// Usage: quorvel-keys [--seed N] [--png FILE] TOKEN... | --help | --version
 #include "shell/key_script.h"
 #include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
@@ -15,6 +15,30 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvel-keys [--seed N] [--png FILE] [--] TOKEN...\n"
+    "       quorvel-keys --help | --version\n"
+    "Runs the calculator without a window on a script of keys, then prints\n"
+    "T, Z, Y, X (NumberText and flag byte), the angle mode, a pending entry\n"
+    "and the memory registers in use. Cues and panels are traced as they\n"
+    "happen; waits run on a virtual clock.\n"
+    "\n"
+    "Tokens:\n"
+    "  NUMBER        typed on the keypad: 12.5, -3, .5, 6.02E23, 1E-5\n"
+    "  NAME          left click on the control named (case-insensitive):\n"
+    "                enterkey, mathadd, mathsub, mathmul, mathdiv, clr, sine,\n"
+    "                k_pi, sqrt_x, stor, r00, angle, jrnl, ... (the keypad:\n"
+    "                PaintBox1..PaintBox14, keypad = 9)\n"
+    "  right:NAME    right click (help screens)\n"
+    "  middle:NAME   middle click\n"
+    "  down:NAME up:NAME      left press or release alone\n"
+    "  rdown:NAME rup:NAME    right press or release alone\n"
+    "\n"
+    "Options:\n"
+    "  --seed N      seed of the random generator (default: the time)\n"
+    "  --png FILE    save the window as it ends to FILE\n"
+    "Example: quorvel-keys 2 enterkey 3 mathadd\n";
 
 int usage_error(const char* what, const char* arg) {
   std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
@@ -35,6 +59,12 @@ int main(int argc, char** argv) {
     const char* arg = argv[i];
     if (!options_done && std::strcmp(arg, "--") == 0) {
       options_done = true;
+    } else if (!options_done && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (!options_done && std::strcmp(arg, "--version") == 0) {
+      std::printf("quorvel-keys %s\n", QV_VERSION);
+      return 0;
     } else if (!options_done && std::strcmp(arg, "--seed") == 0) {
       if (i + 1 >= argc) return usage_error("missing value for option", arg);
       char* end = nullptr;

@@ -1,12 +1,38 @@
 // quorvel: the calculator's window.
+// Usage: quorvel [--help | --version]
 #include "shell/main_window.h"
 #include "shell/platform/sdl_platform.h"
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorvel [--help | --version]\n"
+    "Quorvel, an RPN scientific calculator with 58-digit decimal arithmetic.\n"
+    "Click the keys, or type: 0-9 . e (exponent) n (sign) Backspace Enter\n"
+    "+ - * / and Escape (clear); Ctrl+C copies X, Ctrl+V pastes a number.\n"
+    "Hold the right button on a key for its help. Drag the title to move.\n"
+    "Environment: QUORVEL_SCALE=1|2 forces the window's scale.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quorvel %s\n", QV_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    std::fprintf(stderr, "quorvel: unknown option '%s'\nusage: quorvel [--help | --version]\n", argv[i]);
+    return 2;
+  }
   char error[512] = {};
   std::unique_ptr<qv::Platform> platform = qv::make_sdl_platform(error, sizeof error);
   if (!platform) {

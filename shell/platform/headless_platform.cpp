@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace qv {
 
 bool HeadlessPlatform::load(char* error, size_t error_size) {
@@ -30,6 +32,22 @@ void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
 void HeadlessPlatform::note_panel(const char* name) {
   if (panel_count_ < kMaxLog) panel_log_[panel_count_++] = name;
   if (trace_) std::fprintf(trace_, "panel: %s\n", name);
+}
+
+bool HeadlessPlatform::set_clipboard_text(const char* text) {
+  const size_t length = std::strlen(text);
+  if (length >= kClipboardSize) return false;
+  std::memcpy(clipboard_, text, length + 1);
+  return true;
+}
+
+size_t HeadlessPlatform::clipboard_text(char* out, size_t size) {
+  const size_t length = std::strlen(clipboard_);
+  if (size == 0) return length;
+  const size_t kept = length < size - 1 ? length : size - 1;
+  std::memcpy(out, clipboard_, kept);
+  out[kept] = '\0';
+  return length;
 }
 
 void HeadlessPlatform::advance(int ms, PlatformEvents& events) {

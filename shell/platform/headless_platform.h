@@ -13,6 +13,7 @@ namespace qv {
 class HeadlessPlatform : public PlatformBase {
 public:
   static constexpr int kMaxLog = 256;
+  static constexpr size_t kClipboardSize = 1024;
 
   bool load(char* error, size_t error_size) override;
   void show_window() override {}
@@ -29,6 +30,9 @@ public:
   void run(PlatformEvents& events) override;
   void close() override { closed_ = true; }
   void note_panel(const char* name) override;
+  // The clipboard is a private buffer of kClipboardSize - 1 characters.
+  bool set_clipboard_text(const char* text) override;
+  size_t clipboard_text(char* out, size_t size) override;
 
   // Moves the virtual clock on by ms, firing the timers that come due on the
   // way, each at its own time, and advancing the logo.
@@ -64,6 +68,7 @@ private:
   bool minimised_ = false;
   bool closed_ = false;
   int presents_ = 0;
+  char clipboard_[kClipboardSize] = {};
 };
 
 }  // namespace qv

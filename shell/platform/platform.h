@@ -10,6 +10,7 @@
 #include "shell/platform/bitmap.h"
 #include "shell/platform/resources.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qv {
@@ -19,6 +20,15 @@ constexpr int kWindowHeight = 600;
 
 // The two pointer images of pointer slot 3.
 enum class PointerImage { Animated, Blue };
+
+// The computer-keyboard keys the window answers, whatever the toolkit calls
+// them: the keypad's characters, ENTER, the arithmetic keys, clear, and the
+// clipboard's copy and paste (Ctrl+C, Ctrl+V).
+enum class KeyInput {
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Exponent, Point, Sign, Backspace, Enter, Add, Subtract, Multiply, Divide, Clear,
+  Copy, Paste,
+};
 
 // Receives what the platform delivers while its event loop runs.
 class PlatformEvents {
@@ -33,6 +43,12 @@ public:
   virtual void on_timer(int id) = 0;
   // The window system asked the program to end (not the close key).
   virtual void on_quit_request() = 0;
+  // A keyboard key went down or up; auto-repeat is never delivered.
+  virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
+  // Whether a left-button drag starting at window point (x, y) moves the
+  // window. Asked by the window system's hit test, before any press event:
+  // it must only look, never draw or change state.
+  virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
 };
 
 // A decoded sound cue.
@@ -105,6 +121,13 @@ public:
   // Called by the shell each time a help or alert panel is shown (the
   // headless backend records it; the window does nothing).
   virtual void note_panel(const char* /*name*/) {}
+
+  // Puts `text` on the system clipboard; false when that failed.
+  virtual bool set_clipboard_text(const char* text) = 0;
+  // Copies the clipboard's text into `out` (NUL-terminated, cut to
+  // size - 1 characters) and returns the text's full length; 0 when the
+  // clipboard holds no text.
+  virtual size_t clipboard_text(char* out, size_t size) = 0;
 
 protected:
   Bitmap canvas_;

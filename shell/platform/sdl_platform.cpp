@@ -1,12 +1,16 @@
 #include "shell/platform/sdl_platform.h"
 
+#include "shell/platform/display_scale.h"
 #include "shell/platform/platform_base.h"
+#include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_image_util.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace qv {
@@ -33,7 +37,10 @@ SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t
 
 class SdlPlatform : public PlatformBase {
 public:
-  explicit SdlPlatform(SDL_Window* window) : window_(window) {}
+  SdlPlatform(SDL_Window* window, int scale) : window_(window), scale_(scale) {
+    std::memset(held_keys_, -1, sizeof held_keys_);
+    SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
+  }
   ~SdlPlatform() override {
     if (audio_) SDL_CloseAudioDevice(audio_);
     for (SDL_Cursor* c : animated_) SDL_FreeCursor(c);
@@ -119,7 +126,9 @@ public:
     pointer_ = image;
     pointer_frame_ = 0;
     pointer_started_ = now_ms();
-    SDL_SetCursor(image == PointerImage::Blue ? blue_ : animated_[0]);
+    // A display without colour cursors has neither image: the system pointer stays.
+    SDL_Cursor* cursor = image == PointerImage::Blue ? blue_ : animated_.empty() ? nullptr : animated_[0];
+    if (cursor) SDL_SetCursor(cursor);
   }
   void hide_pointer() override {
     --pointer_counter_;
@@ -134,7 +143,25 @@ public:
   bool is_minimised() override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
   void close() override { closed_ = true; }
 
+  bool set_clipboard_text(const char* text) override { return SDL_SetClipboardText(text) == 0; }
+
+  size_t clipboard_text(char* out, size_t size) override {
+    if (size > 0) out[0] = '\0';
+    if (!SDL_HasClipboardText()) return 0;
+    char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
+    if (!text) return 0;
+    const size_t length = std::strlen(text);
+    if (size > 0) {
+      const size_t kept = length < size - 1 ? length : size - 1;
+      std::memcpy(out, text, kept);
+      out[kept] = '\0';
+    }
+    SDL_free(text);
+    return length;
+  }
+
   void run(PlatformEvents& events) override {
+    events_ = &events;
     while (!closed_) {
       if (quit_seen_) {  // asked during a blocking wait
         quit_seen_ = false;
@@ -155,9 +182,18 @@ public:
       while (!closed_ && SDL_PollEvent(&e));
     }
     stop_cue();
+    events_ = nullptr;
   }
 
 private:
+  // The window system's hit test: a press outside the keys drags the window.
+  static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* area, void* data) {
+    auto* self = static_cast<SdlPlatform*>(data);
+    if (!self->events_) return SDL_HITTEST_NORMAL;
+    const bool drag = self->events_->is_drag_area(area->x / self->scale_, area->y / self->scale_);
+    return drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+  }
+
   bool load_pointers(char* error, size_t error_size) {
     SDL_Surface* strip = load_rgba("pointers", "rc_qvcursor", error, error_size);
     if (!strip) return false;
@@ -205,8 +241,15 @@ private:
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
     SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_BlitSurface(canvas_view_, &area, screen, &area);
-    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    if (scale_ == 1) {
+      SDL_BlitSurface(canvas_view_, &area, screen, &area);
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+      return;
+    }
+    // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
+    SDL_Rect scaled{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
+    SDL_BlitScaled(canvas_view_, &area, screen, &scaled);
+    SDL_UpdateWindowSurfaceRects(window_, &scaled, 1);
   }
 
   int next_animation_in(uint64_t now) const {
@@ -234,7 +277,7 @@ private:
   // releases; drop the rest of the input.
   void handle_passive(const SDL_Event& e) {
     if (e.type == SDL_QUIT) quit_seen_ = true;
-    if (e.type == SDL_MOUSEBUTTONUP && held_release_count_ < kHeldReleases)
+    if ((e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYUP) && held_release_count_ < kHeldReleases)
       held_releases_[held_release_count_++] = e;
     if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
   }
@@ -262,22 +305,48 @@ private:
                                                                  : -1;
         if (button < 0) break;
         if (e.type == SDL_MOUSEBUTTONDOWN)
-          events.on_mouse_press(e.button.x, e.button.y, button);
+          events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
         else
-          events.on_mouse_release(e.button.x, e.button.y, button);
+          events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
         present();
         break;
       }
       case SDL_MOUSEMOTION:
-        events.on_mouse_motion(e.motion.x, e.motion.y);
+        events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
         present();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (dispatch_key(e.key, events)) present();
         break;
       default:
         break;
     }
   }
 
+  // A key-up goes out as the key its key-down was read as (the modifiers
+  // may have changed in between); repeats and unpaired key-ups are dropped.
+  bool dispatch_key(const SDL_KeyboardEvent& k, PlatformEvents& events) {
+    const SDL_Scancode code = k.keysym.scancode;
+    if (code < 0 || code >= SDL_NUM_SCANCODES) return false;
+    if (k.type == SDL_KEYDOWN) {
+      KeyInput key;
+      if (k.repeat || held_keys_[code] >= 0 || !map_sdl_key(k.keysym.sym, k.keysym.mod, key)) return false;
+      held_keys_[code] = static_cast<signed char>(key);
+      events.on_key(key, true);
+      return true;
+    }
+    if (held_keys_[code] < 0) return false;
+    const KeyInput key = static_cast<KeyInput>(held_keys_[code]);
+    held_keys_[code] = -1;
+    events.on_key(key, false);
+    return true;
+  }
+
   SDL_Window* window_;
+  int scale_ = 1;
+  PlatformEvents* events_ = nullptr;  // while run() runs
+  signed char held_keys_[SDL_NUM_SCANCODES];
   SDL_Surface* canvas_view_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   bool audio_running_ = false;
@@ -305,14 +374,20 @@ std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
     std::snprintf(error, error_size, "cannot start the display: %s", SDL_GetError());
     return nullptr;
   }
+  float dpi = 0;
+  SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
+  SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int scale = choose_display_scale(std::getenv("QUORVEL_SCALE"), dpi, usable.w, usable.h);
   SDL_Window* window = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWindowWidth, kWindowHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                        kWindowWidth * scale, kWindowHeight * scale,
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window) {
     std::snprintf(error, error_size, "cannot create the window: %s", SDL_GetError());
     SDL_Quit();
     return nullptr;
   }
-  return std::make_unique<SdlPlatform>(window);
+  return std::make_unique<SdlPlatform>(window, scale);
 }
 
 }  // namespace qv

@@ -3,9 +3,11 @@
 // totality over the extremes of the number range.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/bcd_test_util.h"
+#include "engine/trig_fields.h"
 #include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 #include "engine/trig_test_util.h"
@@ -89,6 +91,40 @@ TEST(Trig, SmallArgumentsKeepTheirSign) {
                   {"-1e-120", nt('-', nines57_6.c_str(), -121), kNegNegExp}});
 }
 
+// Sixteen packed digits per word: a op b with carry or borrow in -> result
+// and carry or borrow out.
+TEST(Trig, PackedWordArithmetic) {
+    using bcd_internal::Word;
+    struct Case {
+        Word a, b;
+        unsigned in;
+        Word sum;
+        unsigned carry;
+        Word difference;
+        unsigned borrow;
+    };
+    const Case cases[] = {
+        {0x9999999999999999, 0x1, 0, 0x0, 1, 0x9999999999999998, 0},
+        {0x0000000000000009, 0x1, 0, 0x10, 0, 0x8, 0},
+        {0x5000000000000000, 0x5000000000000000, 0, 0x0, 1, 0x0, 0},
+        {0x1234567890123456, 0x8765432109876543, 0, 0x9999999999999999, 0, 0x2469135780246913, 1},
+        {0x0000000000000099, 0x0, 1, 0x100, 0, 0x98, 0},
+        {0x0, 0x1, 0, 0x1, 0, 0x9999999999999999, 1},
+        {0x1000000000000000, 0x1, 0, 0x1000000000000001, 0, 0x0999999999999999, 0},
+        {0x4242424242424242, 0x4242424242424242, 1, 0x8484848484848485, 0, 0x9999999999999999, 1},
+        {0x9999999999999999, 0x9999999999999999, 1, 0x9999999999999999, 1, 0x9999999999999999, 1},
+    };
+    for (const auto& c : cases) {
+        unsigned carry = c.in, borrow = c.in;
+        EXPECT_EQ(bcd_internal::word_add(c.a, c.b, carry), c.sum)
+            << std::hex << c.a << " + " << c.b;
+        EXPECT_EQ(carry, c.carry) << std::hex << c.a << " + " << c.b;
+        EXPECT_EQ(bcd_internal::word_sub(c.a, c.b, borrow), c.difference)
+            << std::hex << c.a << " - " << c.b;
+        EXPECT_EQ(borrow, c.borrow) << std::hex << c.a << " - " << c.b;
+    }
+}
+
 TEST(Trig, StepTableRowsAsPrinted) {
     struct Row {
         int k;
@@ -116,34 +152,56 @@ TEST(Trig, StepTableRowsAsPrinted) {
     }
 }
 
-// Each coefficient row times its denominator gives its numerator to within
-// a unit of the 58th digit.
+namespace {
+
+// p/q rounded half up to 58 significant digits as a NumberText, by long
+// division of the integers.
+std::string rounded_fraction(std::int64_t p, std::int64_t q) {
+    char sign = p < 0 ? '-' : '+';
+    if (p < 0) p = -p;
+    int exponent = 0;
+    while (p < q) p *= 10, --exponent;  // the first digit is nonzero
+    while (p >= 10 * q) q *= 10, ++exponent;
+    std::string digits;
+    for (int i = 0; i < kBcdDigits + 1; ++i, p = p % q * 10) digits += char('0' + p / q);
+    bool up = digits.back() >= '5';
+    digits.pop_back();
+    for (int i = kBcdDigits - 1; up && i >= 0; --i) {
+        up = digits[i] == '9';
+        digits[i] = up ? '0' : char(digits[i] + 1);
+    }
+    if (up) digits = "1" + digits.substr(0, kBcdDigits - 1), ++exponent;
+    return nt(sign, digits.c_str(), exponent);
+}
+
+}  // namespace
+
+// Every coefficient row is its exact fraction rounded half up.
 TEST(Trig, SeriesCoefficientsAreTheirFractions) {
     struct Fraction {
         const BcdNumber* row;
-        const char* numerator;
-        const char* denominator;
+        std::int64_t p, q;
     };
     const Fraction rows[] = {
-        {&TanCoeffs[0], "1", "1"},     {&TanCoeffs[1], "1", "3"},
-        {&TanCoeffs[2], "2", "15"},    {&TanCoeffs[3], "17", "315"},
-        {&TanCoeffs[4], "62", "2835"}, {&TanCoeffs[5], "1382", "155925"},
-        {&CotCoeffs[0], "1", "3"},     {&CotCoeffs[1], "1", "45"},
-        {&CotCoeffs[2], "2", "945"},   {&CotCoeffs[3], "1", "4725"},
-        {&SinCoeffs[1], "-1", "6"},    {&SinCoeffs[2], "1", "120"},
-        {&SinCoeffs[3], "-1", "5040"}, {&SinCoeffs[6], "1", "6227020800"},
-        {&CosCoeffs[1], "-1", "2"},    {&CosCoeffs[2], "1", "24"},
-        {&CosCoeffs[4], "1", "40320"}, {&CosCoeffs[7], "-1", "87178291200"},
+        {&TanCoeffs[0], 1, 1},           {&TanCoeffs[1], 1, 3},
+        {&TanCoeffs[2], 2, 15},          {&TanCoeffs[3], 17, 315},
+        {&TanCoeffs[4], 62, 2835},       {&TanCoeffs[5], 1382, 155925},
+        {&TanCoeffs[6], 21844, 6081075}, {&TanCoeffs[7], 929569, 638512875},
+        {&CotCoeffs[0], 1, 3},           {&CotCoeffs[1], 1, 45},
+        {&CotCoeffs[2], 2, 945},         {&CotCoeffs[3], 1, 4725},
+        {&CotCoeffs[4], 2, 93555},       {&CotCoeffs[5], 1382, 638512875},
+        {&CotCoeffs[6], 4, 18243225},
     };
-    for (const auto& f : rows) {
-        BcdNumber back, diff, unit;
-        bcd_mul(*f.row, num(f.denominator), back);
-        bcd_sub(back, num(f.numerator), diff);
-        // one unit of the 58th digit of the numerator, times the denominator
-        bcd_mul(num("1e-57"), num(f.denominator), unit);
-        bcd_abs(diff, diff);
-        EXPECT_LE(bcd_cmp(diff, unit), 0)
-            << f.numerator << "/" << f.denominator << ": " << text(*f.row);
+    for (const auto& f : rows)
+        EXPECT_EQ(text(*f.row), rounded_fraction(f.p, f.q)) << f.p << "/" << f.q;
+    std::int64_t factorial = 1;
+    for (int n = 0; n <= 14; ++n) {
+        if (n > 0) factorial *= n;
+        int sign = (n / 2) % 2 ? -1 : 1;
+        if (n % 2)
+            EXPECT_EQ(text(SinCoeffs[n / 2]), rounded_fraction(sign, factorial)) << n << "!";
+        else
+            EXPECT_EQ(text(CosCoeffs[n / 2]), rounded_fraction(sign, factorial)) << n << "!";
     }
 }
 
@@ -185,11 +243,11 @@ TEST(Trig, AgreesWithHighPrecisionReference) {
 
 TEST(Trig, TotalOverTheNumberRange) {
     const Unary funcs[] = {bcd_sin, bcd_cos, bcd_tan, bcd_csc, bcd_sec, bcd_cot};
-    BcdNumber tiny_invalid = kZero;
-    tiny_invalid.flags = BCD_INVALID;
+    BcdNumber invalid_zero = kZero;
+    invalid_zero.flags = BCD_INVALID;
     const BcdNumber args[] = {num("1e-9999"),   num("-1e-9999"), kMaxPos,       kMaxNeg,
                               num("9.99e9999"), num("-4.5e57"),  num("3.3e56"), num("1e-3"),
-                              num("-9.999e-4"), tiny_invalid,    kHalfPi,       kTwoPi};
+                              num("-9.999e-4"), invalid_zero,    kHalfPi,       kTwoPi};
     for (Unary f : funcs)
         for (const auto& a : args) {
             BcdNumber r;

@@ -117,7 +117,9 @@ TEST(Skin, BackgroundShowsEachKeysReleasedFaceClippedToTheKey) {
   for (int i = 0; i < qv::kHotspotCount; ++i) {
     const qv::Hotspot& h = qv::kHotspots[i];
     qv::FaceSource face;
-    if (!qv::face_source(h.family, h.tag, false, face)) continue;  // speaker, conversions
+    // The swatches rest bright, as every swatch release draws them.
+    const bool rest_bright = h.family == qv::Family::Colour;
+    if (!qv::face_source(h.family, h.tag, rest_bright, face)) continue;  // speaker, conversions
     const int w = face.w < h.w ? face.w : h.w;
     const int hh = face.h < h.h ? face.h : h.h;
     EXPECT_TRUE(qv::same_pixels(s.background(), h.x, h.y, s.image(face.image), face.x, face.y, w, hh)) << h.name;

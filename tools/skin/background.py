@@ -104,8 +104,8 @@ def _face_lookup(keys, status):
             return keys["stklbl"][0], (tag * 32, 0, tag * 32 + 32, 30)
         if family == "r00":
             return status["RC_reglo"], (tag * 44, 0, tag * 44 + 44, 24)
-        if family == "fcolr1":
-            return status["RC_fcollo"], (tag * 32, 0, tag * 32 + 32, 12)
+        if family == "fcolr1":  # at rest every swatch shows bright, as after a release
+            return status["RC_fcolhi"], (tag * 32, 0, tag * 32 + 32, 12)
         halves = {"stor": ("RC_storlbl", 33, 20), "recal": ("RC_recallbl", 38, 20),
                   "jrnl": ("RC_jrnllbl", 47, 18), "diagnolbl": ("RC_diaglbl", 65, 18),
                   "fixpt": ("RC_fix", 56, 18), "crsrlbl": ("RC_cursorlbl", 41, 18),

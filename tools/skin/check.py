@@ -107,8 +107,9 @@ def released_face(family, tag):
         base = "trig" if family == "sine" else "hyp"
         name, k = ("RC_%smd" % base, tag) if tag < 6 else ("RC_a%smd" % base, tag - 6)
         return name, (64 * k, 0, 64 * k + 60, 24)
+    # The swatches rest bright: every release draws all seven bright.
     table = {"stk_t": ("RC_stkbl", 64, 60, 26), "t_lbl": ("RC_stklblbk", 32, 32, 30),
-             "r00": ("RC_reglo", 44, 44, 24), "fcolr1": ("RC_fcollo", 32, 32, 12)}
+             "r00": ("RC_reglo", 44, 44, 24), "fcolr1": ("RC_fcolhi", 32, 32, 12)}
     if family in table:
         name, stride, w, h = table[family]
         return name, (stride * tag, 0, stride * tag + w, h)

@@ -1,0 +1,42 @@
+// Copy and paste of numbers through the system clipboard: the text form
+// other programs read, the check of pasted text, and the stack effect of a
+// paste. The platform moves the text; nothing here touches the clipboard.
+#pragma once
+
+#include "calc/calculator.h"
+#include "engine/bcd.h"
+
+#include <cstddef>
+
+namespace qv {
+
+// Room for any copied number: sign, 58 digits, point, "E-9999", NUL.
+constexpr size_t kCopyTextSize = 72;
+// The longest clipboard text a paste reads; longer text is refused.
+constexpr size_t kPasteTextSize = 256;
+// The alert of a paste that holds no number, and how long it stays.
+inline constexpr const char* kNotNumberAlert = "RC_notnum";
+constexpr int kNotNumberAlertMs = 2000;
+
+// Writes a NumberText as plain scientific notation that Python's float(),
+// C's strtod and spreadsheets read: every significant digit of the 58 kept,
+// trailing zeros dropped, the exponent unpadded and left out when 0.
+// "-1.2345000…0E-0017" gives "-1.2345E-17"; zero gives "0".
+void number_text_to_copy_text(const char* number_text, char* out, size_t size);
+
+// What Ctrl+C copies: X's value, or, during an entry, the value typed so far
+// (the entry is not ended).
+void copy_text_of_x(const Calculator& calc, char* out, size_t size);
+
+// Reads pasted text as one number: optional blanks, a sign, digits with at
+// most one point (at least one digit), an optional exponent letter with an
+// optional sign and at least one digit, optional blanks. "6.02E23", " -.5\n"
+// and a copied NumberText pass; "hello", "1,5", "12abc" and "" do not.
+// Returns false, leaving `value` alone, for anything else.
+bool parse_pasted_number(const char* text, BcdNumber& value);
+
+// The paste's stack effect, as a constant key's: a pending entry ends, the
+// stack lifts (T, Z, Y redrawn), X takes `value` and its line is redrawn.
+void paste_number(Calculator& calc, const BcdNumber& value);
+
+}  // namespace qv
