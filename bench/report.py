@@ -1,26 +1,57 @@
 #!/usr/bin/env python3
-"""Runs the engine benchmark and the libmpdec timings and prints one table.
+"""Runs the benchmarks and prints one report.
 
-Usage: bench/report.py BUILD_DIR
-Columns: operation, Quorvel ns, MPFR ns, libmpdec ns, Quorvel/MPFR,
-Quorvel/libmpdec, and the geometric mean of the Quorvel/MPFR ratios.
+Usage: bench/report.py BUILD_DIR   (a Release build with engine_bench,
+shell_bench and shell/quorvel built)
+
+1. Engine table: operation, Quorvel ns, MPFR ns, libmpdec ns, Quorvel/MPFR,
+   Quorvel/libmpdec, and the geometric mean of the Quorvel/MPFR ratios.
+   Each figure is the median of three runs of one process, so both sides of
+   a ratio are timed under the same load.
+2. Whole program on the headless backend: the cost of one key press per key
+   family, start-up to ready (cues and waits fast-forwarded), and a script
+   of 10,000 arithmetic keys.
+3. Peak resident memory (VmHWM) of the window program shell/quorvel two
+   seconds after start-up, with SDL's dummy video and audio drivers, or
+   under xvfb-run when the dummy video driver cannot run it.
 """
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
+import time
+
+REPETITIONS = ["--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"]
+
+
+def run_json(exe, *args):
+    out = subprocess.run([exe, "--benchmark_format=json", *args],
+                         check=True, capture_output=True, text=True).stdout
+    return json.loads(out)["benchmarks"]
+
+
+def medians(benchmarks):
+    """{name: benchmark} for the median aggregates (or plain runs)."""
+    out = {}
+    for b in benchmarks:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        out[b.get("run_name", b["name"])] = b
+    return out
+
+
+def ns(b):
+    return b["cpu_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
 
 
 def run_engine_bench(build):
     exe = os.path.join(build, "bench", "engine_bench")
-    out = subprocess.run([exe, "--benchmark_format=json", "--benchmark_min_time=0.2"],
-                         check=True, capture_output=True, text=True).stdout
     times = {}
-    for b in json.loads(out)["benchmarks"]:
-        side, op = b["name"].split("/", 1)
-        scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
-        times.setdefault(op, {})[side] = b["cpu_time"] * scale
+    for name, b in medians(run_json(exe, "--benchmark_min_time=0.2", *REPETITIONS)).items():
+        side, op = name.split("/", 1)
+        times.setdefault(op, {})[side] = ns(b)
     return times
 
 
@@ -31,8 +62,11 @@ def run_mpdec():
     return json.loads(out)
 
 
-def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+def fmt(v, p=0):
+    return "n/a" if v is None else f"{v:.{p}f}"
+
+
+def engine_table(build):
     engine = run_engine_bench(build)
     mpdec = run_mpdec()
     print("| operation | Quorvel ns | MPFR ns | libmpdec ns | Quorvel/MPFR | Quorvel/libmpdec |")
@@ -47,11 +81,82 @@ def main():
         r_md = qv / md_ns if qv and md_ns else None
         if r_mp:
             logs.append(math.log(r_mp))
-        fmt = lambda v, p=0: "n/a" if v is None else f"{v:.{p}f}"
         print(f"| {op} | {fmt(qv)} | {fmt(mp)} | {fmt(md_ns)}{mark} | {fmt(r_mp, 2)} | {fmt(r_md, 2)} |")
     if logs:
         print(f"\nGeometric mean of Quorvel/MPFR: {math.exp(sum(logs) / len(logs)):.2f}")
     print("\n* libmpdec has no such function: timed with the standard recipe built on it.")
+
+
+def shell_table(build):
+    exe = os.path.join(build, "bench", "shell_bench")
+    if not os.path.exists(exe):
+        print("\n(shell_bench not built: no whole-program figures)")
+        return
+    runs = medians(run_json(exe, "--benchmark_min_time=0.2", *REPETITIONS))
+    print("\n| key family (cycle) | us per key press |")
+    print("|---|---:|")
+    for name, b in runs.items():
+        if name.startswith("key/"):
+            print(f"| {name[4:]} | {b['per_key'] * 1e6:.1f} |")
+    start = runs.get("program/startup")
+    script = runs.get("program/script10k")
+    print()
+    if start:
+        print(f"Start-up to ready (headless, cues and waits fast-forwarded): {ns(start) / 1e6:.1f} ms")
+    if script:
+        ms = ns(script) / 1e6
+        verdict = "met" if ms < 1000 else "MISSED"
+        print(f"Script of 10,000 arithmetic keys: {ms:.0f} ms (target under 1000 ms: {verdict})")
+
+
+def measure_hwm(exe, seconds=2.0):
+    """VmHWM in kB of exe after `seconds`, or None when it has exited."""
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, cwd="/tmp")
+    try:
+        time.sleep(seconds)
+        if proc.poll() is not None:
+            return None
+        with open(f"/proc/{proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return None
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+        proc.wait()
+
+
+def memory_line(build):
+    exe = os.path.join(build, "shell", "quorvel")
+    if not os.path.exists(exe):
+        print("\n(shell/quorvel not built: no memory figure)")
+        return
+    os.environ["SDL_VIDEODRIVER"] = "dummy"
+    kb, how = measure_hwm(exe), "dummy video driver"
+    if kb is None and shutil.which("xvfb-run"):
+        del os.environ["SDL_VIDEODRIVER"]
+        out = subprocess.run(["xvfb-run", "-a", sys.executable, os.path.abspath(__file__),
+                              "--hwm", exe], capture_output=True, text=True).stdout.strip()
+        kb, how = (int(out) if out.isdigit() else None), "Xvfb"
+    if kb is None:
+        print("\nPeak resident memory of shell/quorvel: n/a (the program did not stay up)")
+    else:
+        print(f"\nPeak resident memory of shell/quorvel after start-up ({how}): "
+              f"{kb / 1024:.1f} MiB (VmHWM {kb} kB)")
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--hwm":  # the child run under xvfb-run
+        kb = measure_hwm(sys.argv[2])
+        print(kb if kb is not None else "")
+        return
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    engine_table(build)
+    shell_table(build)
+    memory_line(build)
 
 
 if __name__ == "__main__":

@@ -65,7 +65,8 @@ struct Session {
 };
 
 // One key family: keys played once to set the stack up, then a cycle of
-// keys that keeps the values in range, timed per key press.
+// keys that keeps the values in range (two-operand keys are fed by dup),
+// timed per key press.
 void key_family(benchmark::State& state, const char* setup, const char* cycle) {
     Session s;
     s.play(parse(setup));
@@ -75,7 +76,7 @@ void key_family(benchmark::State& state, const char* setup, const char* cycle) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(keys.size()));
-    state.counters["ns_per_key"] = benchmark::Counter(
+    state.counters["per_key"] = benchmark::Counter(
         double(state.iterations()) * double(keys.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -84,18 +85,18 @@ void key_family(benchmark::State& state, const char* setup, const char* cycle) {
     BENCHMARK_CAPTURE(key_family, name, setup, cycle)->Name("key/" #name)->Unit(benchmark::kMicrosecond)
 
 QV_KEYS(entry, "", "2.5 enterkey");
-QV_KEYS(arithmetic, "1.5 enterkey enterkey enterkey", "mathadd mathsub mathmul mathdiv");
+QV_KEYS(arithmetic, "1.5", "dup dup mathmul mathdiv dup dup mathadd mathsub");
 QV_KEYS(stack, "1 enterkey 2 enterkey 3 enterkey 4", "rollup rolldn dup drop stk_y stk_z");
 QV_KEYS(constants, "", "k_pi k_e k_phi k_eulg");
-QV_KEYS(sign, "2.5", "math_chs math_abs math_neg math_percent");
+QV_KEYS(sign, "2.5", "math_chs math_abs math_neg");
 QV_KEYS(circular, "0.5", "sine asin cosine atan");
 QV_KEYS(hyperbolic, "0.5", "sinh asinh tanh atanh");
 QV_KEYS(log_exp, "0.5", "e2x loge ten2x log10");
 QV_KEYS(power_root, "2.5", "sqrt_x crtx cubex");
 QV_KEYS(integer_part, "2.75", "math_int x_inv ceil");
-QV_KEYS(factorial, "20 enterkey enterkey enterkey", "bang_op drop");
-QV_KEYS(gamma, "5.5 enterkey enterkey enterkey", "gamma drop");
-QV_KEYS(lngamma, "123.45 enterkey enterkey enterkey", "lngamma drop");
+QV_KEYS(factorial, "20", "dup bang_op drop");
+QV_KEYS(gamma, "5.5", "dup gamma drop");
+QV_KEYS(lngamma, "123.45", "dup lngamma drop");
 QV_KEYS(rect_polar, "3 enterkey 4", "rectpol p2r");
 QV_KEYS(angle_units, "1.5", "dtor rtod");
 QV_KEYS(memory, "2.5", "stor r03 recal r03 drop");

@@ -1,7 +1,9 @@
 #include "shell/skin.h"
 
 #include "shell/platform/resources.h"
+#include "shell/platform/sdl_image_util.h"
 
+#include <cstdio>
 #include <strings.h>
 
 namespace qv {
@@ -54,18 +56,48 @@ const int kPanelResourceCount = static_cast<int>(sizeof kPanelResources / sizeof
 static_assert(sizeof kStartupImages / sizeof kStartupImages[0] == 61);
 static_assert(sizeof kPanelResources / sizeof kPanelResources[0] <= 40);
 
-bool Skin::load(char* error, size_t error_size) {
-  if (!load_skin_bitmap("RC_qvcalcbg", background_, error, error_size)) return false;
+bool Skin::load_one(const SkinResource& resource, Bitmap& out, char* error, size_t error_size) {
+  if (lookup_) {
+    ResourceBytes bytes;
+    if (!lookup_(resource.name, bytes)) {
+      std::snprintf(error, error_size, "resource \"%s\" not found", resource.name);
+      return false;
+    }
+    if (!decode_png_rgb(bytes, out)) {
+      std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", resource.name,
+                    image_error());
+      return false;
+    }
+  } else if (!load_skin_bitmap(resource.name, out, error, error_size)) {
+    return false;
+  }
+  // The layout copies fixed rectangles out of every image: one of another
+  // size would draw wrong faces and glyphs, so it is refused here.
+  if (resource.width != 0 && (out.width != resource.width || out.height != resource.height)) {
+    std::snprintf(error, error_size, "resource \"%s\" is %d x %d, expected %d x %d", resource.name,
+                  out.width, out.height, resource.width, resource.height);
+    return false;
+  }
+  if (out.width <= 0 || out.height <= 0) {
+    std::snprintf(error, error_size, "resource \"%s\" is empty", resource.name);
+    return false;
+  }
+  return true;
+}
+
+bool Skin::load(char* error, size_t error_size, SkinLookup lookup) {
+  lookup_ = lookup;
+  if (!load_one(SkinResource{"RC_qvcalcbg", 800, 600}, background_, error, error_size)) return false;
   for (int i = 0; i < kStartupImageCount; ++i) {
-    if (!load_skin_bitmap(kStartupImages[i].name, startup_[i], error, error_size)) return false;
+    if (!load_one(kStartupImages[i], startup_[i], error, error_size)) return false;
   }
   for (int i = 0; i < kLineResourceCount; ++i) {
-    if (!load_skin_bitmap(kLineResources[i].name, line_sources_[i], error, error_size)) return false;
+    if (!load_one(kLineResources[i], line_sources_[i], error, error_size)) return false;
   }
   int widest = 0;
   int tallest = 0;
   for (int i = 0; i < kPanelResourceCount; ++i) {
-    if (!load_skin_bitmap(kPanelResources[i].name, panels_[i], error, error_size)) return false;
+    if (!load_one(kPanelResources[i], panels_[i], error, error_size)) return false;
     widest = panels_[i].width > widest ? panels_[i].width : widest;
     tallest = panels_[i].height > tallest ? panels_[i].height : tallest;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/platform/bitmap.h"
+#include "shell/platform/resources.h"
 
 #include <cstddef>
 
@@ -36,11 +37,16 @@ inline constexpr char kGlyphOrder[] = "0123456789E+-. ";
 inline constexpr const char* kFontNames[kFontCount] = {"RC_ornums", "RC_blnums", "RC_aqnums", "RC_tnnums",
                                                        "RC_grnums", "RC_whnums", "RC_rdnums"};
 
+// Finds the encoded image of a skin resource by name; false when missing.
+using SkinLookup = bool (*)(const char* name, ResourceBytes& out);
+
 class Skin {
 public:
-  // Decodes the background and every other resource. On failure returns
-  // false with a message naming the resource. Allocates: start-up only.
-  bool load(char* error, size_t error_size);
+  // Decodes the background and every other resource, from the embedded
+  // files or through `lookup`. A resource that is missing, cannot be decoded
+  // or is not of its catalogue size stops the load: false, with a message
+  // naming it. Allocates: start-up only.
+  bool load(char* error, size_t error_size, SkinLookup lookup = nullptr);
 
   const Bitmap& background() const { return background_; }
   // A start-up image or zero line by name (any case); an empty bitmap when
@@ -57,6 +63,9 @@ public:
   Bitmap& panel() { return panel_; }
 
 private:
+  bool load_one(const SkinResource& resource, Bitmap& out, char* error, size_t error_size);
+
+  SkinLookup lookup_ = nullptr;
   Bitmap background_;
   Bitmap startup_[64];
   Bitmap line_sources_[4];

@@ -1,5 +1,7 @@
 // The keyboard: SDL keys to calculator keys, and key events driven through
 // the SDL window backend on the dummy video driver into the real window.
+#include "headless_window.h"
+
 #include "shell/keyboard.h"
 #include "shell/main_window.h"
 #include "shell/platform/display_scale.h"
@@ -210,4 +212,37 @@ TEST(SdlKeyboard, CtrlVOfTextShowsTheNoticeAndChangesNothing) {
   EXPECT_TRUE(w.window->calculator().entry.entry_active);
   EXPECT_STREQ(w.window->calculator().entry_text(), " 4");
   EXPECT_STREQ(w.y(), kZeroText);
+}
+
+// A key's down and up leave the window exactly as the left button's press
+// and release on its hotspot do, face and lines included.
+TEST(KeyboardOnWindow, KeyActsAsTheClickOnItsHotspot) {
+  HeadlessWindow by_key, by_mouse;
+  const KeyInput keys[] = {KeyInput::Digit1, KeyInput::Point, KeyInput::Digit5, KeyInput::Enter,
+                           KeyInput::Digit2, KeyInput::Divide, KeyInput::Sign, KeyInput::Backspace,
+                           KeyInput::Digit0, KeyInput::Divide, KeyInput::Clear};
+  for (KeyInput key : keys) {
+    const char* name = qv::key_hotspot(key)->name;
+    by_key.window->on_key(key, true);
+    by_mouse.press(name);
+    EXPECT_TRUE(qv::same_pixels(by_key.canvas(), 0, 0, by_mouse.canvas(), 0, 0, 800, 600)) << "down " << name;
+    by_key.window->on_key(key, false);
+    by_mouse.release(name);
+    EXPECT_TRUE(qv::same_pixels(by_key.canvas(), 0, 0, by_mouse.canvas(), 0, 0, 800, 600)) << "up " << name;
+    EXPECT_STREQ(by_key.window->calculator().stack_text(0), by_mouse.window->calculator().stack_text(0)) << name;
+    EXPECT_STREQ(by_key.window->calculator().stack_text(1), by_mouse.window->calculator().stack_text(1)) << name;
+  }
+  EXPECT_EQ(by_key.platform.panel_count(), by_mouse.platform.panel_count());  // 0 / 0 alerted alike
+}
+
+TEST(KeyboardOnWindow, MouseAndKeyboardDoNotInterleave) {
+  HeadlessWindow w;
+  w.press("PaintBox7");                    // the mouse holds 7
+  w.window->on_key(KeyInput::Digit3, true);  // ignored meanwhile
+  w.window->on_key(KeyInput::Digit3, false);
+  w.release("PaintBox7");
+  w.window->on_key(KeyInput::Digit2, true);  // the keyboard holds 2
+  w.click("keypad");                       // 9, ignored meanwhile
+  w.window->on_key(KeyInput::Digit2, false);
+  EXPECT_STREQ(w.window->calculator().entry_text(), " 72");
 }
