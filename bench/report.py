@@ -38,7 +38,8 @@ def medians(benchmarks):
     for b in benchmarks:
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        out[b.get("run_name", b["name"])] = b
+        name = b.get("run_name", b["name"])
+        out[name.split("/min_time:")[0]] = b
     return out
 
 
@@ -130,7 +131,7 @@ def measure_hwm(exe, seconds=2.0):
 
 
 def memory_line(build):
-    exe = os.path.join(build, "shell", "quorvel")
+    exe = os.path.abspath(os.path.join(build, "shell", "quorvel"))
     if not os.path.exists(exe):
         print("\n(shell/quorvel not built: no memory figure)")
         return

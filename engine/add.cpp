@@ -93,9 +93,6 @@ inline Word head_of(unsigned flags, int magnitude) {
 inline void copy_words(const Word* a, Word* r) {
     for (int i = 0; i < kFrameWords; ++i) r[i] = a[i];
 }
-inline void swap_words(Word* a, Word* b) {
-    for (int i = 0; i < kFrameWords; ++i) std::swap(a[i], b[i]);
-}
 inline void zero_words(Word* r) {
     for (int i = 0; i < kFrameWords; ++i) r[i] = 0;
 }
@@ -118,16 +115,19 @@ inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word*
     shift_frame_right(t, diff, fb);
 }
 
-// r = a + b on records held as words. On return a and b hold the operands
-// in the roles the core gives them (exchanged or not).
-void add_words(Word* a, Word* b, Word* r) {
+// r = x + y on records held as words. Returns true when the core leaves
+// the operands exchanged (y in RegA, x in RegB). The operands and frames
+// trade roles by pointer, never by moving their words.
+bool add_words(const Word* x, const Word* y, Word* r) {
+    const Word* a = x;
+    const Word* b = y;
     if (!byte3_of(a)) {
         copy_words(b, r);
-        return;
+        return false;
     }
     if (!byte3_of(b)) {
         copy_words(a, r);
-        return;
+        return false;
     }
 
     // The operand with the larger signed exponent goes first. Equal
@@ -145,13 +145,15 @@ void add_words(Word* a, Word* b, Word* r) {
         exchange = na ? ma >= mb : ma < mb;
         diff = ma > mb ? ma - mb : mb - ma;
     }
-    if (exchange) swap_words(a, b);
+    if (exchange) std::swap(a, b);
     if (diff >= kBcdDigits) {
         copy_words(a, r);
-        return;
+        return exchange;
     }
 
-    Word fa[kFrameWords], fb[kFrameWords];
+    Word frame1[kFrameWords], frame2[kFrameWords];
+    Word* fa = frame1;
+    Word* fb = frame2;
     build_frames(a, b, diff, fa, fb);
 
     if (((flags_of(a) ^ flags_of(b)) & BCD_NEG) == 0) {
@@ -164,7 +166,7 @@ void add_words(Word* a, Word* b, Word* r) {
                 Word m[kFrameWords];
                 load_record((flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos, m);
                 copy_words(m, r);
-                return;
+                return exchange;
             }
             const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
             record_from(fa, kFirstDigit - 1, head_of(flags, e < 0 ? -e : e), r);
@@ -173,13 +175,15 @@ void add_words(Word* a, Word* b, Word* r) {
         // |b| > |a| (equal exponents only) would borrow: the operands are
         // exchanged and the frames, both unshifted, trade places.
         if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
-            swap_words(a, b);
-            swap_words(fa, fb);
+            std::swap(a, b);
+            std::swap(fa, fb);
+            exchange = !exchange;
         }
         if (packed_sub<kFrameWords>(fa, fb)) {
             // Only a record with a leading zero digit gets here: exchange,
             // rebuild and subtract again.
-            swap_words(a, b);
+            std::swap(a, b);
+            exchange = !exchange;
             build_frames(a, b, diff, fa, fb);
             packed_sub<kFrameWords>(fa, fb);
         }
@@ -193,12 +197,13 @@ void add_words(Word* a, Word* b, Word* r) {
         const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) - count;
         if (count >= kBcdDigits || e < -9999) {
             zero_words(r);
-            return;
+            return exchange;
         }
         const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
         record_from(fa, kFirstDigit + count, head_of(flags, e < 0 ? -e : e), r);
     }
     if (!byte3_of(r)) zero_words(r);
+    return exchange;
 }
 
 // The whole operation: RegA, RegB, RegR and the result record written once.
@@ -208,9 +213,9 @@ inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, B
     load_record(x, a);
     load_record(y, b);
     if (negate_y && byte3_of(b)) b[0] ^= Word(BCD_NEG) << 56;
-    add_words(a, b, r);
-    store_words(w.RegA, a);
-    store_words(w.RegB, b);
+    const bool exchanged = add_words(a, b, r);
+    store_words(w.RegA, exchanged ? b : a);
+    store_words(w.RegB, exchanged ? a : b);
     store_words(w.RegR, r);
     if (result) store_words(*result, r);
 }
