@@ -7,6 +7,23 @@ namespace qv {
 namespace {
 // Columns 0..57 of a line are the mantissa part, 58..63 the exponent part.
 constexpr int kMantissaWidth = 580;
+
+// Copies glyph `cell` of a font strip into cell `column` of a line image.
+// Every line is drawn glyph by glyph on each key press, so this is the hot
+// path of rendering: the cell size is fixed, which lets the compiler unroll
+// the row copy. Falls back to the clipped copy for images of another size.
+void blit_glyph(const Bitmap& font, int cell, Bitmap& line, int column) {
+  if (font.height < kLineHeight || line.height < kLineHeight || font.width < kGlyphWidth * (cell + 1) ||
+      line.width < kGlyphWidth * (column + 1)) {
+    copy_rect(font, kGlyphWidth * cell, 0, kGlyphWidth, kLineHeight, line, kGlyphWidth * column, 0);
+    return;
+  }
+  const uint32_t* from = font.pixels.data() + kGlyphWidth * cell;
+  uint32_t* to = line.pixels.data() + kGlyphWidth * column;
+  for (int y = 0; y < kLineHeight; ++y, from += font.width, to += line.width) {
+    for (int x = 0; x < kGlyphWidth; ++x) to[x] = from[x];
+  }
+}
 }  // namespace
 
 int glyph_cell(char c) {
@@ -23,9 +40,8 @@ int render_line_cells(const Skin& skin, const char* display_text, int colour_ind
   int column = 0;
   for (int p = 0; display_text[p] != '\0' && column < 64;) {
     const int cell = glyph_cell(display_text[p]);
-    copy_rect(font, kGlyphWidth * cell, 0, kGlyphWidth, kLineHeight, colour, kGlyphWidth * column, 0);
-    if (white)
-      copy_rect(white_font, kGlyphWidth * cell, 0, kGlyphWidth, kLineHeight, *white, kGlyphWidth * column, 0);
+    blit_glyph(font, cell, colour, column);
+    if (white) blit_glyph(white_font, cell, *white, column);
     ++p;
     if (p == 58) p = 60;  // the last two mantissa digits are never shown
     ++column;
