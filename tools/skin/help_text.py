@@ -6,13 +6,13 @@ Operand order is always written as Y op X: Y is the number entered first."""
 
 HELP = [
     ("RC_keypadh", (360, 180), "NUMBER ENTRY", "digit", 44, [
-        ("0\u20139  .", "Type digits and the point; the first key lifts the stack "
-                        "so the old X moves to Y."),
-        ("E", "Start the exponent, up to four digits. Before any non-zero digit "
-              "it gives 1E."),
-        ("\u00b1", "Change the sign of the number, or of the exponent after E."),
+        ("0\u20139  .", "Digits and point; the first key lifts the stack."),
+        ("E", "Exponent, up to four digits (alone it gives 1E)."),
+        ("\u00b1", "Sign of the number, or of the exponent after E."),
         ("\u2190", "Delete the last character typed."),
         ("", "Up to 57 digits. ENTER or any operation key ends the entry."),
+        ("", "Keyboard: 0\u20139 . E, N for \u00b1, Backspace, Enter, + - * /, "
+             "Esc for CLR; Ctrl+C copies X, Ctrl+V pastes a number."),
     ]),
     ("RC_consth", (364, 200), "CONSTANTS", "konst", 30, [
         ("\u03c0", "3.14159\u2026  circumference over diameter"),
