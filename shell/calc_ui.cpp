@@ -62,17 +62,18 @@ void ShellUi::blank_line(int slot, int left, int top) {
 
 void ShellUi::copy_line_images(int from_slot, int to_slot) {
   if (from_slot == to_slot) return;
-  copy_rect(skin_.colour_line(from_slot), 0, 0, kLineWidth, kLineHeight, skin_.colour_line(to_slot), 0, 0);
-  copy_rect(skin_.white_line(from_slot), 0, 0, kLineWidth, kLineHeight, skin_.white_line(to_slot), 0, 0);
+  skin_.copy_lines(from_slot, to_slot);
 }
 
 void ShellUi::load_line_images(int slot, const char* colour_resource, const char* white_resource) {
+  skin_.begin_line_overwrite(slot);
   copy_rect(skin_.image(colour_resource), 0, 0, kLineWidth, kLineHeight, skin_.colour_line(slot), 0, 0);
   copy_rect(skin_.image(white_resource), 0, 0, kLineWidth, kLineHeight, skin_.white_line(slot), 0, 0);
 }
 
 void ShellUi::show_line_image(int slot, bool white, int left, int top) {
-  const Bitmap& image = white ? skin_.white_line(slot) : skin_.colour_line(slot);
+  const Skin& skin = skin_;
+  const Bitmap& image = white ? skin.white_line(slot) : skin.colour_line(slot);
   copy_rect(image, 0, 0, kLineWidth, kLineHeight, platform_.canvas(), left, top);
 }
 

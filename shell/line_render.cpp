@@ -1,5 +1,7 @@
 #include "shell/line_render.h"
 
+#include <cstring>
+
 #include "engine/bcd.h"
 
 namespace qv {
@@ -20,9 +22,8 @@ void blit_glyph(const Bitmap& font, int cell, Bitmap& line, int column) {
   }
   const uint32_t* from = font.pixels.data() + kGlyphWidth * cell;
   uint32_t* to = line.pixels.data() + kGlyphWidth * column;
-  for (int y = 0; y < kLineHeight; ++y, from += font.width, to += line.width) {
-    for (int x = 0; x < kGlyphWidth; ++x) to[x] = from[x];
-  }
+  for (int y = 0; y < kLineHeight; ++y, from += font.width, to += line.width)
+    std::memcpy(to, from, kGlyphWidth * sizeof(uint32_t));  // fixed size: inlined
 }
 }  // namespace
 
@@ -51,7 +52,8 @@ int render_line_cells(const Skin& skin, const char* display_text, int colour_ind
 
 void draw_stack_line(Skin& skin, Bitmap& canvas, const char* text, int colour_index, int slot, int left,
                      int top, char* display_text) {
-  round_display_text(text, display_text);
+  round_display_text(text, display_text);  // always a whole NumberText: 64 cells
+  skin.begin_line_overwrite(slot);
   Bitmap& colour = skin.colour_line(slot);
   render_line_cells(skin, display_text, colour_index, colour, &skin.white_line(slot));
   copy_rect(colour, 0, 0, kMantissaWidth, kLineHeight, canvas, left, top);

@@ -130,4 +130,35 @@ const Bitmap* Skin::panel_resource(const char* name) const {
   return nullptr;
 }
 
+void Skin::detach_readers(int slot) {
+  for (int s = 0; s < kLineSlotCount; ++s) {
+    if (line_source_[s] != slot) continue;
+    assign_bitmap(colour_lines_[slot], colour_lines_[s]);
+    assign_bitmap(white_lines_[slot], white_lines_[s]);
+    line_source_[s] = -1;
+  }
+}
+
+void Skin::own_lines(int slot) {
+  const int source = line_source_[slot];
+  if (source >= 0) {
+    assign_bitmap(colour_lines_[source], colour_lines_[slot]);
+    assign_bitmap(white_lines_[source], white_lines_[slot]);
+    line_source_[slot] = -1;
+  }
+  detach_readers(slot);
+}
+
+void Skin::copy_lines(int from, int to) {
+  const int source = source_of(from);
+  if (source == source_of(to)) return;  // already the same pixels
+  detach_readers(to);
+  line_source_[to] = source == to ? -1 : source;
+}
+
+void Skin::begin_line_overwrite(int slot) {
+  detach_readers(slot);
+  line_source_[slot] = -1;
+}
+
 }  // namespace qv

@@ -57,13 +57,31 @@ public:
   // The digit font of colour index 0..6.
   const Bitmap& font(int colour_index) const { return *fonts_[colour_index]; }
 
-  Bitmap& colour_line(int slot) { return colour_lines_[slot]; }
-  Bitmap& white_line(int slot) { return white_lines_[slot]; }
+  // The two line images of a display record. Reading follows a pending
+  // copy; the writable forms first give the slot pixels of its own.
+  const Bitmap& colour_line(int slot) const { return colour_lines_[source_of(slot)]; }
+  const Bitmap& white_line(int slot) const { return white_lines_[source_of(slot)]; }
+  Bitmap& colour_line(int slot) { return own_lines(slot), colour_lines_[slot]; }
+  Bitmap& white_line(int slot) { return own_lines(slot), white_lines_[slot]; }
+
+  // Makes slot `to` show the line images of slot `from`. The pixels are not
+  // moved: `to` reads from `from` until either of them is written, which in
+  // a stack move is usually a redraw of the whole line. A drop or a lift
+  // therefore costs no image copies.
+  void copy_lines(int from, int to);
+  // Prepares `slot` for a redraw of every pixel of both its images: pending
+  // copies from it are completed, a pending copy into it is dropped.
+  void begin_line_overwrite(int slot);
   // The one panel image every help and alert screen is loaded into.
   Bitmap& panel() { return panel_; }
 
 private:
   bool load_one(const SkinResource& resource, Bitmap& out, char* error, size_t error_size);
+  int source_of(int slot) const { return line_source_[slot] < 0 ? slot : line_source_[slot]; }
+  // Gives every slot that reads from `slot` a copy of its pixels.
+  void detach_readers(int slot);
+  // Gives `slot` its own pixels and detaches its readers.
+  void own_lines(int slot);
 
   SkinLookup lookup_ = nullptr;
   Bitmap background_;
@@ -73,6 +91,10 @@ private:
   const Bitmap* fonts_[kFontCount] = {};
   Bitmap colour_lines_[kLineSlotCount];
   Bitmap white_lines_[kLineSlotCount];
+  // For each slot, the slot whose images it shows (a slot that owns its
+  // pixels), or -1 when it shows its own.
+  int line_source_[kLineSlotCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                      -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   Bitmap panel_;
   Bitmap empty_;
 };

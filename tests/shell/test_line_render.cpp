@@ -106,3 +106,37 @@ TEST(GlyphCells, FollowTheGlyphOrder) {
   const char* order = "0123456789E+-. ";
   for (int i = 0; order[i]; ++i) EXPECT_EQ(qv::glyph_cell(order[i]), i);
 }
+
+// Copies between line slots are deferred until one side is written; each
+// slot must still end up with exactly the pixels a real copy would give.
+TEST(LineImages, DeferredCopiesBehaveAsCopies) {
+  qv::Skin& s = skin();
+  qv::Bitmap canvas;
+  canvas.resize(800, 600);
+  char shown[80];
+  const char* one = "+1.000000000000000000000000000000000000000000000000000000000E+0000";
+  const char* two = "+2.000000000000000000000000000000000000000000000000000000000E+0000";
+  const char* three = "+3.000000000000000000000000000000000000000000000000000000000E+0000";
+  qv::draw_stack_line(s, canvas, one, 0, 10, kLeft, kTop, shown);
+  qv::draw_stack_line(s, canvas, two, 1, 11, kLeft, kTop, shown);
+
+  // A copy, then a redraw of the source: the target keeps the old pixels.
+  s.copy_lines(10, 12);
+  qv::draw_stack_line(s, canvas, three, 2, 10, kLeft, kTop, shown);
+  EXPECT_TRUE(cell_shows(s.colour_line(12), 1, '1', 0));
+  EXPECT_TRUE(cell_shows(s.white_line(12), 1, '1', qv::kWhiteFont));
+  EXPECT_TRUE(cell_shows(s.colour_line(10), 1, '3', 2));
+
+  // A chain of copies (a roll through a swap slot) and a partial write of a
+  // slot that others read from.
+  s.copy_lines(11, 13);  // swap := 11
+  s.copy_lines(12, 11);  // 11 := 12 (the 1)
+  s.copy_lines(13, 12);  // 12 := swap (the 2)
+  EXPECT_TRUE(cell_shows(s.colour_line(11), 1, '1', 0));
+  EXPECT_TRUE(cell_shows(s.colour_line(12), 1, '2', 1));
+  s.copy_lines(12, 14);
+  qv::Bitmap& partial = s.colour_line(12);  // writable: 14 must keep the 2
+  qv::copy_rect(s.font(6), 0, 0, 10, 28, partial, 10, 0);
+  EXPECT_TRUE(cell_shows(s.colour_line(12), 1, '0', 6));
+  EXPECT_TRUE(cell_shows(s.colour_line(14), 1, '2', 1));
+}
