@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     // to the last digit; ln and log10 to about 46 digits at the top of their
     // series band (m just below 1.1); the circular functions to 44-46 digits
     // where their short series take over near the quadrant edges; ln-gamma
-    // inherits the logarithm's band. asinh is checked on positive arguments:
+    // and asinh inherit the logarithm's band. asinh is checked on positive arguments:
     // for negative ones x + sqrt(x^2 + 1) cancels as the formula is written.
     const Op ops[] = {
         {"add", 2, nullptr, bcd_add, nullptr, mpfr_add, any, any, 2e-57},
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         {"polar_angle", 2, nullptr, bcd_polar_angle, nullptr, mp_polar_angle, any, any, 1e-50},
         {"sinh", 1, bcd_sinh, nullptr, mpfr_sinh, nullptr, {0, 2, true}, {}, 1e-50},
         {"tanh", 1, bcd_tanh, nullptr, mpfr_tanh, nullptr, {-1, 1, true}, {}, 1e-50},
-        {"asinh", 1, bcd_asinh, nullptr, mpfr_asinh, nullptr, {0, 20, false}, {}, 1e-50},
+        {"asinh", 1, bcd_asinh, nullptr, mpfr_asinh, nullptr, {0, 20, false}, {}, 1e-45},
         {"lngamma", 1, bcd_lngamma, nullptr, mp_lngamma, nullptr, {2, 3, false}, {}, 1e-47},
     };
 
