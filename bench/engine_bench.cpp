@@ -126,11 +126,11 @@ void mp_from_text(benchmark::State& state) {
     }
 }
 
-#define QV_PAIR_UNARY(name, qv, mp, arg)                                              \
-    BENCHMARK_CAPTURE(qv_unary, name, qv, arg)->Name("qv/" #name);                    \
+#define QV_PAIR_UNARY(name, qv, mp, arg)                           \
+    BENCHMARK_CAPTURE(qv_unary, name, qv, arg)->Name("qv/" #name); \
     BENCHMARK_CAPTURE(mp_unary, name, mp, arg)->Name("mpfr/" #name)
-#define QV_PAIR_BINARY(name, qv, mp, a, b)                                            \
-    BENCHMARK_CAPTURE(qv_binary, name, qv, a, b)->Name("qv/" #name);                  \
+#define QV_PAIR_BINARY(name, qv, mp, a, b)                           \
+    BENCHMARK_CAPTURE(qv_binary, name, qv, a, b)->Name("qv/" #name); \
     BENCHMARK_CAPTURE(mp_binary, name, mp, a, b)->Name("mpfr/" #name)
 
 QV_PAIR_BINARY(add, bcd_add, mpfr_add, kA, kB);

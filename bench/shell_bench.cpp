@@ -76,13 +76,15 @@ void key_family(benchmark::State& state, const char* setup, const char* cycle) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(keys.size()));
-    state.counters["per_key"] = benchmark::Counter(
-        double(state.iterations()) * double(keys.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_key"] =
+        benchmark::Counter(double(state.iterations()) * double(keys.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-#define QV_KEYS(name, setup, cycle) \
-    BENCHMARK_CAPTURE(key_family, name, setup, cycle)->Name("key/" #name)->Unit(benchmark::kMicrosecond)
+#define QV_KEYS(name, setup, cycle)                   \
+    BENCHMARK_CAPTURE(key_family, name, setup, cycle) \
+        ->Name("key/" #name)                          \
+        ->Unit(benchmark::kMicrosecond)
 
 QV_KEYS(entry, "", "2.5 enterkey");
 QV_KEYS(arithmetic, "1.5", "dup dup mathmul mathdiv dup dup mathadd mathsub");
@@ -144,7 +146,10 @@ void program_script10k(benchmark::State& state) {
     }
     state.counters["keys"] = double(keys.size());
 }
-BENCHMARK(program_script10k)->Name("program/script10k")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(program_script10k)
+    ->Name("program/script10k")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

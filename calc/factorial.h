@@ -11,9 +11,9 @@
 
 // Return codes of factorial_number.
 constexpr int kFactorialOk = 0;
-constexpr int kFactorialBelowOne = 1;   // 0 < |x| < 1
-constexpr int kFactorialFraction = 2;   // not an integer
-constexpr int kFactorialNegative = 3;   // a negative integer
+constexpr int kFactorialBelowOne = 1;  // 0 < |x| < 1
+constexpr int kFactorialFraction = 2;  // not an integer
+constexpr int kFactorialNegative = 3;  // a negative integer
 
 // Return codes of the two-operand factorials and of ln_gamma_number.
 constexpr int kGammaOk = 0;

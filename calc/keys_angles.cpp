@@ -82,8 +82,12 @@ void press_angle_conversion(Calculator& c, CalcUi& ui, int tag, int button) {
     }
     const BcdNumber& x = c.x.number;
     switch (tag) {
-        case 0: bcd_mul(x, kPiOver180, c.op_result); break;
-        case 1: bcd_mul(x, k180OverPi, c.op_result); break;
+        case 0:
+            bcd_mul(x, kPiOver180, c.op_result);
+            break;
+        case 1:
+            bcd_mul(x, k180OverPi, c.op_result);
+            break;
         case 2:
             bcd_mul(x, kPiOver180, c.op_result);
             bcd_mul(c.op_result, k200OverPi, c.op_result);
@@ -92,7 +96,9 @@ void press_angle_conversion(Calculator& c, CalcUi& ui, int tag, int button) {
             bcd_mul(x, kPiOver200, c.op_result);
             bcd_mul(c.op_result, k180OverPi, c.op_result);
             break;
-        default: bcd_mul(x, k200OverPi, c.op_result); break;
+        default:
+            bcd_mul(x, k200OverPi, c.op_result);
+            break;
     }
     c.store_result();
     ui.draw_stack_line(c.x);

@@ -24,7 +24,8 @@ bool outside_domain(const Calculator& c, int tag) {
             return bcd_cmp(c.op_temp, kOne) < 0;
         case 11:  // acot
             return bcd_cmp(c.x.number, kZero) == 0;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -11,9 +11,15 @@ Outcome compute_constant(Calculator& c, int tag) {
 // 200, ENTER, 15, math_percent leaves 30 and drops the stack.
 Outcome compute_sign(Calculator& c, int tag) {
     switch (tag) {
-        case 0: bcd_neg(c.x.number, c.op_result); break;
-        case 1: bcd_chs(c.x.number, c.op_result); break;
-        case 2: bcd_abs(c.x.number, c.op_result); break;
+        case 0:
+            bcd_neg(c.x.number, c.op_result);
+            break;
+        case 1:
+            bcd_chs(c.x.number, c.op_result);
+            break;
+        case 2:
+            bcd_abs(c.x.number, c.op_result);
+            break;
         default:
             bcd_mul(kHundredth, c.x.number, c.op_temp);
             bcd_mul(c.op_temp, c.y.number, c.op_result);

@@ -25,8 +25,12 @@ void floor_number(const BcdNumber& x, BcdNumber& result) {
 Outcome compute_integer_part(Calculator& c, int tag) {
     const BcdNumber& x = c.x.number;
     switch (tag) {
-        case 0: bcd_int(x, c.op_result); break;
-        case 1: bcd_frac(x, c.op_result); break;
+        case 0:
+            bcd_int(x, c.op_result);
+            break;
+        case 1:
+            bcd_frac(x, c.op_result);
+            break;
         case 2:
             bcd_frac(x, c.op_result);
             if (sci_is_negative(c.op_result)) bcd_add(c.op_result, kOne, c.op_result);
@@ -35,8 +39,12 @@ Outcome compute_integer_part(Calculator& c, int tag) {
             if (sci_is_zero(x)) return sci_refused("RC_divze");
             bcd_div(kOne, x, c.op_result);
             break;
-        case 4: ceil_number(x, c.op_result); break;
-        default: floor_number(x, c.op_result); break;
+        case 4:
+            ceil_number(x, c.op_result);
+            break;
+        default:
+            floor_number(x, c.op_result);
+            break;
     }
     return sci_moved(StackEffect::Unary);
 }

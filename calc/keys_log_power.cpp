@@ -24,16 +24,26 @@ Outcome compute_log_exp(Calculator& c, int tag) {
             bcd_ln(x, c.op_temp);
             bcd_div(c.op_temp, kLn2, c.op_result);
             break;
-        case 1: bcd_ln(x, c.op_result); break;
-        case 2: bcd_log10(x, c.op_result); break;
+        case 1:
+            bcd_ln(x, c.op_result);
+            break;
+        case 2:
+            bcd_log10(x, c.op_result);
+            break;
         case 3:
             bcd_ln(y, c.op_temp);
             bcd_ln(x, c.op_result);
             bcd_div(c.op_result, c.op_temp, c.op_result);
             return sci_moved(StackEffect::Drop);
-        case 4: bcd_pow(kTwo, x, c.op_result); break;
-        case 5: bcd_exp(x, c.op_result); break;
-        case 6: bcd_pow10(x, c.op_result); break;
+        case 4:
+            bcd_pow(kTwo, x, c.op_result);
+            break;
+        case 5:
+            bcd_exp(x, c.op_result);
+            break;
+        case 6:
+            bcd_pow10(x, c.op_result);
+            break;
         default:  // y2x
             if (sci_is_zero(x)) {
                 c.op_result = kOne;  // also 0^0
@@ -53,8 +63,12 @@ Outcome compute_power_root(Calculator& c, int tag) {
     const BcdNumber& x = c.x.number;
     const BcdNumber& y = c.y.number;
     switch (tag) {
-        case 0: bcd_mul(x, x, c.op_result); break;
-        case 1: bcd_pow(x, kThree, c.op_result); break;
+        case 0:
+            bcd_mul(x, x, c.op_result);
+            break;
+        case 1:
+            bcd_pow(x, kThree, c.op_result);
+            break;
         case 2:  // x2y
             if (sci_is_zero(y))
                 c.op_result = kOne;

@@ -48,11 +48,10 @@ using NumberText = char[kNumberTextLength + 1];
 // Constants (read-only; true values rounded half up to 58 digits)
 // ---------------------------------------------------------------------------
 
-extern const BcdNumber kZero, kOne, kTwo, kThree, kHalf, kThird, kHundredth,
-    kTen, kMaxPos, kMinusOne, kMaxNeg, kMax999, kSqrt2, kPi, kTwoPi, kHalfPi,
-    kQuarterPi, kTwoOverPi, kPiOver180, k180OverPi, k200OverPi, kPiOver200, kE,
-    kLn2, kLn10, kLn10Max, kSqrt2Pi, kLnSqrt2Pi, kGammaLimit, kEulerGamma,
-    kSqrtPi, kPhi, kSqrt5;
+extern const BcdNumber kZero, kOne, kTwo, kThree, kHalf, kThird, kHundredth, kTen, kMaxPos,
+    kMinusOne, kMaxNeg, kMax999, kSqrt2, kPi, kTwoPi, kHalfPi, kQuarterPi, kTwoOverPi, kPiOver180,
+    k180OverPi, k200OverPi, kPiOver200, kE, kLn2, kLn10, kLn10Max, kSqrt2Pi, kLnSqrt2Pi,
+    kGammaLimit, kEulerGamma, kSqrtPi, kPhi, kSqrt5;
 
 // ---------------------------------------------------------------------------
 // Arithmetic

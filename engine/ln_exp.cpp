@@ -154,10 +154,18 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
     int due[kLastStep + 1];
     for (int k = 0; k <= kLastStep; ++k) {
         switch (k >> 4) {
-            case 0: due[k] = ln_steps<0>(k, z); break;
-            case 1: due[k] = ln_steps<1>(k, z); break;
-            case 2: due[k] = ln_steps<2>(k, z); break;
-            default: due[k] = ln_steps<3>(k, z); break;
+            case 0:
+                due[k] = ln_steps<0>(k, z);
+                break;
+            case 1:
+                due[k] = ln_steps<1>(k, z);
+                break;
+            case 2:
+                due[k] = ln_steps<2>(k, z);
+                break;
+            default:
+                due[k] = ln_steps<3>(k, z);
+                break;
         }
     }
     Wide acc{};
@@ -237,10 +245,18 @@ void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
     Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
     for (int k = 0; k <= kLastStep; ++k) {
         switch (k >> 4) {
-            case 0: exp_steps<0>(k, rem, p, rows.row[k]); break;
-            case 1: exp_steps<1>(k, rem, p, rows.row[k]); break;
-            case 2: exp_steps<2>(k, rem, p, rows.row[k]); break;
-            default: exp_steps<3>(k, rem, p, rows.row[k]); break;
+            case 0:
+                exp_steps<0>(k, rem, p, rows.row[k]);
+                break;
+            case 1:
+                exp_steps<1>(k, rem, p, rows.row[k]);
+                break;
+            case 2:
+                exp_steps<2>(k, rem, p, rows.row[k]);
+                break;
+            default:
+                exp_steps<3>(k, rem, p, rows.row[k]);
+                break;
         }
     }
     // Round half up at the 59th digit (digit 62); take digits 4..61.

@@ -22,75 +22,76 @@ bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }  // namespace
 
 void number_text_to_copy_text(const char* number_text, char* out, size_t size) {
-  char digits[kExponentLetterPos];  // d0..d57
-  int count = 0;
-  digits[count++] = number_text[kFirstDigitPos];
-  for (int i = kFractionPos; i < kExponentLetterPos; ++i) digits[count++] = number_text[i];
-  while (count > 1 && digits[count - 1] == '0') --count;
-  if (count == 1 && digits[0] == '0') {
-    std::snprintf(out, size, "0");
-    return;
-  }
-  int exponent = 0;
-  for (int i = kExponentPos; i < kExponentPos + 4; ++i) exponent = exponent * 10 + (number_text[i] - '0');
-  if (number_text[kExponentSignPos] == '-') exponent = -exponent;
+    char digits[kExponentLetterPos];  // d0..d57
+    int count = 0;
+    digits[count++] = number_text[kFirstDigitPos];
+    for (int i = kFractionPos; i < kExponentLetterPos; ++i) digits[count++] = number_text[i];
+    while (count > 1 && digits[count - 1] == '0') --count;
+    if (count == 1 && digits[0] == '0') {
+        std::snprintf(out, size, "0");
+        return;
+    }
+    int exponent = 0;
+    for (int i = kExponentPos; i < kExponentPos + 4; ++i)
+        exponent = exponent * 10 + (number_text[i] - '0');
+    if (number_text[kExponentSignPos] == '-') exponent = -exponent;
 
-  char text[kCopyTextSize];
-  int n = 0;
-  if (number_text[kSignPos] == '-') text[n++] = '-';
-  text[n++] = digits[0];
-  if (count > 1) {
-    text[n++] = '.';
-    for (int i = 1; i < count; ++i) text[n++] = digits[i];
-  }
-  text[n] = '\0';
-  if (exponent != 0)
-    std::snprintf(out, size, "%sE%+d", text, exponent);
-  else
-    std::snprintf(out, size, "%s", text);
+    char text[kCopyTextSize];
+    int n = 0;
+    if (number_text[kSignPos] == '-') text[n++] = '-';
+    text[n++] = digits[0];
+    if (count > 1) {
+        text[n++] = '.';
+        for (int i = 1; i < count; ++i) text[n++] = digits[i];
+    }
+    text[n] = '\0';
+    if (exponent != 0)
+        std::snprintf(out, size, "%sE%+d", text, exponent);
+    else
+        std::snprintf(out, size, "%s", text);
 }
 
 void copy_text_of_x(const Calculator& calc, char* out, size_t size) {
-  char number_text[67];
-  if (calc.entry.entry_active)
-    normalize_number_text(calc.entry.entry_text, calc.entry.entry_length, number_text);
-  else
-    bcd_to_number_text(number_text, calc.x.number);
-  number_text_to_copy_text(number_text, out, size);
+    char number_text[67];
+    if (calc.entry.entry_active)
+        normalize_number_text(calc.entry.entry_text, calc.entry.entry_length, number_text);
+    else
+        bcd_to_number_text(number_text, calc.x.number);
+    number_text_to_copy_text(number_text, out, size);
 }
 
 bool parse_pasted_number(const char* text, BcdNumber& value) {
-  const char* p = text;
-  while (is_blank(*p)) ++p;
-  const char* start = p;
-  if (*p == '+' || *p == '-') ++p;
-  int digits = 0;
-  while (is_digit(*p)) ++p, ++digits;
-  if (*p == '.') {
-    ++p;
-    while (is_digit(*p)) ++p, ++digits;
-  }
-  if (digits == 0) return false;
-  if (*p == 'e' || *p == 'E') {
-    ++p;
+    const char* p = text;
+    while (is_blank(*p)) ++p;
+    const char* start = p;
     if (*p == '+' || *p == '-') ++p;
-    if (!is_digit(*p)) return false;
-    while (is_digit(*p)) ++p;
-  }
-  while (is_blank(*p)) ++p;
-  if (*p != '\0') return false;
-  // text_to_bcd reads exactly the run checked above (it stops at the blank
-  // or the NUL after it), dropping digits beyond 58 and clamping the exponent.
-  text_to_bcd(start, value);
-  return true;
+    int digits = 0;
+    while (is_digit(*p)) ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (is_digit(*p)) ++p, ++digits;
+    }
+    if (digits == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (!is_digit(*p)) return false;
+        while (is_digit(*p)) ++p;
+    }
+    while (is_blank(*p)) ++p;
+    if (*p != '\0') return false;
+    // text_to_bcd reads exactly the run checked above (it stops at the blank
+    // or the NUL after it), dropping digits beyond 58 and clamping the exponent.
+    text_to_bcd(start, value);
+    return true;
 }
 
 void paste_number(Calculator& calc, const BcdNumber& value) {
-  if (calc.entry.entry_active) calc.finish_entry();
-  calc.lift_stack();
-  calc.op_result = value;
-  calc.store_result();
-  calc.redraw_line(calc.x);
+    if (calc.entry.entry_active) calc.finish_entry();
+    calc.lift_stack();
+    calc.op_result = value;
+    calc.store_result();
+    calc.redraw_line(calc.x);
 }
 
 }  // namespace qv

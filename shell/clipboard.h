@@ -3,10 +3,10 @@
 // paste. The platform moves the text; nothing here touches the clipboard.
 #pragma once
 
+#include <cstddef>
+
 #include "calc/calculator.h"
 #include "engine/bcd.h"
-
-#include <cstddef>
 
 namespace qv {
 

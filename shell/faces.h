@@ -10,11 +10,11 @@ namespace qv {
 
 // A face: the rectangle (x, y, w, h) of the bitmap resource `image`.
 struct FaceSource {
-  const char* image = nullptr;
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
+    const char* image = nullptr;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
 };
 
 // The face of key `tag` of `family`, pressed (bright, lit) or released.

@@ -149,63 +149,105 @@ const Hotspot kHotspots[] = {
 const int kHotspotCount = static_cast<int>(sizeof kHotspots / sizeof kHotspots[0]);
 
 bool calc_family(Family family, KeyFamily& out) {
-  switch (family) {
-    case F::Keypad: out = KeyFamily::Keypad; return true;
-    case F::Enter: out = KeyFamily::Enter; return true;
-    case F::Arithmetic: out = KeyFamily::Arithmetic; return true;
-    case F::StackMove: out = KeyFamily::StackMove; return true;
-    case F::Exchange: out = KeyFamily::Exchange; return true;
-    case F::StackLabel: out = KeyFamily::StackLabel; return true;
-    case F::Constant: out = KeyFamily::Constant; return true;
-    case F::Sign: out = KeyFamily::Sign; return true;
-    case F::Circular: out = KeyFamily::Circular; return true;
-    case F::Hyperbolic: out = KeyFamily::Hyperbolic; return true;
-    case F::IntegerPart: out = KeyFamily::IntegerPart; return true;
-    case F::LogExp: out = KeyFamily::LogExp; return true;
-    case F::PowerRoot: out = KeyFamily::PowerRoot; return true;
-    case F::Factorial: out = KeyFamily::Factorial; return true;
-    case F::Polar: out = KeyFamily::Polar; return true;
-    case F::AngleConversion: out = KeyFamily::AngleConversion; return true;
-    case F::AngleMode: out = KeyFamily::AngleMode; return true;
-    case F::Register: out = KeyFamily::Register; return true;
-    case F::Store: out = KeyFamily::Store; return true;
-    case F::Recall: out = KeyFamily::Recall; return true;
-    case F::Random: out = KeyFamily::Random; return true;
-    case F::Journal:
-    case F::Diagnostics:
-    case F::FixedPoint:
-    case F::Cursor:
-    case F::Colour:
-    case F::Speaker:
-    case F::Minimise:
-    case F::Close:
-      return false;
-  }
-  return false;
+    switch (family) {
+        case F::Keypad:
+            out = KeyFamily::Keypad;
+            return true;
+        case F::Enter:
+            out = KeyFamily::Enter;
+            return true;
+        case F::Arithmetic:
+            out = KeyFamily::Arithmetic;
+            return true;
+        case F::StackMove:
+            out = KeyFamily::StackMove;
+            return true;
+        case F::Exchange:
+            out = KeyFamily::Exchange;
+            return true;
+        case F::StackLabel:
+            out = KeyFamily::StackLabel;
+            return true;
+        case F::Constant:
+            out = KeyFamily::Constant;
+            return true;
+        case F::Sign:
+            out = KeyFamily::Sign;
+            return true;
+        case F::Circular:
+            out = KeyFamily::Circular;
+            return true;
+        case F::Hyperbolic:
+            out = KeyFamily::Hyperbolic;
+            return true;
+        case F::IntegerPart:
+            out = KeyFamily::IntegerPart;
+            return true;
+        case F::LogExp:
+            out = KeyFamily::LogExp;
+            return true;
+        case F::PowerRoot:
+            out = KeyFamily::PowerRoot;
+            return true;
+        case F::Factorial:
+            out = KeyFamily::Factorial;
+            return true;
+        case F::Polar:
+            out = KeyFamily::Polar;
+            return true;
+        case F::AngleConversion:
+            out = KeyFamily::AngleConversion;
+            return true;
+        case F::AngleMode:
+            out = KeyFamily::AngleMode;
+            return true;
+        case F::Register:
+            out = KeyFamily::Register;
+            return true;
+        case F::Store:
+            out = KeyFamily::Store;
+            return true;
+        case F::Recall:
+            out = KeyFamily::Recall;
+            return true;
+        case F::Random:
+            out = KeyFamily::Random;
+            return true;
+        case F::Journal:
+        case F::Diagnostics:
+        case F::FixedPoint:
+        case F::Cursor:
+        case F::Colour:
+        case F::Speaker:
+        case F::Minimise:
+        case F::Close:
+            return false;
+    }
+    return false;
 }
 
 const Hotspot* hotspot_at(int x, int y) {
-  // The stack labels overlap by a few rows (z_lbl/y_lbl, y_lbl/x_lbl): the
-  // later key lies on top, as the later control does on a form.
-  for (int i = kHotspotCount - 1; i >= 0; --i) {
-    const Hotspot& h = kHotspots[i];
-    if (x >= h.x && x < h.x + h.w && y >= h.y && y < h.y + h.h) return &h;
-  }
-  return nullptr;
+    // The stack labels overlap by a few rows (z_lbl/y_lbl, y_lbl/x_lbl): the
+    // later key lies on top, as the later control does on a form.
+    for (int i = kHotspotCount - 1; i >= 0; --i) {
+        const Hotspot& h = kHotspots[i];
+        if (x >= h.x && x < h.x + h.w && y >= h.y && y < h.y + h.h) return &h;
+    }
+    return nullptr;
 }
 
 const Hotspot* find_hotspot(Family family, int tag) {
-  for (const Hotspot& h : kHotspots) {
-    if (h.family == family && h.tag == tag) return &h;
-  }
-  return nullptr;
+    for (const Hotspot& h : kHotspots) {
+        if (h.family == family && h.tag == tag) return &h;
+    }
+    return nullptr;
 }
 
 const Hotspot* find_hotspot(const char* name) {
-  for (const Hotspot& h : kHotspots) {
-    if (std::strcmp(h.name, name) == 0) return &h;
-  }
-  return nullptr;
+    for (const Hotspot& h : kHotspots) {
+        if (std::strcmp(h.name, name) == 0) return &h;
+    }
+    return nullptr;
 }
 
 }  // namespace qv

@@ -9,20 +9,45 @@
 namespace qv {
 
 enum class Family {
-  // handled by the calculator core
-  Keypad, Enter, Arithmetic, StackMove, Exchange, StackLabel, Constant, Sign, Circular,
-  Hyperbolic, IntegerPart, LogExp, PowerRoot, Factorial, Polar, AngleConversion, AngleMode,
-  Register, Store, Recall, Random,
-  // handled by the shell
-  Journal, Diagnostics, FixedPoint, Cursor, Colour, Speaker, Minimise, Close,
+    // handled by the calculator core
+    Keypad,
+    Enter,
+    Arithmetic,
+    StackMove,
+    Exchange,
+    StackLabel,
+    Constant,
+    Sign,
+    Circular,
+    Hyperbolic,
+    IntegerPart,
+    LogExp,
+    PowerRoot,
+    Factorial,
+    Polar,
+    AngleConversion,
+    AngleMode,
+    Register,
+    Store,
+    Recall,
+    Random,
+    // handled by the shell
+    Journal,
+    Diagnostics,
+    FixedPoint,
+    Cursor,
+    Colour,
+    Speaker,
+    Minimise,
+    Close,
 };
 
 struct Hotspot {
-  const char* name;    // control name, e.g. "mathadd"
-  Family family;
-  const char* family_control;  // the family's first control, e.g. "mathdiv"
-  int tag;
-  int x, y, w, h;
+    const char* name;  // control name, e.g. "mathadd"
+    Family family;
+    const char* family_control;  // the family's first control, e.g. "mathdiv"
+    int tag;
+    int x, y, w, h;
 };
 
 extern const Hotspot kHotspots[];

@@ -30,13 +30,13 @@ struct JournalSnapshot {
 
 // Results of Journal::record and of the writers below.
 constexpr int kJournalOk = 0;
-constexpr int kJournalNoFile = 1;      // no directory would take a new journal
-constexpr int kJournalWriteFailed = 2; // a write reported an error
+constexpr int kJournalNoFile = 1;       // no directory would take a new journal
+constexpr int kJournalWriteFailed = 2;  // a write reported an error
 
 constexpr int kJournalPathMax = 4096;
 
 class Journal {
-public:
+  public:
     explicit Journal(JournalClock clock) : clock_(clock) {}
     ~Journal() { close(); }
     Journal(const Journal&) = delete;
@@ -55,7 +55,7 @@ public:
     // Closes the file; the next snapshot starts a new journal.
     void close();
 
-private:
+  private:
     int create();
 
     JournalClock clock_;

@@ -1,8 +1,9 @@
 #include "shell/key_script.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 
 namespace qv {
 
@@ -13,109 +14,114 @@ constexpr int kTagE = 10;
 constexpr int kTagPoint = 11;
 constexpr int kTagSign = 12;
 
-bool add(const Hotspot* h, int button, bool press, bool release, KeyAction* out, int capacity, int& count) {
-  if (!h || count >= capacity) return false;
-  out[count++] = KeyAction{h, button, press, release};
-  return true;
+bool add(const Hotspot* h, int button, bool press, bool release, KeyAction* out, int capacity,
+         int& count) {
+    if (!h || count >= capacity) return false;
+    out[count++] = KeyAction{h, button, press, release};
+    return true;
 }
 
 bool add_keypad(int tag, KeyAction* out, int capacity, int& count) {
-  return add(find_hotspot(Family::Keypad, tag), 0, true, true, out, capacity, count);
+    return add(find_hotspot(Family::Keypad, tag), 0, true, true, out, capacity, count);
 }
 
 bool is_number(const char* s) {
-  const char* p = s;
-  if (*p == '+' || *p == '-') ++p;
-  int digits = 0;
-  while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
-  if (*p == '.') {
-    ++p;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
-  }
-  if (digits == 0) return false;
-  if (*p == 'E' || *p == 'e') {
-    ++p;
+    const char* p = s;
     if (*p == '+' || *p == '-') ++p;
-    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
-    while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
-  }
-  return *p == '\0';
+    int digits = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    }
+    if (digits == 0) return false;
+    if (*p == 'E' || *p == 'e') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+        while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+    }
+    return *p == '\0';
 }
 
 // Types a number as a user would: mantissa digits and point, the sign key
 // for a negative mantissa, then E, the sign key for a negative exponent and
 // the exponent digits.
 bool type_number(const char* s, KeyAction* out, int capacity, int& count) {
-  const char* p = s;
-  const bool negative = *p == '-';
-  if (*p == '+' || *p == '-') ++p;
-  for (; *p && *p != 'E' && *p != 'e'; ++p) {
-    if (!add_keypad(*p == '.' ? kTagPoint : *p - '0', out, capacity, count)) return false;
-  }
-  if (negative && !add_keypad(kTagSign, out, capacity, count)) return false;
-  if (!*p) return true;
-  ++p;
-  if (!add_keypad(kTagE, out, capacity, count)) return false;
-  if (*p == '-' && !add_keypad(kTagSign, out, capacity, count)) return false;
-  if (*p == '+' || *p == '-') ++p;
-  for (; *p; ++p) {
-    if (!add_keypad(*p - '0', out, capacity, count)) return false;
-  }
-  return true;
+    const char* p = s;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    for (; *p && *p != 'E' && *p != 'e'; ++p) {
+        if (!add_keypad(*p == '.' ? kTagPoint : *p - '0', out, capacity, count)) return false;
+    }
+    if (negative && !add_keypad(kTagSign, out, capacity, count)) return false;
+    if (!*p) return true;
+    ++p;
+    if (!add_keypad(kTagE, out, capacity, count)) return false;
+    if (*p == '-' && !add_keypad(kTagSign, out, capacity, count)) return false;
+    if (*p == '+' || *p == '-') ++p;
+    for (; *p; ++p) {
+        if (!add_keypad(*p - '0', out, capacity, count)) return false;
+    }
+    return true;
 }
 
 const Hotspot* find_control(const char* name) {
-  if (const Hotspot* h = find_hotspot(name)) return h;
-  for (int i = 0; i < kHotspotCount; ++i) {
-    if (strcasecmp(kHotspots[i].name, name) == 0) return &kHotspots[i];
-  }
-  return nullptr;
+    if (const Hotspot* h = find_hotspot(name)) return h;
+    for (int i = 0; i < kHotspotCount; ++i) {
+        if (strcasecmp(kHotspots[i].name, name) == 0) return &kHotspots[i];
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count) {
-  if (is_number(token)) return type_number(token, out, capacity, count);
-  struct Prefix {
-    const char* text;
-    int button;
-    bool press;
-    bool release;
-  };
-  static const Prefix kPrefixes[] = {
-      {"right:", 1, true, true}, {"middle:", 2, true, true}, {"down:", 0, true, false},
-      {"up:", 0, false, true},   {"rdown:", 1, true, false}, {"rup:", 1, false, true},
-  };
-  for (const Prefix& prefix : kPrefixes) {
-    const size_t n = std::strlen(prefix.text);
-    if (std::strncmp(token, prefix.text, n) == 0)
-      return add(find_control(token + n), prefix.button, prefix.press, prefix.release, out, capacity, count);
-  }
-  return add(find_control(token), 0, true, true, out, capacity, count);
+    if (is_number(token)) return type_number(token, out, capacity, count);
+    struct Prefix {
+        const char* text;
+        int button;
+        bool press;
+        bool release;
+    };
+    static const Prefix kPrefixes[] = {
+        {"right:", 1, true, true}, {"middle:", 2, true, true}, {"down:", 0, true, false},
+        {"up:", 0, false, true},   {"rdown:", 1, true, false}, {"rup:", 1, false, true},
+    };
+    for (const Prefix& prefix : kPrefixes) {
+        const size_t n = std::strlen(prefix.text);
+        if (std::strncmp(token, prefix.text, n) == 0)
+            return add(find_control(token + n), prefix.button, prefix.press, prefix.release, out,
+                       capacity, count);
+    }
+    return add(find_control(token), 0, true, true, out, capacity, count);
 }
 
 void play_key_actions(MainWindow& window, const KeyAction* actions, int count) {
-  for (int i = 0; i < count; ++i) {
-    const KeyAction& a = actions[i];
-    const Hotspot& h = *a.hotspot;
-    const int cx = h.x + h.w / 2;
-    const int cy = h.y + h.h / 2;
-    if (a.press) window.on_mouse_press(cx, cy, a.button);
-    if (a.release) window.on_mouse_release(cx, cy, a.button);
-    window.platform().present();
-  }
+    for (int i = 0; i < count; ++i) {
+        const KeyAction& a = actions[i];
+        const Hotspot& h = *a.hotspot;
+        const int cx = h.x + h.w / 2;
+        const int cy = h.y + h.h / 2;
+        if (a.press) window.on_mouse_press(cx, cy, a.button);
+        if (a.release) window.on_mouse_release(cx, cy, a.button);
+        window.platform().present();
+    }
 }
 
 void print_calculator_state(const Calculator& calc, std::FILE* out) {
-  static const char* const kNames[4] = {"X", "Y", "Z", "T"};
-  for (int level = 3; level >= 0; --level)
-    std::fprintf(out, "%s: %s %02X\n", kNames[level], calc.stack_text(level), calc.flag_byte(level));
-  static const char* const kModes[3] = {"rad", "deg", "grad"};
-  std::fprintf(out, "angle: %s\n", kModes[calc.angle_mode >= 0 && calc.angle_mode < 3 ? calc.angle_mode : 0]);
-  if (calc.entry.entry_active) std::fprintf(out, "entry: %s\n", calc.entry_text());
-  for (int n = 0; n < kRegisterCount; ++n) {
-    if (calc.register_used(n)) std::fprintf(out, "R%02d: %s\n", n, calc.memory_registers[n].text);
-  }
+    static const char* const kNames[4] = {"X", "Y", "Z", "T"};
+    for (int level = 3; level >= 0; --level)
+        std::fprintf(out, "%s: %s %02X\n", kNames[level], calc.stack_text(level),
+                     calc.flag_byte(level));
+    static const char* const kModes[3] = {"rad", "deg", "grad"};
+    std::fprintf(out, "angle: %s\n",
+                 kModes[calc.angle_mode >= 0 && calc.angle_mode < 3 ? calc.angle_mode : 0]);
+    if (calc.entry.entry_active) std::fprintf(out, "entry: %s\n", calc.entry_text());
+    for (int n = 0; n < kRegisterCount; ++n) {
+        if (calc.register_used(n))
+            std::fprintf(out, "R%02d: %s\n", n, calc.memory_registers[n].text);
+    }
 }
 
 }  // namespace qv

@@ -2,19 +2,19 @@
 // (so a bad token stops the run before any key), then played on a window.
 #pragma once
 
+#include <cstdio>
+
 #include "shell/hotspots.h"
 #include "shell/main_window.h"
-
-#include <cstdio>
 
 namespace qv {
 
 // One mouse action on one hotspot.
 struct KeyAction {
-  const Hotspot* hotspot = nullptr;
-  int button = 0;
-  bool press = true;
-  bool release = true;
+    const Hotspot* hotspot = nullptr;
+    int button = 0;
+    bool press = true;
+    bool release = true;
 };
 
 // Appends the actions of `token` to `out` (up to `capacity` in all; `count`

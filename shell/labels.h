@@ -9,24 +9,24 @@
 namespace qv {
 
 class Label {
-public:
-  Label(int x, int y, FontStyle style, uint32_t rgb, const char* caption);
+  public:
+    Label(int x, int y, FontStyle style, uint32_t rgb, const char* caption);
 
-  // Sets the caption and redraws it on the canvas: the background comes back
-  // over the old text, then the new text is drawn.
-  void set_text(const char* text, TextRenderer& renderer, const Skin& skin, Bitmap& canvas);
-  void draw(TextRenderer& renderer, const Skin& skin, Bitmap& canvas);
-  const char* text() const { return text_; }
-  // The area the caption covers (where a click reaches the label).
-  bool contains(int x, int y) const;
+    // Sets the caption and redraws it on the canvas: the background comes back
+    // over the old text, then the new text is drawn.
+    void set_text(const char* text, TextRenderer& renderer, const Skin& skin, Bitmap& canvas);
+    void draw(TextRenderer& renderer, const Skin& skin, Bitmap& canvas);
+    const char* text() const { return text_; }
+    // The area the caption covers (where a click reaches the label).
+    bool contains(int x, int y) const;
 
-private:
-  int x_;
-  int y_;
-  FontStyle style_;
-  uint32_t rgb_;
-  char text_[96] = {};
-  Rect drawn_{};
+  private:
+    int x_;
+    int y_;
+    FontStyle style_;
+    uint32_t rgb_;
+    char text_[96] = {};
+    Rect drawn_{};
 };
 
 }  // namespace qv

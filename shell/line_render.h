@@ -21,8 +21,8 @@ int render_line_cells(const Skin& skin, const char* display_text, int colour_ind
 // the display rounding of `text`; both line images of `slot` are rendered
 // from it; the colour image is shown on the canvas at (left, top) in two
 // copies, the mantissa part (x 0..580) and the exponent part (x 580..640).
-void draw_stack_line(Skin& skin, Bitmap& canvas, const char* text, int colour_index, int slot, int left,
-                     int top, char* display_text);
+void draw_stack_line(Skin& skin, Bitmap& canvas, const char* text, int colour_index, int slot,
+                     int left, int top, char* display_text);
 
 // Writes `text` straight onto the canvas in the white font, one cell per
 // character from (left, top), skipping nothing and clearing nothing.

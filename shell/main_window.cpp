@@ -1,23 +1,23 @@
 #include "shell/main_window.h"
 
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
 #include "calc/keys_random.h"
 #include "shell/clipboard.h"
 #include "shell/faces.h"
 #include "shell/keyboard.h"
 #include "shell/line_render.h"
 
-#include <clocale>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-
 namespace qv {
 
 namespace {
 
 constexpr int kLabelPixels = 11;
-constexpr uint32_t kLabelColour = 0xD8D8D8;   // pointer coordinates
-constexpr uint32_t kDateColour = 0xFFFF00;    // yellow, italic
+constexpr uint32_t kLabelColour = 0xD8D8D8;  // pointer coordinates
+constexpr uint32_t kDateColour = 0xFFFF00;   // yellow, italic
 constexpr int kLogoX = 72;
 constexpr int kLogoY = 8;
 
@@ -32,259 +32,272 @@ MainWindow::MainWindow(Platform& platform)
       label1_(90, 94, FontStyle::Regular, kLabelColour, "New Label"),
       label2_(153, 94, FontStyle::Regular, kLabelColour, "Label2"),
       label3_(408, 90, FontStyle::Oblique, kDateColour, "Label3") {
-  ui_.set_display_scratch(calc_.scratch_line.text);
+    ui_.set_display_scratch(calc_.scratch_line.text);
 }
 
 bool MainWindow::load(char* error, size_t error_size) {
-  return platform_.load(error, error_size) && skin_.load(error, error_size) &&
-         text_.load(kLabelPixels, error, error_size);
+    return platform_.load(error, error_size) && skin_.load(error, error_size) &&
+           text_.load(kLabelPixels, error, error_size);
 }
 
 void MainWindow::form_create(uint32_t seed) {
-  // The calculator's constructor has cleared its scratch numbers and set the
-  // line positions (T 77,167 ... X 77,251); the panel anchor is fixed.
-  platform_.set_pointer(PointerImage::Animated);
-  startup_cue_pending_ = true;
-  platform_.hide_pointer();
-  random_seed(calc_.random_state, seed);  // seeds and discards one draw
+    // The calculator's constructor has cleared its scratch numbers and set the
+    // line positions (T 77,167 ... X 77,251); the panel anchor is fixed.
+    platform_.set_pointer(PointerImage::Animated);
+    startup_cue_pending_ = true;
+    platform_.hide_pointer();
+    random_seed(calc_.random_state, seed);  // seeds and discards one draw
 }
 
 void MainWindow::form_show() {
-  // Every bitmap is already decoded (load); the please-wait cue still plays
-  // to its end before the window can be seen.
-  platform_.play_cue("RC_plswait", true);
-  calc_.init_display();
+    // Every bitmap is already decoded (load); the please-wait cue still plays
+    // to its end before the window can be seen.
+    platform_.play_cue("RC_plswait", true);
+    calc_.init_display();
 }
 
 void MainWindow::first_paint() {
-  Bitmap& canvas = platform_.canvas();
-  copy_rect(skin_.background(), 0, 0, kWindowWidth, kWindowHeight, canvas, 0, 0);
-  label1_.draw(text_, skin_, canvas);
-  label2_.draw(text_, skin_, canvas);
-  label3_.draw(text_, skin_, canvas);
-  platform_.start_logo(kLogoX, kLogoY);
-  platform_.set_pointer(status_.default_cursor_active() ? PointerImage::Animated : PointerImage::Blue);
-  if (startup_cue_pending_) {
-    platform_.play_cue("RC_qv_ready", false);
-    platform_.set_timer(kTimer1, kStartupTimerMs, true);
-  } else {
-    platform_.set_timer(kTimer1, 0, false);
-  }
-  platform_.set_timer(kTimer2, kDateTimerMs, true);
+    Bitmap& canvas = platform_.canvas();
+    copy_rect(skin_.background(), 0, 0, kWindowWidth, kWindowHeight, canvas, 0, 0);
+    label1_.draw(text_, skin_, canvas);
+    label2_.draw(text_, skin_, canvas);
+    label3_.draw(text_, skin_, canvas);
+    platform_.start_logo(kLogoX, kLogoY);
+    platform_.set_pointer(status_.default_cursor_active() ? PointerImage::Animated
+                                                          : PointerImage::Blue);
+    if (startup_cue_pending_) {
+        platform_.play_cue("RC_qv_ready", false);
+        platform_.set_timer(kTimer1, kStartupTimerMs, true);
+    } else {
+        platform_.set_timer(kTimer1, 0, false);
+    }
+    platform_.set_timer(kTimer2, kDateTimerMs, true);
 }
 
 void MainWindow::start(uint32_t seed) {
-  form_create(seed);
-  form_show();
-  first_paint();
-  platform_.show_window();
+    form_create(seed);
+    form_show();
+    first_paint();
+    platform_.show_window();
 }
 
 // ---- timers and labels -------------------------------------------------------
 
 void MainWindow::on_timer(int id) {
-  if (id == kTimer1) timer1_tick();
-  if (id == kTimer2) timer2_tick();
+    if (id == kTimer1) timer1_tick();
+    if (id == kTimer2) timer2_tick();
 }
 
 void MainWindow::timer1_tick() {
-  platform_.show_pointer();
-  platform_.set_timer(kTimer1, 0, false);
-  startup_cue_pending_ = false;
-  platform_.stop_cue();
+    platform_.show_pointer();
+    platform_.set_timer(kTimer1, 0, false);
+    startup_cue_pending_ = false;
+    platform_.stop_cue();
 }
 
 void MainWindow::timer2_tick() {
-  // The locale's short date and long time.
-  std::setlocale(LC_TIME, "");
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[48];
-  char time_text[48];
-  std::strftime(date, sizeof date, "%x", &local);
-  std::strftime(time_text, sizeof time_text, "%X", &local);
-  char caption[128];
-  if (show_time_)
-    std::snprintf(caption, sizeof caption, "EarthDate: %s, Time: %s", date, time_text);
-  else
-    std::snprintf(caption, sizeof caption, "EarthDate: %s", date);
-  if (std::strcmp(caption, label3_.text()) == 0) return;
-  label3_.set_text(caption, text_, skin_, platform_.canvas());
-  platform_.present();
+    // The locale's short date and long time.
+    std::setlocale(LC_TIME, "");
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[48];
+    char time_text[48];
+    std::strftime(date, sizeof date, "%x", &local);
+    std::strftime(time_text, sizeof time_text, "%X", &local);
+    char caption[128];
+    if (show_time_)
+        std::snprintf(caption, sizeof caption, "EarthDate: %s, Time: %s", date, time_text);
+    else
+        std::snprintf(caption, sizeof caption, "EarthDate: %s", date);
+    if (std::strcmp(caption, label3_.text()) == 0) return;
+    label3_.set_text(caption, text_, skin_, platform_.canvas());
+    platform_.present();
 }
 
 void MainWindow::label3_click() {
-  show_time_ = !show_time_;
-  if (show_time_) platform_.set_timer(kTimer2, kDateTimerMs, true);
+    show_time_ = !show_time_;
+    if (show_time_) platform_.set_timer(kTimer2, kDateTimerMs, true);
 }
 
 void MainWindow::on_mouse_motion(int x, int y) {
-  // Only movement over the bare window reaches the form.
-  if (captured_ || label3_held_ || hotspot_at(x, y) || label1_.contains(x, y) || label2_.contains(x, y) ||
-      label3_.contains(x, y))
-    return;
-  char text[32];
-  std::snprintf(text, sizeof text, "X: %d", x);
-  label1_.set_text(text, text_, skin_, platform_.canvas());
-  std::snprintf(text, sizeof text, "Y: %d", y);
-  label2_.set_text(text, text_, skin_, platform_.canvas());
+    // Only movement over the bare window reaches the form.
+    if (captured_ || label3_held_ || hotspot_at(x, y) || label1_.contains(x, y) ||
+        label2_.contains(x, y) || label3_.contains(x, y))
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "X: %d", x);
+    label1_.set_text(text, text_, skin_, platform_.canvas());
+    std::snprintf(text, sizeof text, "Y: %d", y);
+    label2_.set_text(text, text_, skin_, platform_.canvas());
 }
 
 // ---- hotspot dispatch ----------------------------------------------------------
 
 void MainWindow::on_mouse_press(int x, int y, int button) {
-  if (!captured_) {
-    if (key_held_) return;  // the keyboard holds a key: its release comes first
-    captured_ = hotspot_at(x, y);
     if (!captured_) {
-      if (label3_.contains(x, y)) label3_click();
-      return;
+        if (key_held_) return;  // the keyboard holds a key: its release comes first
+        captured_ = hotspot_at(x, y);
+        if (!captured_) {
+            if (label3_.contains(x, y)) label3_click();
+            return;
+        }
     }
-  }
-  buttons_held_ |= 1 << button;
-  press_key(*captured_, button);
+    buttons_held_ |= 1 << button;
+    press_key(*captured_, button);
 }
 
 void MainWindow::on_mouse_release(int x, int y, int button) {
-  if (!captured_ || !(buttons_held_ & (1 << button))) return;
-  const Hotspot& h = *captured_;
-  buttons_held_ &= ~(1 << button);
-  if (buttons_held_ == 0) captured_ = nullptr;
-  const bool inside = x >= h.x && x < h.x + h.w && y >= h.y && y < h.y + h.h;
-  release_key(h, button, inside);
+    if (!captured_ || !(buttons_held_ & (1 << button))) return;
+    const Hotspot& h = *captured_;
+    buttons_held_ &= ~(1 << button);
+    if (buttons_held_ == 0) captured_ = nullptr;
+    const bool inside = x >= h.x && x < h.x + h.w && y >= h.y && y < h.y + h.h;
+    release_key(h, button, inside);
 }
 
 void MainWindow::press_key(const Hotspot& h, int button) {
-  KeyFamily family;
-  if (calc_family(h.family, family)) {
-    calc_.press(family, h.tag, button);
-    return;
-  }
-  switch (h.family) {
-    case Family::Journal:
-    case Family::Diagnostics:
-    case Family::FixedPoint:
-    case Family::Cursor:
-    case Family::Colour:
-      status_.press(h.family, h.tag, button);
-      return;
-    case Family::Close: close_press(button); return;
-    case Family::Minimise: minimise_press(); return;
-    case Family::Speaker: return;  // acts on the click
-    default: return;
-  }
+    KeyFamily family;
+    if (calc_family(h.family, family)) {
+        calc_.press(family, h.tag, button);
+        return;
+    }
+    switch (h.family) {
+        case Family::Journal:
+        case Family::Diagnostics:
+        case Family::FixedPoint:
+        case Family::Cursor:
+        case Family::Colour:
+            status_.press(h.family, h.tag, button);
+            return;
+        case Family::Close:
+            close_press(button);
+            return;
+        case Family::Minimise:
+            minimise_press();
+            return;
+        case Family::Speaker:
+            return;  // acts on the click
+        default:
+            return;
+    }
 }
 
 void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
-  KeyFamily family;
-  if (calc_family(h.family, family)) {
-    calc_.release(family, h.tag, button);
-    return;
-  }
-  switch (h.family) {
-    case Family::Journal:
-    case Family::Diagnostics:
-    case Family::FixedPoint:
-    case Family::Cursor:
-    case Family::Colour:
-      status_.release(h.family, h.tag, button);
-      return;
-    case Family::Close: close_release(); return;
-    case Family::Minimise: minimise_release(); return;
-    case Family::Speaker:
-      if (button == kButtonLeft && inside) speaker_click();
-      return;
-    default: return;
-  }
+    KeyFamily family;
+    if (calc_family(h.family, family)) {
+        calc_.release(family, h.tag, button);
+        return;
+    }
+    switch (h.family) {
+        case Family::Journal:
+        case Family::Diagnostics:
+        case Family::FixedPoint:
+        case Family::Cursor:
+        case Family::Colour:
+            status_.release(h.family, h.tag, button);
+            return;
+        case Family::Close:
+            close_release();
+            return;
+        case Family::Minimise:
+            minimise_release();
+            return;
+        case Family::Speaker:
+            if (button == kButtonLeft && inside) speaker_click();
+            return;
+        default:
+            return;
+    }
 }
 
 // ---- keyboard and clipboard ------------------------------------------------------
 
 void MainWindow::on_key(KeyInput key, bool down) {
-  if (captured_) return;
-  const Hotspot* h = key_hotspot(key);
-  if (!h) {  // copy and paste act once, on key-down
-    if (down && !key_held_) {
-      if (key == KeyInput::Copy) copy_x();
-      if (key == KeyInput::Paste) paste_into_x();
+    if (captured_) return;
+    const Hotspot* h = key_hotspot(key);
+    if (!h) {  // copy and paste act once, on key-down
+        if (down && !key_held_) {
+            if (key == KeyInput::Copy) copy_x();
+            if (key == KeyInput::Paste) paste_into_x();
+        }
+        return;
     }
-    return;
-  }
-  if (down) {
-    if (key_held_) return;
-    key_held_ = h;
-    press_key(*h, kButtonLeft);
-  } else if (key_held_ == h) {
-    key_held_ = nullptr;
-    release_key(*h, kButtonLeft, true);
-  }
+    if (down) {
+        if (key_held_) return;
+        key_held_ = h;
+        press_key(*h, kButtonLeft);
+    } else if (key_held_ == h) {
+        key_held_ = nullptr;
+        release_key(*h, kButtonLeft, true);
+    }
 }
 
 bool MainWindow::is_drag_area(int x, int y) { return !hotspot_at(x, y) && !label3_.contains(x, y); }
 
 void MainWindow::copy_x() {
-  char text[kCopyTextSize];
-  copy_text_of_x(calc_, text, sizeof text);
-  if (!platform_.set_clipboard_text(text)) std::fprintf(stderr, "quorvel: cannot set the clipboard\n");
+    char text[kCopyTextSize];
+    copy_text_of_x(calc_, text, sizeof text);
+    if (!platform_.set_clipboard_text(text))
+        std::fprintf(stderr, "quorvel: cannot set the clipboard\n");
 }
 
 void MainWindow::paste_into_x() {
-  char text[kPasteTextSize];
-  const size_t length = platform_.clipboard_text(text, sizeof text);
-  BcdNumber value{};
-  if (length >= sizeof text || !parse_pasted_number(text, value)) {
-    panels_.show(kPanelAnchorX, kPanelAnchorY, kNotNumberAlert);
-    platform_.wait_ms(kNotNumberAlertMs);
-    panels_.erase(kPanelAnchorX, kPanelAnchorY);
-    return;
-  }
-  paste_number(calc_, value);
+    char text[kPasteTextSize];
+    const size_t length = platform_.clipboard_text(text, sizeof text);
+    BcdNumber value{};
+    if (length >= sizeof text || !parse_pasted_number(text, value)) {
+        panels_.show(kPanelAnchorX, kPanelAnchorY, kNotNumberAlert);
+        platform_.wait_ms(kNotNumberAlertMs);
+        panels_.erase(kPanelAnchorX, kPanelAnchorY);
+        return;
+    }
+    paste_number(calc_, value);
 }
 
 // ---- speaker, minimise, close ----------------------------------------------------
 
 void MainWindow::speaker_click() {
-  speaker_on_ = !speaker_on_;
-  const Hotspot* h = find_hotspot(Family::Speaker, 0);
-  const Bitmap& image = skin_.image(speaker_on_ ? "RC_spkron" : "RC_spkroff");
-  copy_rect_clipped(image, 0, 0, image.width, image.height, platform_.canvas(), h->x, h->y,
-                    Rect{h->x, h->y, h->w, h->h});
+    speaker_on_ = !speaker_on_;
+    const Hotspot* h = find_hotspot(Family::Speaker, 0);
+    const Bitmap& image = skin_.image(speaker_on_ ? "RC_spkron" : "RC_spkroff");
+    copy_rect_clipped(image, 0, 0, image.width, image.height, platform_.canvas(), h->x, h->y,
+                      Rect{h->x, h->y, h->w, h->h});
 }
 
 void MainWindow::minimise_press() {
-  if (speaker_on_) platform_.play_cue("RC_minim", true);
-  draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
+    if (speaker_on_) platform_.play_cue("RC_minim", true);
+    draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
 }
 
 void MainWindow::minimise_release() {
-  draw_key_face(skin_, Family::Minimise, 0, false, platform_.canvas());
-  platform_.present();
-  if (!platform_.is_minimised()) platform_.minimise();
+    draw_key_face(skin_, Family::Minimise, 0, false, platform_.canvas());
+    platform_.present();
+    if (!platform_.is_minimised()) platform_.minimise();
 }
 
 void MainWindow::close_press(int button) {
-  if (button == kButtonRight) {
-    panels_.erase(kPanelAnchorX, kPanelAnchorY);
-    return;
-  }
-  draw_key_face(skin_, Family::Close, 0, true, platform_.canvas());
+    if (button == kButtonRight) {
+        panels_.erase(kPanelAnchorX, kPanelAnchorY);
+        return;
+    }
+    draw_key_face(skin_, Family::Close, 0, true, platform_.canvas());
 }
 
 void MainWindow::close_release() {
-  draw_key_face(skin_, Family::Close, 0, false, platform_.canvas());
-  if (speaker_on_) platform_.play_cue("RC_qv_now_dis", true);
-  form_close();
+    draw_key_face(skin_, Family::Close, 0, false, platform_.canvas());
+    if (speaker_on_) platform_.play_cue("RC_qv_now_dis", true);
+    form_close();
 }
 
 void MainWindow::on_quit_request() { form_close(); }
 
 void MainWindow::form_close() {
-  platform_.stop_logo();
-  speaker_on_ = false;
-  journal_open_ = false;
-  status_.close_journal();  // flushes and closes the journal file, if any
-  platform_.close();
+    platform_.stop_logo();
+    speaker_on_ = false;
+    journal_open_ = false;
+    status_.close_journal();  // flushes and closes the journal file, if any
+    platform_.close();
 }
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 // Timer1, which 1500 ms later shows the pointer and stops the cue.
 #pragma once
 
+#include <cstdint>
+
 #include "calc/calculator.h"
 #include "shell/calc_ui.h"
 #include "shell/hotspots.h"
@@ -19,8 +21,6 @@
 #include "shell/skin.h"
 #include "shell/status_keys.h"
 
-#include <cstdint>
-
 namespace qv {
 
 constexpr int kTimer1 = 0;  // start-up: shows the pointer 1500 ms after the first paint
@@ -29,86 +29,86 @@ constexpr int kStartupTimerMs = 1500;
 constexpr int kDateTimerMs = 900;
 
 class MainWindow : public PlatformEvents {
-public:
-  explicit MainWindow(Platform& platform);
+  public:
+    explicit MainWindow(Platform& platform);
 
-  // Decodes the skin, the label fonts and the platform's own resources.
-  bool load(char* error, size_t error_size);
-  // Window creation: labels, scratch numbers, logo, pointer (hidden), line
-  // positions, the random generator seeded with `seed`.
-  void form_create(uint32_t seed);
-  // Window showing: the please-wait cue to its end, then the line images of
-  // every record and the registers.
-  void form_show();
-  // The first paint: background, labels, logo, pointer, ready cue, Timer1.
-  // Later repaints show the canvas as last drawn and are the platform's.
-  void first_paint();
-  // All of the above, then the window is made visible.
-  void start(uint32_t seed);
+    // Decodes the skin, the label fonts and the platform's own resources.
+    bool load(char* error, size_t error_size);
+    // Window creation: labels, scratch numbers, logo, pointer (hidden), line
+    // positions, the random generator seeded with `seed`.
+    void form_create(uint32_t seed);
+    // Window showing: the please-wait cue to its end, then the line images of
+    // every record and the registers.
+    void form_show();
+    // The first paint: background, labels, logo, pointer, ready cue, Timer1.
+    // Later repaints show the canvas as last drawn and are the platform's.
+    void first_paint();
+    // All of the above, then the window is made visible.
+    void start(uint32_t seed);
 
-  // A press or release on a hotspot, as the dispatch delivers them.
-  void press_key(const Hotspot& h, int button);
-  void release_key(const Hotspot& h, int button, bool inside);
+    // A press or release on a hotspot, as the dispatch delivers them.
+    void press_key(const Hotspot& h, int button);
+    void release_key(const Hotspot& h, int button, bool inside);
 
-  // PlatformEvents
-  void on_mouse_press(int x, int y, int button) override;
-  void on_mouse_release(int x, int y, int button) override;
-  void on_mouse_motion(int x, int y) override;
-  void on_timer(int id) override;
-  void on_quit_request() override;
-  // A keyboard key acts through its hotspot as a left-button click would;
-  // Ctrl+C and Ctrl+V copy X and paste into X. Ignored while a mouse button
-  // holds a key, and a second key is ignored while one is held.
-  void on_key(KeyInput key, bool down) override;
-  // The bare window (no key, not the date label) drags the window.
-  bool is_drag_area(int x, int y) override;
+    // PlatformEvents
+    void on_mouse_press(int x, int y, int button) override;
+    void on_mouse_release(int x, int y, int button) override;
+    void on_mouse_motion(int x, int y) override;
+    void on_timer(int id) override;
+    void on_quit_request() override;
+    // A keyboard key acts through its hotspot as a left-button click would;
+    // Ctrl+C and Ctrl+V copy X and paste into X. Ignored while a mouse button
+    // holds a key, and a second key is ignored while one is held.
+    void on_key(KeyInput key, bool down) override;
+    // The bare window (no key, not the date label) drags the window.
+    bool is_drag_area(int x, int y) override;
 
-  // Ctrl+C: puts X's value on the clipboard (see clipboard.h).
-  void copy_x();
-  // Ctrl+V: the clipboard's number into X, lifting the stack; text that
-  // holds no number shows "RC_notnum" for 2000 ms and changes nothing.
-  void paste_into_x();
+    // Ctrl+C: puts X's value on the clipboard (see clipboard.h).
+    void copy_x();
+    // Ctrl+V: the clipboard's number into X, lifting the stack; text that
+    // holds no number shows "RC_notnum" for 2000 ms and changes nothing.
+    void paste_into_x();
 
-  Calculator& calculator() { return calc_; }
-  Skin& skin() { return skin_; }
-  Platform& platform() { return platform_; }
-  bool speaker_on() const { return speaker_on_; }
-  bool startup_cue_pending() const { return startup_cue_pending_; }
-  const Label& date_label() const { return label3_; }
-  const Label& x_label() const { return label1_; }
-  const Label& y_label() const { return label2_; }
+    Calculator& calculator() { return calc_; }
+    Skin& skin() { return skin_; }
+    Platform& platform() { return platform_; }
+    bool speaker_on() const { return speaker_on_; }
+    bool startup_cue_pending() const { return startup_cue_pending_; }
+    const Label& date_label() const { return label3_; }
+    const Label& x_label() const { return label1_; }
+    const Label& y_label() const { return label2_; }
 
-private:
-  void timer1_tick();
-  void timer2_tick();
-  void label3_click();
-  void close_press(int button);
-  void close_release();
-  void minimise_press();
-  void minimise_release();
-  void speaker_click();
-  void form_close();
+  private:
+    void timer1_tick();
+    void timer2_tick();
+    void label3_click();
+    void close_press(int button);
+    void close_release();
+    void minimise_press();
+    void minimise_release();
+    void speaker_click();
+    void form_close();
 
-  Platform& platform_;
-  Skin skin_;
-  TextRenderer text_;
-  Panels panels_;
-  ShellUi ui_;
-  Calculator calc_;
-  StatusKeys status_;
-  Label label1_;
-  Label label2_;
-  Label label3_;
+    Platform& platform_;
+    Skin skin_;
+    TextRenderer text_;
+    Panels panels_;
+    ShellUi ui_;
+    Calculator calc_;
+    StatusKeys status_;
+    Label label1_;
+    Label label2_;
+    Label label3_;
 
-  bool startup_cue_pending_ = true;
-  bool show_time_ = false;
-  bool speaker_on_ = true;
-  bool journal_open_ = false;
+    bool startup_cue_pending_ = true;
+    bool show_time_ = false;
+    bool speaker_on_ = true;
+    bool journal_open_ = false;
 
-  const Hotspot* captured_ = nullptr;  // the hotspot that got the press
-  const Hotspot* key_held_ = nullptr;  // the hotspot of the keyboard key held
-  int buttons_held_ = 0;               // bit per button while captured
-  bool label3_held_ = false;
+    const Hotspot* captured_ = nullptr;  // the hotspot that got the press
+    const Hotspot* key_held_ = nullptr;  // the hotspot of the keyboard key held
+    int buttons_held_ = 0;               // bit per button while captured
+    bool label3_held_ = false;
 };
 
 }  // namespace qv

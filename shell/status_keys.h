@@ -16,37 +16,37 @@ namespace qv {
 JournalTime local_time();
 
 class StatusKeys {
-public:
-  StatusKeys(Skin& skin, Platform& platform, Panels& panels, Calculator& calc)
-      : skin_(skin), platform_(platform), panels_(panels), calc_(calc), journal_(local_time) {}
+  public:
+    StatusKeys(Skin& skin, Platform& platform, Panels& panels, Calculator& calc)
+        : skin_(skin), platform_(platform), panels_(panels), calc_(calc), journal_(local_time) {}
 
-  void press(Family family, int tag, int button);
-  void release(Family family, int tag, int button);
+    void press(Family family, int tag, int button);
+    void release(Family family, int tag, int button);
 
-  // Which pointer image slot 3 holds: the animated one at start-up.
-  bool default_cursor_active() const { return default_cursor_active_; }
+    // Which pointer image slot 3 holds: the animated one at start-up.
+    bool default_cursor_active() const { return default_cursor_active_; }
 
-  // Closes the journal file (the window is closing); the next JOURNAL
-  // release would start a new one.
-  void close_journal() { journal_.close(); }
+    // Closes the journal file (the window is closing); the next JOURNAL
+    // release would start a new one.
+    void close_journal() { journal_.close(); }
 
-private:
-  void draw_swatches(bool bright);
-  // The display test: 60 flashes of stored constants in random colours,
-  // then four zero lines in orange and the test's cue.
-  void display_test();
-  // X in fixed point with 38 decimals in white over the X line, when X's
-  // exponent is within -27 .. +20.
-  void show_fixed_point();
-  // One snapshot into the journal; the "RC_jrnlerr" alert when it fails.
-  void write_journal();
+  private:
+    void draw_swatches(bool bright);
+    // The display test: 60 flashes of stored constants in random colours,
+    // then four zero lines in orange and the test's cue.
+    void display_test();
+    // X in fixed point with 38 decimals in white over the X line, when X's
+    // exponent is within -27 .. +20.
+    void show_fixed_point();
+    // One snapshot into the journal; the "RC_jrnlerr" alert when it fails.
+    void write_journal();
 
-  Skin& skin_;
-  Platform& platform_;
-  Panels& panels_;
-  Calculator& calc_;
-  bool default_cursor_active_ = true;
-  Journal journal_;
+    Skin& skin_;
+    Platform& platform_;
+    Panels& panels_;
+    Calculator& calc_;
+    bool default_cursor_active_ = true;
+    Journal journal_;
 };
 
 // The help screen of a shell status key.

@@ -1,11 +1,6 @@
 // quorvel-keys: runs the calculator headlessly on a script of keys and
 // prints the stack afterwards.
 // Usage: quorvel-keys [--seed N] [--png FILE] TOKEN... | --help | --version
-#include "shell/key_script.h"
-#include "shell/main_window.h"
-#include "shell/platform/headless_platform.h"
-#include "shell/platform/sdl_image_util.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +8,11 @@
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include "shell/key_script.h"
+#include "shell/main_window.h"
+#include "shell/platform/headless_platform.h"
+#include "shell/platform/sdl_image_util.h"
 
 namespace {
 
@@ -41,65 +41,67 @@ constexpr const char* kUsage =
     "Example: quorvel-keys 2 enterkey 3 mathadd\n";
 
 int usage_error(const char* what, const char* arg) {
-  std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
-  std::fprintf(stderr, "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
-  return 2;
+    std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
+    std::fprintf(stderr, "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool seeded = false;
-  unsigned long seed = 0;
-  const char* png = nullptr;
-  std::vector<qv::KeyAction> actions(static_cast<size_t>(argc) * 80 + 16);
-  int count = 0;
-  bool options_done = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (!options_done && std::strcmp(arg, "--") == 0) {
-      options_done = true;
-    } else if (!options_done && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (!options_done && std::strcmp(arg, "--version") == 0) {
-      std::printf("quorvel-keys %s\n", QV_VERSION);
-      return 0;
-    } else if (!options_done && std::strcmp(arg, "--seed") == 0) {
-      if (i + 1 >= argc) return usage_error("missing value for option", arg);
-      char* end = nullptr;
-      errno = 0;
-      seed = std::strtoul(argv[++i], &end, 10);
-      if (errno || !*argv[i] || *end || argv[i][0] == '-' || seed > 0xFFFFFFFFul)
-        return usage_error("bad seed", argv[i]);
-      seeded = true;
-    } else if (!options_done && std::strcmp(arg, "--png") == 0) {
-      if (i + 1 >= argc) return usage_error("missing value for option", arg);
-      png = argv[++i];
-    } else if (!options_done && std::strncmp(arg, "--", 2) == 0) {
-      return usage_error("unknown option", arg);
-    } else if (!qv::parse_key_token(arg, actions.data(), static_cast<int>(actions.size()), count)) {
-      return usage_error("unknown token", arg);
+    bool seeded = false;
+    unsigned long seed = 0;
+    const char* png = nullptr;
+    std::vector<qv::KeyAction> actions(static_cast<size_t>(argc) * 80 + 16);
+    int count = 0;
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (!options_done && std::strcmp(arg, "--") == 0) {
+            options_done = true;
+        } else if (!options_done &&
+                   (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!options_done && std::strcmp(arg, "--version") == 0) {
+            std::printf("quorvel-keys %s\n", QV_VERSION);
+            return 0;
+        } else if (!options_done && std::strcmp(arg, "--seed") == 0) {
+            if (i + 1 >= argc) return usage_error("missing value for option", arg);
+            char* end = nullptr;
+            errno = 0;
+            seed = std::strtoul(argv[++i], &end, 10);
+            if (errno || !*argv[i] || *end || argv[i][0] == '-' || seed > 0xFFFFFFFFul)
+                return usage_error("bad seed", argv[i]);
+            seeded = true;
+        } else if (!options_done && std::strcmp(arg, "--png") == 0) {
+            if (i + 1 >= argc) return usage_error("missing value for option", arg);
+            png = argv[++i];
+        } else if (!options_done && std::strncmp(arg, "--", 2) == 0) {
+            return usage_error("unknown option", arg);
+        } else if (!qv::parse_key_token(arg, actions.data(), static_cast<int>(actions.size()),
+                                        count)) {
+            return usage_error("unknown token", arg);
+        }
     }
-  }
 
-  qv::HeadlessPlatform platform;
-  auto window = std::make_unique<qv::MainWindow>(platform);
-  char error[512] = {};
-  if (!window->load(error, sizeof error)) {
-    std::fprintf(stderr, "quorvel-keys: %s\n", error);
-    return 1;
-  }
-  window->start(seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr)));
-  platform.advance(qv::kStartupTimerMs, *window);  // the start-up timer: ready
+    qv::HeadlessPlatform platform;
+    auto window = std::make_unique<qv::MainWindow>(platform);
+    char error[512] = {};
+    if (!window->load(error, sizeof error)) {
+        std::fprintf(stderr, "quorvel-keys: %s\n", error);
+        return 1;
+    }
+    window->start(seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr)));
+    platform.advance(qv::kStartupTimerMs, *window);  // the start-up timer: ready
 
-  platform.set_trace(stdout);
-  qv::play_key_actions(*window, actions.data(), count);
-  platform.set_trace(nullptr);
-  qv::print_calculator_state(window->calculator(), stdout);
-  if (png && !qv::save_png(platform.canvas(), png)) {
-    std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, qv::image_error());
-    return 1;
-  }
-  return 0;
+    platform.set_trace(stdout);
+    qv::play_key_actions(*window, actions.data(), count);
+    platform.set_trace(nullptr);
+    qv::print_calculator_state(window->calculator(), stdout);
+    if (png && !qv::save_png(platform.canvas(), png)) {
+        std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, qv::image_error());
+        return 1;
+    }
+    return 0;
 }

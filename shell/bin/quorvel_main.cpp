@@ -1,12 +1,12 @@
 // quorvel: the calculator's window.
 // Usage: quorvel [--help | --version]
-#include "shell/main_window.h"
-#include "shell/platform/sdl_platform.h"
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
+
+#include "shell/main_window.h"
+#include "shell/platform/sdl_platform.h"
 
 namespace {
 
@@ -21,30 +21,31 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("quorvel %s\n", QV_VERSION);
-      return 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quorvel %s\n", QV_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "quorvel: unknown option '%s'\nusage: quorvel [--help | --version]\n",
+                     argv[i]);
+        return 2;
     }
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
+    char error[512] = {};
+    std::unique_ptr<qv::Platform> platform = qv::make_sdl_platform(error, sizeof error);
+    if (!platform) {
+        std::fprintf(stderr, "quorvel: %s\n", error);
+        return 1;
     }
-    std::fprintf(stderr, "quorvel: unknown option '%s'\nusage: quorvel [--help | --version]\n", argv[i]);
-    return 2;
-  }
-  char error[512] = {};
-  std::unique_ptr<qv::Platform> platform = qv::make_sdl_platform(error, sizeof error);
-  if (!platform) {
-    std::fprintf(stderr, "quorvel: %s\n", error);
-    return 1;
-  }
-  auto window = std::make_unique<qv::MainWindow>(*platform);
-  if (!window->load(error, sizeof error)) {
-    std::fprintf(stderr, "quorvel: %s\n", error);
-    return 1;
-  }
-  window->start(static_cast<uint32_t>(std::time(nullptr)));
-  platform->run(*window);
-  return 0;
+    auto window = std::make_unique<qv::MainWindow>(*platform);
+    if (!window->load(error, sizeof error)) {
+        std::fprintf(stderr, "quorvel: %s\n", error);
+        return 1;
+    }
+    window->start(static_cast<uint32_t>(std::time(nullptr)));
+    platform->run(*window);
+    return 0;
 }

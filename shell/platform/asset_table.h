@@ -5,9 +5,9 @@ namespace qv {
 
 // One embedded file: its path relative to assets/ and its bytes.
 struct AssetEntry {
-  const char* path;
-  const unsigned char* begin;
-  const unsigned char* end;
+    const char* path;
+    const unsigned char* begin;
+    const unsigned char* end;
 };
 
 // Every embedded file, in path order, ended by a row whose path is null.

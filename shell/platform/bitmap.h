@@ -12,22 +12,22 @@ namespace qv {
 
 // Pixels are 0x00RRGGBB, row after row, `width` pixels per row.
 struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
 
-  // Sets the size and fills with black; allocates only when the new size
-  // exceeds the capacity already held. Called at start-up, not per key.
-  void resize(int w, int h);
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Sets the size and fills with black; allocates only when the new size
+    // exceeds the capacity already held. Called at start-up, not per key.
+    void resize(int w, int h);
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // An axis-aligned rectangle in some bitmap's pixel coordinates.
 struct Rect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
 };
 
 // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, clipped
@@ -35,8 +35,8 @@ struct Rect {
 void copy_rect(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy);
 
 // The same copy, further clipped to `clip` (in dst coordinates).
-void copy_rect_clipped(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx,
-                       int dy, const Rect& clip);
+void copy_rect_clipped(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy,
+                       const Rect& clip);
 
 // dst := src, size and pixels; reuses dst's storage when it is large enough.
 void assign_bitmap(const Bitmap& src, Bitmap& dst);

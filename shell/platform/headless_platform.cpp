@@ -7,71 +7,71 @@
 namespace qv {
 
 bool HeadlessPlatform::load(char* error, size_t error_size) {
-  // Decoding needs no video or audio device.
-  return PlatformBase::load(error, error_size);
+    // Decoding needs no video or audio device.
+    return PlatformBase::load(error, error_size);
 }
 
 void HeadlessPlatform::wait_ms(int ms) {
-  if (ms <= 0) return;
-  clock_ms_ += static_cast<uint64_t>(ms);
-  update_logo(clock_ms_);
+    if (ms <= 0) return;
+    clock_ms_ += static_cast<uint64_t>(ms);
+    update_logo(clock_ms_);
 }
 
 void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
-  const DecodedCue* cue = find_cue(name);
-  if (!cue) return;
-  if (cue_count_ < kMaxLog) {
-    cue_log_[cue_count_] = cue->name;
-    cue_sync_[cue_count_] = synchronous;
-    ++cue_count_;
-  }
-  if (trace_) std::fprintf(trace_, "cue: %s\n", cue->name);
-  if (synchronous) wait_ms(cue->duration_ms);
+    const DecodedCue* cue = find_cue(name);
+    if (!cue) return;
+    if (cue_count_ < kMaxLog) {
+        cue_log_[cue_count_] = cue->name;
+        cue_sync_[cue_count_] = synchronous;
+        ++cue_count_;
+    }
+    if (trace_) std::fprintf(trace_, "cue: %s\n", cue->name);
+    if (synchronous) wait_ms(cue->duration_ms);
 }
 
 void HeadlessPlatform::note_panel(const char* name) {
-  if (panel_count_ < kMaxLog) panel_log_[panel_count_++] = name;
-  if (trace_) std::fprintf(trace_, "panel: %s\n", name);
+    if (panel_count_ < kMaxLog) panel_log_[panel_count_++] = name;
+    if (trace_) std::fprintf(trace_, "panel: %s\n", name);
 }
 
 bool HeadlessPlatform::set_clipboard_text(const char* text) {
-  const size_t length = std::strlen(text);
-  if (length >= kClipboardSize) return false;
-  std::memcpy(clipboard_, text, length + 1);
-  return true;
+    const size_t length = std::strlen(text);
+    if (length >= kClipboardSize) return false;
+    std::memcpy(clipboard_, text, length + 1);
+    return true;
 }
 
 size_t HeadlessPlatform::clipboard_text(char* out, size_t size) {
-  const size_t length = std::strlen(clipboard_);
-  if (size == 0) return length;
-  const size_t kept = length < size - 1 ? length : size - 1;
-  std::memcpy(out, clipboard_, kept);
-  out[kept] = '\0';
-  return length;
+    const size_t length = std::strlen(clipboard_);
+    if (size == 0) return length;
+    const size_t kept = length < size - 1 ? length : size - 1;
+    std::memcpy(out, clipboard_, kept);
+    out[kept] = '\0';
+    return length;
 }
 
 void HeadlessPlatform::advance(int ms, PlatformEvents& events) {
-  const uint64_t end = clock_ms_ + static_cast<uint64_t>(ms > 0 ? ms : 0);
-  while (!closed_) {
-    int next = -1;
-    for (int id = 0; id < kTimerCount; ++id) {
-      const TimerSlot& t = timer(id);
-      if (!t.enabled) continue;
-      const int in = t.due_ms > clock_ms_ ? static_cast<int>(t.due_ms - clock_ms_) : 0;
-      if (next < 0 || in < next) next = in;
+    const uint64_t end = clock_ms_ + static_cast<uint64_t>(ms > 0 ? ms : 0);
+    while (!closed_) {
+        int next = -1;
+        for (int id = 0; id < kTimerCount; ++id) {
+            const TimerSlot& t = timer(id);
+            if (!t.enabled) continue;
+            const int in = t.due_ms > clock_ms_ ? static_cast<int>(t.due_ms - clock_ms_) : 0;
+            if (next < 0 || in < next) next = in;
+        }
+        if (next < 0 || clock_ms_ + static_cast<uint64_t>(next) > end) break;
+        clock_ms_ += static_cast<uint64_t>(next);
+        update_logo(clock_ms_);
+        fire_due_timers(clock_ms_, events);
     }
-    if (next < 0 || clock_ms_ + static_cast<uint64_t>(next) > end) break;
-    clock_ms_ += static_cast<uint64_t>(next);
+    if (clock_ms_ < end) clock_ms_ = end;
     update_logo(clock_ms_);
-    fire_due_timers(clock_ms_, events);
-  }
-  if (clock_ms_ < end) clock_ms_ = end;
-  update_logo(clock_ms_);
 }
 
 void HeadlessPlatform::run(PlatformEvents& events) {
-  // Nothing arrives from outside: let the timers run until closed, bounded.
-  for (int i = 0; i < 1000 && !closed_; ++i) advance(1000, events);
+    // Nothing arrives from outside: let the timers run until closed, bounded.
+    for (int i = 0; i < 1000 && !closed_; ++i) advance(1000, events);
 }
 
 }  // namespace qv

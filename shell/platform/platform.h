@@ -7,11 +7,11 @@
 // the one user-interface thread. Nothing above this layer includes SDL.
 #pragma once
 
-#include "shell/platform/bitmap.h"
-#include "shell/platform/resources.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "shell/platform/bitmap.h"
+#include "shell/platform/resources.h"
 
 namespace qv {
 
@@ -25,112 +25,131 @@ enum class PointerImage { Animated, Blue };
 // them: the keypad's characters, ENTER, the arithmetic keys, clear, and the
 // clipboard's copy and paste (Ctrl+C, Ctrl+V).
 enum class KeyInput {
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Exponent, Point, Sign, Backspace, Enter, Add, Subtract, Multiply, Divide, Clear,
-  Copy, Paste,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Exponent,
+    Point,
+    Sign,
+    Backspace,
+    Enter,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Clear,
+    Copy,
+    Paste,
 };
 
 // Receives what the platform delivers while its event loop runs.
 class PlatformEvents {
-public:
-  virtual ~PlatformEvents() = default;
-  // A mouse button (0 left, 1 right, 2 middle) went down or up at (x, y).
-  virtual void on_mouse_press(int x, int y, int button) = 0;
-  virtual void on_mouse_release(int x, int y, int button) = 0;
-  // The pointer moved to (x, y) with no button held... or with one held.
-  virtual void on_mouse_motion(int x, int y) = 0;
-  // Timer `id` (set with set_timer) came due.
-  virtual void on_timer(int id) = 0;
-  // The window system asked the program to end (not the close key).
-  virtual void on_quit_request() = 0;
-  // A keyboard key went down or up; auto-repeat is never delivered.
-  virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
-  // Whether a left-button drag starting at window point (x, y) moves the
-  // window. Asked by the window system's hit test, before any press event:
-  // it must only look, never draw or change state.
-  virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
+  public:
+    virtual ~PlatformEvents() = default;
+    // A mouse button (0 left, 1 right, 2 middle) went down or up at (x, y).
+    virtual void on_mouse_press(int x, int y, int button) = 0;
+    virtual void on_mouse_release(int x, int y, int button) = 0;
+    // The pointer moved to (x, y) with no button held... or with one held.
+    virtual void on_mouse_motion(int x, int y) = 0;
+    // Timer `id` (set with set_timer) came due.
+    virtual void on_timer(int id) = 0;
+    // The window system asked the program to end (not the close key).
+    virtual void on_quit_request() = 0;
+    // A keyboard key went down or up; auto-repeat is never delivered.
+    virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
+    // Whether a left-button drag starting at window point (x, y) moves the
+    // window. Asked by the window system's hit test, before any press event:
+    // it must only look, never draw or change state.
+    virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
 };
 
 // A decoded sound cue.
 struct Cue {
-  const char* name = nullptr;
-  int duration_ms = 0;
+    const char* name = nullptr;
+    int duration_ms = 0;
 };
 
 // The logo animation: frames of `frame_width` side by side in one strip.
 struct Animation {
-  Bitmap strip;
-  int frame_width = 0;
-  int frame_ms = 100;
+    Bitmap strip;
+    int frame_width = 0;
+    int frame_ms = 100;
 };
 
 class Platform {
-public:
-  virtual ~Platform() = default;
+  public:
+    virtual ~Platform() = default;
 
-  // The window's own 800 x 600 bitmap that every handler draws on.
-  Bitmap& canvas() { return canvas_; }
+    // The window's own 800 x 600 bitmap that every handler draws on.
+    Bitmap& canvas() { return canvas_; }
 
-  // Decodes everything the platform itself needs (cues, pointers, icon, the
-  // logo strip, the label fonts). On failure writes a message naming the
-  // resource into `error` and returns false. Call once, before anything else.
-  virtual bool load(char* error, size_t error_size) = 0;
+    // Decodes everything the platform itself needs (cues, pointers, icon, the
+    // logo strip, the label fonts). On failure writes a message naming the
+    // resource into `error` and returns false. Call once, before anything else.
+    virtual bool load(char* error, size_t error_size) = 0;
 
-  // Makes the window visible (the headless backend does nothing).
-  virtual void show_window() = 0;
-  // Shows the canvas on screen; called after every handler.
-  virtual void present() = 0;
+    // Makes the window visible (the headless backend does nothing).
+    virtual void show_window() = 0;
+    // Shows the canvas on screen; called after every handler.
+    virtual void present() = 0;
 
-  // Milliseconds since start-up (virtual in the headless backend).
-  virtual uint64_t now_ms() = 0;
-  // Blocks for ms milliseconds: input is discarded, the window is kept alive
-  // (repainted, answering the window system) and the animations keep going;
-  // no timer handler runs.
-  virtual void wait_ms(int ms) = 0;
+    // Milliseconds since start-up (virtual in the headless backend).
+    virtual uint64_t now_ms() = 0;
+    // Blocks for ms milliseconds: input is discarded, the window is kept alive
+    // (repainted, answering the window system) and the animations keep going;
+    // no timer handler runs.
+    virtual void wait_ms(int ms) = 0;
 
-  // Plays a cue by resource name: to its end (synchronous) or starting it and
-  // returning at once. A new cue replaces one still playing. Unknown names
-  // are ignored, like a failed playback.
-  virtual void play_cue(const char* name, bool synchronous) = 0;
-  // Stops whatever cue plays.
-  virtual void stop_cue() = 0;
+    // Plays a cue by resource name: to its end (synchronous) or starting it and
+    // returning at once. A new cue replaces one still playing. Unknown names
+    // are ignored, like a failed playback.
+    virtual void play_cue(const char* name, bool synchronous) = 0;
+    // Stops whatever cue plays.
+    virtual void stop_cue() = 0;
 
-  // Installs an image in pointer slot 3 and selects it.
-  virtual void set_pointer(PointerImage image) = 0;
-  // The system pointer's show counter: hidden while below zero.
-  virtual void hide_pointer() = 0;
-  virtual void show_pointer() = 0;
+    // Installs an image in pointer slot 3 and selects it.
+    virtual void set_pointer(PointerImage image) = 0;
+    // The system pointer's show counter: hidden while below zero.
+    virtual void hide_pointer() = 0;
+    virtual void show_pointer() = 0;
 
-  // Plays the logo animation looping at (x, y), or stops it on its frame.
-  virtual void start_logo(int x, int y) = 0;
-  virtual void stop_logo() = 0;
+    // Plays the logo animation looping at (x, y), or stops it on its frame.
+    virtual void start_logo(int x, int y) = 0;
+    virtual void stop_logo() = 0;
 
-  // (Re)starts timer `id` (0..3) with `interval_ms`, or disables it.
-  virtual void set_timer(int id, int interval_ms, bool enabled) = 0;
+    // (Re)starts timer `id` (0..3) with `interval_ms`, or disables it.
+    virtual void set_timer(int id, int interval_ms, bool enabled) = 0;
 
-  // Minimises the window; is_minimised tells its state.
-  virtual void minimise() = 0;
-  virtual bool is_minimised() = 0;
+    // Minimises the window; is_minimised tells its state.
+    virtual void minimise() = 0;
+    virtual bool is_minimised() = 0;
 
-  // Runs the event loop until close() is called or the window system asks
-  // to quit. Sleeps while idle.
-  virtual void run(PlatformEvents& events) = 0;
-  // Ends the event loop after the current handler.
-  virtual void close() = 0;
+    // Runs the event loop until close() is called or the window system asks
+    // to quit. Sleeps while idle.
+    virtual void run(PlatformEvents& events) = 0;
+    // Ends the event loop after the current handler.
+    virtual void close() = 0;
 
-  // Called by the shell each time a help or alert panel is shown (the
-  // headless backend records it; the window does nothing).
-  virtual void note_panel(const char* /*name*/) {}
+    // Called by the shell each time a help or alert panel is shown (the
+    // headless backend records it; the window does nothing).
+    virtual void note_panel(const char* /*name*/) {}
 
-  // Puts `text` on the system clipboard; false when that failed.
-  virtual bool set_clipboard_text(const char* text) = 0;
-  // Copies the clipboard's text into `out` (NUL-terminated, cut to
-  // size - 1 characters) and returns the text's full length; 0 when the
-  // clipboard holds no text.
-  virtual size_t clipboard_text(char* out, size_t size) = 0;
+    // Puts `text` on the system clipboard; false when that failed.
+    virtual bool set_clipboard_text(const char* text) = 0;
+    // Copies the clipboard's text into `out` (NUL-terminated, cut to
+    // size - 1 characters) and returns the text's full length; 0 when the
+    // clipboard holds no text.
+    virtual size_t clipboard_text(char* out, size_t size) = 0;
 
-protected:
-  Bitmap canvas_;
+  protected:
+    Bitmap canvas_;
 };
 
 }  // namespace qv

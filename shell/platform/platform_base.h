@@ -2,10 +2,10 @@
 // the logo's frame clock. Backends add only their clock, screen and sound.
 #pragma once
 
-#include "shell/platform/platform.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "shell/platform/platform.h"
 
 namespace qv {
 
@@ -16,48 +16,48 @@ constexpr int kCueCount = 5;
 constexpr int kTimerCount = 4;
 
 struct DecodedCue {
-  const char* name = nullptr;
-  std::vector<uint8_t> samples;  // unsigned 8-bit mono at kCueRate
-  int duration_ms = 0;
+    const char* name = nullptr;
+    std::vector<uint8_t> samples;  // unsigned 8-bit mono at kCueRate
+    int duration_ms = 0;
 };
 constexpr int kCueRate = 8000;
 
 struct TimerSlot {
-  bool enabled = false;
-  int interval_ms = 0;
-  uint64_t due_ms = 0;
+    bool enabled = false;
+    int interval_ms = 0;
+    uint64_t due_ms = 0;
 };
 
 class PlatformBase : public Platform {
-public:
-  bool load(char* error, size_t error_size) override;
-  void start_logo(int x, int y) override;
-  void stop_logo() override;
-  void set_timer(int id, int interval_ms, bool enabled) override;
+  public:
+    bool load(char* error, size_t error_size) override;
+    void start_logo(int x, int y) override;
+    void stop_logo() override;
+    void set_timer(int id, int interval_ms, bool enabled) override;
 
-  const DecodedCue* find_cue(const char* name) const;
-  const TimerSlot& timer(int id) const { return timers_[id]; }
-  bool logo_running() const { return logo_running_; }
+    const DecodedCue* find_cue(const char* name) const;
+    const TimerSlot& timer(int id) const { return timers_[id]; }
+    bool logo_running() const { return logo_running_; }
 
-protected:
-  // Draws the logo frame due at `now` into the canvas; returns true when the
-  // frame changed (the caller then shows the logo rectangle).
-  bool update_logo(uint64_t now);
-  // Milliseconds until the next logo frame or timer is due (-1: none).
-  int next_due_in(uint64_t now, bool include_timers) const;
-  // Fires every timer due at `now`, each once, re-arming periodic ones;
-  // true when any fired.
-  bool fire_due_timers(uint64_t now, PlatformEvents& events);
-  Rect logo_rect() const { return Rect{logo_x_, logo_y_, logo_.frame_width, logo_.strip.height}; }
+  protected:
+    // Draws the logo frame due at `now` into the canvas; returns true when the
+    // frame changed (the caller then shows the logo rectangle).
+    bool update_logo(uint64_t now);
+    // Milliseconds until the next logo frame or timer is due (-1: none).
+    int next_due_in(uint64_t now, bool include_timers) const;
+    // Fires every timer due at `now`, each once, re-arming periodic ones;
+    // true when any fired.
+    bool fire_due_timers(uint64_t now, PlatformEvents& events);
+    Rect logo_rect() const { return Rect{logo_x_, logo_y_, logo_.frame_width, logo_.strip.height}; }
 
-  DecodedCue cues_[kCueCount];
-  Animation logo_;
-  bool logo_running_ = false;
-  int logo_x_ = 0;
-  int logo_y_ = 0;
-  uint64_t logo_started_ms_ = 0;
-  int logo_frame_ = -1;
-  TimerSlot timers_[kTimerCount];
+    DecodedCue cues_[kCueCount];
+    Animation logo_;
+    bool logo_running_ = false;
+    int logo_x_ = 0;
+    int logo_y_ = 0;
+    uint64_t logo_started_ms_ = 0;
+    int logo_frame_ = -1;
+    TimerSlot timers_[kTimerCount];
 };
 
 // Decodes a cue (cues/<name>.wav) to unsigned 8-bit mono samples at

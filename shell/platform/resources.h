@@ -4,16 +4,16 @@
 // pointers/<name>.png, cues in cues/<name>.wav, fonts in fonts/<file>.
 #pragma once
 
-#include "shell/platform/bitmap.h"
-
 #include <cstddef>
+
+#include "shell/platform/bitmap.h"
 
 namespace qv {
 
 // The bytes of one embedded file.
 struct ResourceBytes {
-  const unsigned char* data = nullptr;
-  size_t size = 0;
+    const unsigned char* data = nullptr;
+    size_t size = 0;
 };
 
 // Looks up an embedded file by its path under assets/, ignoring case.

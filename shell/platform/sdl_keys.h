@@ -2,9 +2,9 @@
 // modifiers, stands for which of the calculator's keys.
 #pragma once
 
-#include "shell/platform/platform.h"
-
 #include <SDL.h>
+
+#include "shell/platform/platform.h"
 
 namespace qv {
 

@@ -1,10 +1,5 @@
 #include "shell/platform/sdl_platform.h"
 
-#include "shell/platform/display_scale.h"
-#include "shell/platform/platform_base.h"
-#include "shell/platform/sdl_keys.h"
-#include "shell/platform/sdl_image_util.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "shell/platform/display_scale.h"
+#include "shell/platform/platform_base.h"
+#include "shell/platform/sdl_image_util.h"
+#include "shell/platform/sdl_keys.h"
 
 namespace qv {
 
@@ -22,372 +22,388 @@ constexpr int kPointerSize = 32;
 
 // Decodes an RGBA PNG (pointers, icon) into an SDL surface; null on failure.
 SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t error_size) {
-  ResourceBytes bytes;
-  if (!find_named_asset(folder, name, ".png", bytes)) {
-    std::snprintf(error, error_size, "resource \"%s\" not found (%s/%s.png)", name, folder, name);
-    return nullptr;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
-  SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
-  if (!rgba) std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name, SDL_GetError());
-  return rgba;
+    ResourceBytes bytes;
+    if (!find_named_asset(folder, name, ".png", bytes)) {
+        std::snprintf(error, error_size, "resource \"%s\" not found (%s/%s.png)", name, folder,
+                      name);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    SDL_Surface* rgba =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba)
+        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name,
+                      SDL_GetError());
+    return rgba;
 }
 
 class SdlPlatform : public PlatformBase {
-public:
-  SdlPlatform(SDL_Window* window, int scale) : window_(window), scale_(scale) {
-    std::memset(held_keys_, -1, sizeof held_keys_);
-    SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
-  }
-  ~SdlPlatform() override {
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    for (SDL_Cursor* c : animated_) SDL_FreeCursor(c);
-    if (blue_) SDL_FreeCursor(blue_);
-    if (canvas_view_) SDL_FreeSurface(canvas_view_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-
-  bool load(char* error, size_t error_size) override {
-    if (!PlatformBase::load(error, error_size)) return false;
-    canvas_view_ = SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels.data(), canvas_.width, canvas_.height,
-                                                      32, canvas_.width * 4, SDL_PIXELFORMAT_XRGB8888);
-    if (!canvas_view_) {
-      std::snprintf(error, error_size, "cannot wrap the canvas: %s", SDL_GetError());
-      return false;
+  public:
+    SdlPlatform(SDL_Window* window, int scale) : window_(window), scale_(scale) {
+        std::memset(held_keys_, -1, sizeof held_keys_);
+        SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
     }
-    SDL_Surface* icon = load_rgba("skin", "qv_icon", error, error_size);
-    if (!icon) return false;
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-    if (!load_pointers(error, error_size)) return false;
-    open_audio();
-    return true;
-  }
-
-  void show_window() override {
-    SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
-    present();
-  }
-
-  void present() override { present_rect(Rect{0, 0, canvas_.width, canvas_.height}); }
-
-  uint64_t now_ms() override { return SDL_GetTicks64(); }
-
-  void wait_ms(int ms) override {
-    const uint64_t end = now_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);
-    present();
-    for (;;) {
-      const uint64_t now = now_ms();
-      if (now >= end) break;
-      int timeout = static_cast<int>(end - now);
-      const int anim = next_animation_in(now);
-      if (anim >= 0 && anim < timeout) timeout = anim;
-      SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, timeout > 0 ? timeout : 1)) {
-        do handle_passive(e);
-        while (SDL_PollEvent(&e));
-      }
-      animate(now_ms());
+    ~SdlPlatform() override {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        for (SDL_Cursor* c : animated_) SDL_FreeCursor(c);
+        if (blue_) SDL_FreeCursor(blue_);
+        if (canvas_view_) SDL_FreeSurface(canvas_view_);
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
     }
-    // Input that arrived meanwhile is dropped, except button releases: the
-    // key that got the press (e.g. minimise, held through its cue) still
-    // gets its release afterwards, so no key stays captured.
-    for (int i = 0; i < held_release_count_; ++i) SDL_PushEvent(&held_releases_[i]);
-    held_release_count_ = 0;
-  }
 
-  void play_cue(const char* name, bool synchronous) override {
-    const DecodedCue* cue = find_cue(name);
-    if (!cue) return;
-    if (audio_) {
-      SDL_ClearQueuedAudio(audio_);
-      SDL_QueueAudio(audio_, cue->samples.data(), static_cast<Uint32>(cue->samples.size()));
-      SDL_PauseAudioDevice(audio_, 0);
-      audio_running_ = true;
+    bool load(char* error, size_t error_size) override {
+        if (!PlatformBase::load(error, error_size)) return false;
+        canvas_view_ =
+            SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels.data(), canvas_.width, canvas_.height,
+                                               32, canvas_.width * 4, SDL_PIXELFORMAT_XRGB8888);
+        if (!canvas_view_) {
+            std::snprintf(error, error_size, "cannot wrap the canvas: %s", SDL_GetError());
+            return false;
+        }
+        SDL_Surface* icon = load_rgba("skin", "qv_icon", error, error_size);
+        if (!icon) return false;
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+        if (!load_pointers(error, error_size)) return false;
+        open_audio();
+        return true;
     }
-    if (synchronous) {
-      wait_ms(cue->duration_ms);
-      pause_audio_when_drained();
-    }
-  }
 
-  void stop_cue() override {
-    if (!audio_) return;
-    SDL_ClearQueuedAudio(audio_);
-    SDL_PauseAudioDevice(audio_, 1);
-    audio_running_ = false;
-  }
-
-  void set_pointer(PointerImage image) override {
-    pointer_ = image;
-    pointer_frame_ = 0;
-    pointer_started_ = now_ms();
-    // A display without colour cursors has neither image: the system pointer stays.
-    SDL_Cursor* cursor = image == PointerImage::Blue ? blue_ : animated_.empty() ? nullptr : animated_[0];
-    if (cursor) SDL_SetCursor(cursor);
-  }
-  void hide_pointer() override {
-    --pointer_counter_;
-    SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
-  }
-  void show_pointer() override {
-    ++pointer_counter_;
-    SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
-  }
-
-  void minimise() override { SDL_MinimizeWindow(window_); }
-  bool is_minimised() override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
-  void close() override { closed_ = true; }
-
-  bool set_clipboard_text(const char* text) override { return SDL_SetClipboardText(text) == 0; }
-
-  size_t clipboard_text(char* out, size_t size) override {
-    if (size > 0) out[0] = '\0';
-    if (!SDL_HasClipboardText()) return 0;
-    char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
-    if (!text) return 0;
-    const size_t length = std::strlen(text);
-    if (size > 0) {
-      const size_t kept = length < size - 1 ? length : size - 1;
-      std::memcpy(out, text, kept);
-      out[kept] = '\0';
-    }
-    SDL_free(text);
-    return length;
-  }
-
-  void run(PlatformEvents& events) override {
-    events_ = &events;
-    while (!closed_) {
-      if (quit_seen_) {  // asked during a blocking wait
-        quit_seen_ = false;
-        events.on_quit_request();
-        continue;
-      }
-      fire_due_timers(now_ms(), events);  // a timer that draws presents itself
-      if (closed_) break;
-      animate(now_ms());
-      const int timeout = next_due_in(now_ms(), true);
-      const int pointer_in = next_animation_in(now_ms());
-      int wait = timeout;
-      if (pointer_in >= 0 && (wait < 0 || pointer_in < wait)) wait = pointer_in;
-      SDL_Event e;
-      const int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait > 0 ? wait : 1);
-      if (!got) continue;
-      do dispatch(e, events);
-      while (!closed_ && SDL_PollEvent(&e));
-    }
-    stop_cue();
-    events_ = nullptr;
-  }
-
-private:
-  // The window system's hit test: a press outside the keys drags the window.
-  static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* area, void* data) {
-    auto* self = static_cast<SdlPlatform*>(data);
-    if (!self->events_) return SDL_HITTEST_NORMAL;
-    const bool drag = self->events_->is_drag_area(area->x / self->scale_, area->y / self->scale_);
-    return drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
-  }
-
-  bool load_pointers(char* error, size_t error_size) {
-    SDL_Surface* strip = load_rgba("pointers", "rc_qvcursor", error, error_size);
-    if (!strip) return false;
-    for (int x = 0; x + kPointerSize <= strip->w; x += kPointerSize) {
-      SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kPointerSize, kPointerSize, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Rect from{x, 0, kPointerSize, kPointerSize};
-      SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(strip, &from, frame, nullptr);
-      SDL_Cursor* cursor = SDL_CreateColorCursor(frame, 0, 0);
-      SDL_FreeSurface(frame);
-      if (cursor) animated_.push_back(cursor);
-    }
-    SDL_FreeSurface(strip);
-    SDL_Surface* blue = load_rgba("pointers", "rc_qvcurblue", error, error_size);
-    if (!blue) return false;
-    blue_ = SDL_CreateColorCursor(blue, 0, 0);
-    SDL_FreeSurface(blue);
-    if (animated_.empty() || !blue_) {
-      // A display without colour cursors keeps the system pointer.
-      std::fprintf(stderr, "quorvel: colour pointers unavailable: %s\n", SDL_GetError());
-    }
-    return true;
-  }
-
-  // An idle device would keep its mixing thread busy: pause it once the
-  // queue has played out.
-  void pause_audio_when_drained() {
-    if (audio_running_ && SDL_GetQueuedAudioSize(audio_) == 0) {
-      SDL_PauseAudioDevice(audio_, 1);
-      audio_running_ = false;
-    }
-  }
-
-  void open_audio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // play silently
-    SDL_AudioSpec want{};
-    want.freq = kCueRate;
-    want.format = AUDIO_U8;
-    want.channels = 1;
-    want.samples = 512;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  }
-
-  void present_rect(const Rect& r) {
-    SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (!screen) return;
-    SDL_Rect area{r.x, r.y, r.w, r.h};
-    if (scale_ == 1) {
-      SDL_BlitSurface(canvas_view_, &area, screen, &area);
-      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
-      return;
-    }
-    // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
-    SDL_Rect scaled{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
-    SDL_BlitScaled(canvas_view_, &area, screen, &scaled);
-    SDL_UpdateWindowSurfaceRects(window_, &scaled, 1);
-  }
-
-  int next_animation_in(uint64_t now) const {
-    int best = next_due_in(now, false);
-    if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
-      const int in = kPointerFrameMs - static_cast<int>((now - pointer_started_) % kPointerFrameMs);
-      if (best < 0 || in < best) best = in;
-    }
-    return best;
-  }
-
-  void animate(uint64_t now) {
-    pause_audio_when_drained();
-    if (update_logo(now)) present_rect(logo_rect());
-    if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
-      const size_t frame = static_cast<size_t>((now - pointer_started_) / kPointerFrameMs) % animated_.size();
-      if (frame != pointer_frame_) {
-        pointer_frame_ = frame;
-        SDL_SetCursor(animated_[frame]);
-      }
-    }
-  }
-
-  // Events during a blocking wait: repaint, remember a quit and the button
-  // releases; drop the rest of the input.
-  void handle_passive(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) quit_seen_ = true;
-    if ((e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYUP) && held_release_count_ < kHeldReleases)
-      held_releases_[held_release_count_++] = e;
-    if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
-  }
-
-  void repaint_on(Uint8 window_event) {
-    // The canvas is the window as last drawn: an expose shows it again.
-    if (window_event == SDL_WINDOWEVENT_EXPOSED || window_event == SDL_WINDOWEVENT_RESTORED ||
-        window_event == SDL_WINDOWEVENT_SHOWN || window_event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      present();
-  }
-
-  void dispatch(const SDL_Event& e, PlatformEvents& events) {
-    switch (e.type) {
-      case SDL_QUIT:
-        events.on_quit_request();
-        break;
-      case SDL_WINDOWEVENT:
-        repaint_on(e.window.event);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                           : e.button.button == SDL_BUTTON_RIGHT ? 1
-                           : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                 : -1;
-        if (button < 0) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-          events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
-        else
-          events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
+    void show_window() override {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
         present();
-        break;
-      }
-      case SDL_MOUSEMOTION:
-        events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
+    }
+
+    void present() override { present_rect(Rect{0, 0, canvas_.width, canvas_.height}); }
+
+    uint64_t now_ms() override { return SDL_GetTicks64(); }
+
+    void wait_ms(int ms) override {
+        const uint64_t end = now_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);
         present();
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (dispatch_key(e.key, events)) present();
-        break;
-      default:
-        break;
+        for (;;) {
+            const uint64_t now = now_ms();
+            if (now >= end) break;
+            int timeout = static_cast<int>(end - now);
+            const int anim = next_animation_in(now);
+            if (anim >= 0 && anim < timeout) timeout = anim;
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, timeout > 0 ? timeout : 1)) {
+                do handle_passive(e);
+                while (SDL_PollEvent(&e));
+            }
+            animate(now_ms());
+        }
+        // Input that arrived meanwhile is dropped, except button releases: the
+        // key that got the press (e.g. minimise, held through its cue) still
+        // gets its release afterwards, so no key stays captured.
+        for (int i = 0; i < held_release_count_; ++i) SDL_PushEvent(&held_releases_[i]);
+        held_release_count_ = 0;
     }
-  }
 
-  // A key-up goes out as the key its key-down was read as (the modifiers
-  // may have changed in between); repeats and unpaired key-ups are dropped.
-  bool dispatch_key(const SDL_KeyboardEvent& k, PlatformEvents& events) {
-    const SDL_Scancode code = k.keysym.scancode;
-    if (code < 0 || code >= SDL_NUM_SCANCODES) return false;
-    if (k.type == SDL_KEYDOWN) {
-      KeyInput key;
-      if (k.repeat || held_keys_[code] >= 0 || !map_sdl_key(k.keysym.sym, k.keysym.mod, key)) return false;
-      held_keys_[code] = static_cast<signed char>(key);
-      events.on_key(key, true);
-      return true;
+    void play_cue(const char* name, bool synchronous) override {
+        const DecodedCue* cue = find_cue(name);
+        if (!cue) return;
+        if (audio_) {
+            SDL_ClearQueuedAudio(audio_);
+            SDL_QueueAudio(audio_, cue->samples.data(), static_cast<Uint32>(cue->samples.size()));
+            SDL_PauseAudioDevice(audio_, 0);
+            audio_running_ = true;
+        }
+        if (synchronous) {
+            wait_ms(cue->duration_ms);
+            pause_audio_when_drained();
+        }
     }
-    if (held_keys_[code] < 0) return false;
-    const KeyInput key = static_cast<KeyInput>(held_keys_[code]);
-    held_keys_[code] = -1;
-    events.on_key(key, false);
-    return true;
-  }
 
-  SDL_Window* window_;
-  int scale_ = 1;
-  PlatformEvents* events_ = nullptr;  // while run() runs
-  signed char held_keys_[SDL_NUM_SCANCODES];
-  SDL_Surface* canvas_view_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;
-  bool audio_running_ = false;
-  std::vector<SDL_Cursor*> animated_;
-  SDL_Cursor* blue_ = nullptr;
-  PointerImage pointer_ = PointerImage::Animated;
-  size_t pointer_frame_ = 0;
-  uint64_t pointer_started_ = 0;
-  int pointer_counter_ = 0;
-  bool closed_ = false;
-  bool quit_seen_ = false;
-  static constexpr int kHeldReleases = 8;
-  SDL_Event held_releases_[kHeldReleases];
-  int held_release_count_ = 0;
+    void stop_cue() override {
+        if (!audio_) return;
+        SDL_ClearQueuedAudio(audio_);
+        SDL_PauseAudioDevice(audio_, 1);
+        audio_running_ = false;
+    }
+
+    void set_pointer(PointerImage image) override {
+        pointer_ = image;
+        pointer_frame_ = 0;
+        pointer_started_ = now_ms();
+        // A display without colour cursors has neither image: the system pointer stays.
+        SDL_Cursor* cursor = image == PointerImage::Blue ? blue_
+                             : animated_.empty()         ? nullptr
+                                                         : animated_[0];
+        if (cursor) SDL_SetCursor(cursor);
+    }
+    void hide_pointer() override {
+        --pointer_counter_;
+        SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    }
+    void show_pointer() override {
+        ++pointer_counter_;
+        SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void minimise() override { SDL_MinimizeWindow(window_); }
+    bool is_minimised() override {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    }
+    void close() override { closed_ = true; }
+
+    bool set_clipboard_text(const char* text) override { return SDL_SetClipboardText(text) == 0; }
+
+    size_t clipboard_text(char* out, size_t size) override {
+        if (size > 0) out[0] = '\0';
+        if (!SDL_HasClipboardText()) return 0;
+        char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
+        if (!text) return 0;
+        const size_t length = std::strlen(text);
+        if (size > 0) {
+            const size_t kept = length < size - 1 ? length : size - 1;
+            std::memcpy(out, text, kept);
+            out[kept] = '\0';
+        }
+        SDL_free(text);
+        return length;
+    }
+
+    void run(PlatformEvents& events) override {
+        events_ = &events;
+        while (!closed_) {
+            if (quit_seen_) {  // asked during a blocking wait
+                quit_seen_ = false;
+                events.on_quit_request();
+                continue;
+            }
+            fire_due_timers(now_ms(), events);  // a timer that draws presents itself
+            if (closed_) break;
+            animate(now_ms());
+            const int timeout = next_due_in(now_ms(), true);
+            const int pointer_in = next_animation_in(now_ms());
+            int wait = timeout;
+            if (pointer_in >= 0 && (wait < 0 || pointer_in < wait)) wait = pointer_in;
+            SDL_Event e;
+            const int got =
+                wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait > 0 ? wait : 1);
+            if (!got) continue;
+            do dispatch(e, events);
+            while (!closed_ && SDL_PollEvent(&e));
+        }
+        stop_cue();
+        events_ = nullptr;
+    }
+
+  private:
+    // The window system's hit test: a press outside the keys drags the window.
+    static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* area, void* data) {
+        auto* self = static_cast<SdlPlatform*>(data);
+        if (!self->events_) return SDL_HITTEST_NORMAL;
+        const bool drag =
+            self->events_->is_drag_area(area->x / self->scale_, area->y / self->scale_);
+        return drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    }
+
+    bool load_pointers(char* error, size_t error_size) {
+        SDL_Surface* strip = load_rgba("pointers", "rc_qvcursor", error, error_size);
+        if (!strip) return false;
+        for (int x = 0; x + kPointerSize <= strip->w; x += kPointerSize) {
+            SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, kPointerSize, kPointerSize, 32,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            SDL_Rect from{x, 0, kPointerSize, kPointerSize};
+            SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(strip, &from, frame, nullptr);
+            SDL_Cursor* cursor = SDL_CreateColorCursor(frame, 0, 0);
+            SDL_FreeSurface(frame);
+            if (cursor) animated_.push_back(cursor);
+        }
+        SDL_FreeSurface(strip);
+        SDL_Surface* blue = load_rgba("pointers", "rc_qvcurblue", error, error_size);
+        if (!blue) return false;
+        blue_ = SDL_CreateColorCursor(blue, 0, 0);
+        SDL_FreeSurface(blue);
+        if (animated_.empty() || !blue_) {
+            // A display without colour cursors keeps the system pointer.
+            std::fprintf(stderr, "quorvel: colour pointers unavailable: %s\n", SDL_GetError());
+        }
+        return true;
+    }
+
+    // An idle device would keep its mixing thread busy: pause it once the
+    // queue has played out.
+    void pause_audio_when_drained() {
+        if (audio_running_ && SDL_GetQueuedAudioSize(audio_) == 0) {
+            SDL_PauseAudioDevice(audio_, 1);
+            audio_running_ = false;
+        }
+    }
+
+    void open_audio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // play silently
+        SDL_AudioSpec want{};
+        want.freq = kCueRate;
+        want.format = AUDIO_U8;
+        want.channels = 1;
+        want.samples = 512;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+
+    void present_rect(const Rect& r) {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_);
+        if (!screen) return;
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        if (scale_ == 1) {
+            SDL_BlitSurface(canvas_view_, &area, screen, &area);
+            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+            return;
+        }
+        // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
+        SDL_Rect scaled{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
+        SDL_BlitScaled(canvas_view_, &area, screen, &scaled);
+        SDL_UpdateWindowSurfaceRects(window_, &scaled, 1);
+    }
+
+    int next_animation_in(uint64_t now) const {
+        int best = next_due_in(now, false);
+        if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
+            const int in =
+                kPointerFrameMs - static_cast<int>((now - pointer_started_) % kPointerFrameMs);
+            if (best < 0 || in < best) best = in;
+        }
+        return best;
+    }
+
+    void animate(uint64_t now) {
+        pause_audio_when_drained();
+        if (update_logo(now)) present_rect(logo_rect());
+        if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
+            const size_t frame =
+                static_cast<size_t>((now - pointer_started_) / kPointerFrameMs) % animated_.size();
+            if (frame != pointer_frame_) {
+                pointer_frame_ = frame;
+                SDL_SetCursor(animated_[frame]);
+            }
+        }
+    }
+
+    // Events during a blocking wait: repaint, remember a quit and the button
+    // releases; drop the rest of the input.
+    void handle_passive(const SDL_Event& e) {
+        if (e.type == SDL_QUIT) quit_seen_ = true;
+        if ((e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYUP) &&
+            held_release_count_ < kHeldReleases)
+            held_releases_[held_release_count_++] = e;
+        if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
+    }
+
+    void repaint_on(Uint8 window_event) {
+        // The canvas is the window as last drawn: an expose shows it again.
+        if (window_event == SDL_WINDOWEVENT_EXPOSED || window_event == SDL_WINDOWEVENT_RESTORED ||
+            window_event == SDL_WINDOWEVENT_SHOWN || window_event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            present();
+    }
+
+    void dispatch(const SDL_Event& e, PlatformEvents& events) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.on_quit_request();
+                break;
+            case SDL_WINDOWEVENT:
+                repaint_on(e.window.event);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                                   : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                          : -1;
+                if (button < 0) break;
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
+                else
+                    events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
+                present();
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
+                present();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (dispatch_key(e.key, events)) present();
+                break;
+            default:
+                break;
+        }
+    }
+
+    // A key-up goes out as the key its key-down was read as (the modifiers
+    // may have changed in between); repeats and unpaired key-ups are dropped.
+    bool dispatch_key(const SDL_KeyboardEvent& k, PlatformEvents& events) {
+        const SDL_Scancode code = k.keysym.scancode;
+        if (code < 0 || code >= SDL_NUM_SCANCODES) return false;
+        if (k.type == SDL_KEYDOWN) {
+            KeyInput key;
+            if (k.repeat || held_keys_[code] >= 0 || !map_sdl_key(k.keysym.sym, k.keysym.mod, key))
+                return false;
+            held_keys_[code] = static_cast<signed char>(key);
+            events.on_key(key, true);
+            return true;
+        }
+        if (held_keys_[code] < 0) return false;
+        const KeyInput key = static_cast<KeyInput>(held_keys_[code]);
+        held_keys_[code] = -1;
+        events.on_key(key, false);
+        return true;
+    }
+
+    SDL_Window* window_;
+    int scale_ = 1;
+    PlatformEvents* events_ = nullptr;  // while run() runs
+    signed char held_keys_[SDL_NUM_SCANCODES];
+    SDL_Surface* canvas_view_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    bool audio_running_ = false;
+    std::vector<SDL_Cursor*> animated_;
+    SDL_Cursor* blue_ = nullptr;
+    PointerImage pointer_ = PointerImage::Animated;
+    size_t pointer_frame_ = 0;
+    uint64_t pointer_started_ = 0;
+    int pointer_counter_ = 0;
+    bool closed_ = false;
+    bool quit_seen_ = false;
+    static constexpr int kHeldReleases = 8;
+    SDL_Event held_releases_[kHeldReleases];
+    int held_release_count_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The window surface is updated in small rectangles; the native (shared
-  // memory) framebuffer does that without a GPU or software-GL renderer.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-    std::snprintf(error, error_size, "cannot start the display: %s", SDL_GetError());
-    return nullptr;
-  }
-  float dpi = 0;
-  SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
-  SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int scale = choose_display_scale(std::getenv("QUORVEL_SCALE"), dpi, usable.w, usable.h);
-  SDL_Window* window = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kWindowWidth * scale, kWindowHeight * scale,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
-  if (!window) {
-    std::snprintf(error, error_size, "cannot create the window: %s", SDL_GetError());
-    SDL_Quit();
-    return nullptr;
-  }
-  return std::make_unique<SdlPlatform>(window, scale);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window surface is updated in small rectangles; the native (shared
+    // memory) framebuffer does that without a GPU or software-GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::snprintf(error, error_size, "cannot start the display: %s", SDL_GetError());
+        return nullptr;
+    }
+    float dpi = 0;
+    SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
+    SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale = choose_display_scale(std::getenv("QUORVEL_SCALE"), dpi, usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWindowWidth * scale, kWindowHeight * scale,
+                                          SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!window) {
+        std::snprintf(error, error_size, "cannot create the window: %s", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlPlatform>(window, scale);
 }
 
 }  // namespace qv

@@ -3,9 +3,9 @@
 // SDL audio for the cues and SDL colour cursors for the pointers.
 #pragma once
 
-#include "shell/platform/platform.h"
-
 #include <memory>
+
+#include "shell/platform/platform.h"
 
 namespace qv {
 

@@ -39,7 +39,8 @@ const KeyCase kCases[] = {
     // grads and radians
     {"angle angle 1 0 0 sin", "1", 0, nullptr},
     {"angle angle 1 atan", "50", 0, nullptr},
-    {"angle angle angle 1 atan", "0.7853981633974483096156608458198757210492923498437764552437", 55, nullptr},
+    {"angle angle angle 1 atan", "0.7853981633974483096156608458198757210492923498437764552437", 55,
+     nullptr},
     // hyperbolic: no units
     {"angle 1 sinh", "1.175201193643801456882381850595600815155717981334095870229", 55, nullptr},
     {"1 asinh", "0.8813735870195430252326093249797923090281603282616354107532", 55, nullptr},

@@ -63,9 +63,10 @@ inline bool valid_record(const BcdNumber& a) {
 // The extreme and ordinary arguments of the totality tests.
 inline std::vector<BcdNumber> extreme_arguments() {
     std::vector<BcdNumber> v = {kMaxPos, kMaxNeg, kOne, kMinusOne, kZero, kHalf, kMax999};
-    for (const char* t : {"1e-9999", "-1e-9999", "9.999e-9999", "1e9999", "-1e9999", "5e4999",
-                          "-5e4999", "1e-5000", "23025", "-23025", "23026", "-23026", "1e-58",
-                          "-1e-58", "0.999999999", "1.000000001", "30", "1e10", "-7", "2.5e-30"})
+    for (const char* t :
+         {"1e-9999",     "-1e-9999",    "9.999e-9999", "1e9999", "-1e9999", "5e4999", "-5e4999",
+          "1e-5000",     "23025",       "-23025",      "23026",  "-23026",  "1e-58",  "-1e-58",
+          "0.999999999", "1.000000001", "30",          "1e10",   "-7",      "2.5e-30"})
         v.push_back(num(t));
     return v;
 }

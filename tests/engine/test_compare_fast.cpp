@@ -31,7 +31,7 @@ void set_digit(BcdNumber& r, int i, int d) {
 }
 
 class NearEqual {
-public:
+  public:
     explicit NearEqual(unsigned seed) : rng_(seed) {}
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -51,9 +51,12 @@ public:
 
     int exponent() {
         switch (pick(0, 3)) {
-            case 0: return pick(-9999, -9930);
-            case 1: return pick(9990, 9999);
-            default: return pick(-60, 60);
+            case 0:
+                return pick(-9999, -9930);
+            case 1:
+                return pick(9990, 9999);
+            default:
+                return pick(-60, 60);
         }
     }
 
@@ -66,8 +69,11 @@ public:
         set_exponent(a, exponent());
         b = a;
         switch (pick(0, 3)) {
-            case 0: break;
-            case 1: set_digit(b, kBcdDigits - 1 - pick(0, 3), pick(0, 9)); break;
+            case 0:
+                break;
+            case 1:
+                set_digit(b, kBcdDigits - 1 - pick(0, 3), pick(0, 9));
+                break;
             default: {
                 mantissa(b);
                 int e = bcd_exponent(a) + pick(-2, 2);
@@ -80,7 +86,7 @@ public:
         if (pick(0, 80) == 0) b.mant[0] = 0;  // zero by its first byte alone
     }
 
-private:
+  private:
     std::mt19937 rng_;
 };
 
@@ -89,7 +95,8 @@ private:
 TEST(CompareFast, SignsOfKnownPairs) {
     using bcd_test::num;
     const std::string nines = "0." + std::string(58, '9');
-    const std::string ones = "1e-9999", twos = "1.000000000000000000000000000000000000000000000000000000001e-9999";
+    const std::string ones = "1e-9999",
+                      twos = "1.000000000000000000000000000000000000000000000000000000001e-9999";
     struct Case {
         BcdNumber a, b;
         int expected;
@@ -97,14 +104,16 @@ TEST(CompareFast, SignsOfKnownPairs) {
         {num("1"), num(nines.c_str()), 0},  // the difference leaves the frame
         {num("-1"), num(("-" + nines).c_str()), 0},
         {num(ones.c_str()), num(twos.c_str()), 0},  // the difference is below 10^-9999
-        {num("1e-9940"), num("1.000000000000000000000000000000000000000000000000000000001e-9940"), -1},
+        {num("1e-9940"), num("1.000000000000000000000000000000000000000000000000000000001e-9940"),
+         -1},
         {num("2"), num("1.99"), 1},
         {num("-5e3"), num("4e1"), -1},
         {kZero, num("-3"), 1},
         {num("7"), num("7"), 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(bcd_cmp(c.a, c.b), c.expected) << bcd_test::text(c.a) << " vs " << bcd_test::text(c.b);
+        EXPECT_EQ(bcd_cmp(c.a, c.b), c.expected)
+            << bcd_test::text(c.a) << " vs " << bcd_test::text(c.b);
         EXPECT_EQ(reference_cmp(c.a, c.b), c.expected);
     }
 }
@@ -117,7 +126,8 @@ TEST(CompareFast, AgreesWithTheSubtractionOnNearEqualOperands) {
         gen.pair(a, b);
         const int fast = bcd_cmp(a, b);
         ASSERT_EQ(fast, reference_cmp(a, b)) << bcd_test::text(a) << " vs " << bcd_test::text(b);
-        ASSERT_EQ(bcd_cmp(b, a), reference_cmp(b, a)) << bcd_test::text(b) << " vs " << bcd_test::text(a);
+        ASSERT_EQ(bcd_cmp(b, a), reference_cmp(b, a))
+            << bcd_test::text(b) << " vs " << bcd_test::text(a);
         equal += fast == 0;
     }
     EXPECT_GT(equal, 1000);  // the generator reaches the equality boundary

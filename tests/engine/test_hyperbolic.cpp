@@ -29,22 +29,28 @@ const char* const kAtanhHalf = "+5.493061443340548456976226184612628523237452789
 const char* const kAcosh2 = "+1.316957896924816708625046347307968444026981971467516479768E+0000";
 
 TEST(Hyperbolic, DirectFunctionsWorkedValues) {
-    check_cases(bcd_sinh, {
-        {"0", kZeroText.c_str(), 0x00},
-        {"1", "+1.175201193643801456882381850595600815155717981334095870230E+0000", 0x00},
-        {"1e-10", "+1.000000000000000000001666666666666666666667500003500000000E-0010", 0x40},
-        {"25000", kHalfMaxText.c_str(), 0x00},
-        {"-25000", nt('-', "5", 9999).c_str(), 0x80},
-    });
-    check_cases(bcd_cosh, {
-        {"0", kOneText.c_str(), 0x00},
-        {"1", "+1.543080634815243778477905620757061682601529112365863704737E+0000", 0x00},
-        {"-25000", kHalfMaxText.c_str(), 0x00},
-    });
-    check_cases(bcd_tanh, {
-        {"0", kZeroText.c_str(), 0x00},
-        {"1", "+7.615941559557648881194582826047935904127685972579365515969E-0001", 0x40},
-    });
+    check_cases(
+        bcd_sinh,
+        {
+            {"0", kZeroText.c_str(), 0x00},
+            {"1", "+1.175201193643801456882381850595600815155717981334095870230E+0000", 0x00},
+            {"1e-10", "+1.000000000000000000001666666666666666666667500003500000000E-0010", 0x40},
+            {"25000", kHalfMaxText.c_str(), 0x00},
+            {"-25000", nt('-', "5", 9999).c_str(), 0x80},
+        });
+    check_cases(
+        bcd_cosh,
+        {
+            {"0", kOneText.c_str(), 0x00},
+            {"1", "+1.543080634815243778477905620757061682601529112365863704737E+0000", 0x00},
+            {"-25000", kHalfMaxText.c_str(), 0x00},
+        });
+    check_cases(
+        bcd_tanh,
+        {
+            {"0", kZeroText.c_str(), 0x00},
+            {"1", "+7.615941559557648881194582826047935904127685972579365515969E-0001", 0x40},
+        });
     check_cases(bcd_sech, {{"0", kOneText.c_str(), 0x00}, {"25000", kZeroText.c_str(), 0x00}});
     check_cases(bcd_csch, {{"0", kMaxText.c_str(), 0x20}, {"-25000", kZeroText.c_str(), 0x00}});
     check_cases(bcd_coth, {{"0", kMaxText.c_str(), 0x20}});
@@ -52,38 +58,44 @@ TEST(Hyperbolic, DirectFunctionsWorkedValues) {
 
 TEST(Hyperbolic, InverseFunctionsWorkedValues) {
     check_cases(bcd_acosh, {
-        {"1", kZeroText.c_str(), 0x00},
-        {"0.5", kZeroText.c_str(), 0x02},
-        {"2", kAcosh2, 0x00},
-    });
-    check_cases(bcd_atanh, {
-        {"0.5", kAtanhHalf, 0x40},
-        {"-0.5", "-5.493061443340548456976226184612628523237452789113747258670E-0001", 0xC0},
-        {"1", kZeroText.c_str(), 0x02},
-        {"-1", kZeroText.c_str(), 0x02},
-        {"2", kZeroText.c_str(), 0x02},
-    });
+                               {"1", kZeroText.c_str(), 0x00},
+                               {"0.5", kZeroText.c_str(), 0x02},
+                               {"2", kAcosh2, 0x00},
+                           });
+    check_cases(
+        bcd_atanh,
+        {
+            {"0.5", kAtanhHalf, 0x40},
+            {"-0.5", "-5.493061443340548456976226184612628523237452789113747258670E-0001", 0xC0},
+            {"1", kZeroText.c_str(), 0x02},
+            {"-1", kZeroText.c_str(), 0x02},
+            {"2", kZeroText.c_str(), 0x02},
+        });
     check_cases(bcd_acoth, {
-        {"2", kAtanhHalf, 0x40},
-        {"1", kZeroText.c_str(), 0x02},
-        {"0.5", kZeroText.c_str(), 0x02},
-        {"-1", kZeroText.c_str(), 0x02},
-    });
+                               {"2", kAtanhHalf, 0x40},
+                               {"1", kZeroText.c_str(), 0x02},
+                               {"0.5", kZeroText.c_str(), 0x02},
+                               {"-1", kZeroText.c_str(), 0x02},
+                           });
     check_cases(bcd_asech, {
-        {"1", kZeroText.c_str(), 0x00},
-        {"0.5", kAcosh2, 0x00},
-        {"0", kZeroText.c_str(), 0x02},
-        {"-0.5", kZeroText.c_str(), 0x02},
-        {"2", kZeroText.c_str(), 0x02},
-    });
-    check_cases(bcd_acsch, {
-        {"0", kMaxText.c_str(), 0x20},
-        {"1", "+8.813735870195430252326093249797923090281603282616354107530E-0001", 0x40},
-    });
-    check_cases(bcd_asinh, {
-        {"0", kZeroText.c_str(), 0x00},
-        {"1e-30", "+9.999999999999999999999999999995000000000000000000000000000E-0031", 0x40},
-    });
+                               {"1", kZeroText.c_str(), 0x00},
+                               {"0.5", kAcosh2, 0x00},
+                               {"0", kZeroText.c_str(), 0x02},
+                               {"-0.5", kZeroText.c_str(), 0x02},
+                               {"2", kZeroText.c_str(), 0x02},
+                           });
+    check_cases(
+        bcd_acsch,
+        {
+            {"0", kMaxText.c_str(), 0x20},
+            {"1", "+8.813735870195430252326093249797923090281603282616354107530E-0001", 0x40},
+        });
+    check_cases(
+        bcd_asinh,
+        {
+            {"0", kZeroText.c_str(), 0x00},
+            {"1e-30", "+9.999999999999999999999999999995000000000000000000000000000E-0031", 0x40},
+        });
 }
 
 TEST(Hyperbolic, SinhAndTanhAreOddToTheLastDigit) {
@@ -109,11 +121,11 @@ TEST(Hyperbolic, TanhAndCothReachTheirLimitsForLargeArguments) {
         const char* arg;
         const std::string& want;
     } cases[] = {
-        {bcd_tanh, "100", kOneText},         {bcd_tanh, "23023", kOneText},
-        {bcd_tanh, "23024", kOneText},       {bcd_tanh, "-23024", kMinusOneText},
-        {bcd_tanh, "1e9999", kOneText},      {bcd_tanh, "-30000", kMinusOneText},
-        {bcd_coth, "23024", kOneText},       {bcd_coth, "-23100", kMinusOneText},
-        {bcd_coth, "1e5000", kOneText},      {bcd_coth, "-1e9999", kMinusOneText},
+        {bcd_tanh, "100", kOneText},    {bcd_tanh, "23023", kOneText},
+        {bcd_tanh, "23024", kOneText},  {bcd_tanh, "-23024", kMinusOneText},
+        {bcd_tanh, "1e9999", kOneText}, {bcd_tanh, "-30000", kMinusOneText},
+        {bcd_coth, "23024", kOneText},  {bcd_coth, "-23100", kMinusOneText},
+        {bcd_coth, "1e5000", kOneText}, {bcd_coth, "-1e9999", kMinusOneText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arg);
@@ -146,13 +158,20 @@ TEST(Hyperbolic, InversesWhereTheFormulaWouldOverflowOrCancel) {
         const char* arg;
         const char* ref;
     } cases[] = {
-        {bcd_asinh, "-1e30", "-6.977069997038131582995697576198910279610854479322344453512051729E+1"},
-        {bcd_asinh, "5e5000", "1.151522805006322246577397526487650540221310854463249365314267283E+4"},
-        {bcd_asinh, "-5e5000", "-1.151522805006322246577397526487650540221310854463249365314267283E+4"},
-        {bcd_acosh, "5e5000", "1.151522805006322246577397526487650540221310854463249365314267283E+4"},
-        {bcd_acsch, "1e-5001", "1.151592119724378241108339249699796357878118404476685390839679351E+4"},
-        {bcd_acsch, "-1e-40", "-9.279655090032177267013689030883274487211955967951117429545379605E+1"},
-        {bcd_asech, "1e-5001", "1.151592119724378241108339249699796357878118404476685390839679351E+4"},
+        {bcd_asinh, "-1e30",
+         "-6.977069997038131582995697576198910279610854479322344453512051729E+1"},
+        {bcd_asinh, "5e5000",
+         "1.151522805006322246577397526487650540221310854463249365314267283E+4"},
+        {bcd_asinh, "-5e5000",
+         "-1.151522805006322246577397526487650540221310854463249365314267283E+4"},
+        {bcd_acosh, "5e5000",
+         "1.151522805006322246577397526487650540221310854463249365314267283E+4"},
+        {bcd_acsch, "1e-5001",
+         "1.151592119724378241108339249699796357878118404476685390839679351E+4"},
+        {bcd_acsch, "-1e-40",
+         "-9.279655090032177267013689030883274487211955967951117429545379605E+1"},
+        {bcd_asech, "1e-5001",
+         "1.151592119724378241108339249699796357878118404476685390839679351E+4"},
     };
     constexpr double kUnits = 8;
     for (const auto& c : cases) {
@@ -230,8 +249,8 @@ TEST(Hyperbolic, AgreesWithHighPrecisionReference) {
             BcdNumber r;
             f(num(c.args[0].c_str()), r);
             const Decimal ref = parse_decimal(c.ref);
-            const double allowed = std::log10(kUnits) - 57 +
-                                   log10_scale(name, std::stod(c.args[0]), log10_abs(ref));
+            const double allowed =
+                std::log10(kUnits) - 57 + log10_scale(name, std::stod(c.args[0]), log10_abs(ref));
             EXPECT_LE(log10_difference(parse_decimal(text(r)), ref), allowed)
                 << text(r) << " vs " << c.ref;
             ++checked;

@@ -1,35 +1,34 @@
 // Copy and paste: the copied text, the check of pasted text, and what a
 // paste does to the stack and the window (headless backend).
-#include "headless_window.h"
-
-#include "shell/clipboard.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "headless_window.h"
+#include "shell/clipboard.h"
 
 namespace {
 
 // A NumberText from a sign, d0 followed by d1.., and a signed exponent.
 std::string number_text(char sign, const std::string& digits, int exponent) {
-  std::string t(1, sign);
-  t += digits[0];
-  t += '.';
-  std::string rest = digits.substr(1);
-  rest.resize(57, '0');
-  t += rest;
-  char e[8];
-  std::snprintf(e, sizeof e, "E%+05d", exponent);
-  return t + e;
+    std::string t(1, sign);
+    t += digits[0];
+    t += '.';
+    std::string rest = digits.substr(1);
+    rest.resize(57, '0');
+    t += rest;
+    char e[8];
+    std::snprintf(e, sizeof e, "E%+05d", exponent);
+    return t + e;
 }
 
 const std::string kSeventh58 = "1428571428571428571428571428571428571428571428571428571429";
 
 struct CopyCase {
-  char sign;
-  std::string digits;
-  int exponent;
-  std::string copied;
+    char sign;
+    std::string digits;
+    int exponent;
+    std::string copied;
 };
 
 const CopyCase kCopyCases[] = {
@@ -47,126 +46,133 @@ const CopyCase kCopyCases[] = {
 }  // namespace
 
 TEST(CopyText, AllDigitsPlainExponentAndReadableBack) {
-  for (const CopyCase& c : kCopyCases) {
-    const std::string source = number_text(c.sign, c.digits.substr(0, 58), c.exponent);
-    char out[qv::kCopyTextSize];
-    qv::number_text_to_copy_text(source.c_str(), out, sizeof out);
-    EXPECT_EQ(out, c.copied) << source;
-    // C's reader (as Python's float) takes the whole text ...
-    char* end = nullptr;
-    std::strtod(out, &end);
-    EXPECT_EQ(*end, '\0') << out;
-    // ... and a paste gives back every digit.
-    BcdNumber back{};
-    ASSERT_TRUE(qv::parse_pasted_number(out, back)) << out;
-    char text[67];
-    bcd_to_number_text(text, back);
-    EXPECT_EQ(std::string(text), source) << out;
-  }
+    for (const CopyCase& c : kCopyCases) {
+        const std::string source = number_text(c.sign, c.digits.substr(0, 58), c.exponent);
+        char out[qv::kCopyTextSize];
+        qv::number_text_to_copy_text(source.c_str(), out, sizeof out);
+        EXPECT_EQ(out, c.copied) << source;
+        // C's reader (as Python's float) takes the whole text ...
+        char* end = nullptr;
+        std::strtod(out, &end);
+        EXPECT_EQ(*end, '\0') << out;
+        // ... and a paste gives back every digit.
+        BcdNumber back{};
+        ASSERT_TRUE(qv::parse_pasted_number(out, back)) << out;
+        char text[67];
+        bcd_to_number_text(text, back);
+        EXPECT_EQ(std::string(text), source) << out;
+    }
 }
 
 TEST(PasteText, AcceptsNumbersOnly) {
-  struct Case {
-    const char* pasted;
-    const char* number;  // null: refused
-  };
-  const Case kCases[] = {
-      {"6.02E23", "+6.020000000000000000000000000000000000000000000000000000000E+0023"},
-      {" -.5\n", "-5.000000000000000000000000000000000000000000000000000000000E-0001"},
-      {"1e-5", "+1.000000000000000000000000000000000000000000000000000000000E-0005"},
-      {"+007.", "+7.000000000000000000000000000000000000000000000000000000000E+0000"},
-      {"-0", "+0.000000000000000000000000000000000000000000000000000000000E+0000"},
-      {"1E99999", "+1.000000000000000000000000000000000000000000000000000000000E+9999"},
-      {"123456789012345678901234567890123456789012345678901234567890123456789",
-       "+1.234567890123456789012345678901234567890123456789012345678E+0068"},
-      {"hello", nullptr},
-      {"", nullptr},
-      {" \n", nullptr},
-      {"1,5", nullptr},
-      {"12abc", nullptr},
-      {"1 2", nullptr},
-      {"E5", nullptr},
-      {".", nullptr},
-      {"-", nullptr},
-      {"1E", nullptr},
-      {"1e+", nullptr},
-      {"1.2.3", nullptr},
-      {"--1", nullptr},
-  };
-  for (const Case& c : kCases) {
-    BcdNumber value = kOne;
-    const bool accepted = qv::parse_pasted_number(c.pasted, value);
-    char text[67];
-    bcd_to_number_text(text, value);
-    if (c.number) {
-      EXPECT_TRUE(accepted) << '"' << c.pasted << '"';
-      EXPECT_STREQ(text, c.number) << '"' << c.pasted << '"';
-    } else {
-      EXPECT_FALSE(accepted) << '"' << c.pasted << '"';
-      EXPECT_EQ(std::memcmp(&value, &kOne, sizeof value), 0) << "refused text changed the value";
+    struct Case {
+        const char* pasted;
+        const char* number;  // null: refused
+    };
+    const Case kCases[] = {
+        {"6.02E23", "+6.020000000000000000000000000000000000000000000000000000000E+0023"},
+        {" -.5\n", "-5.000000000000000000000000000000000000000000000000000000000E-0001"},
+        {"1e-5", "+1.000000000000000000000000000000000000000000000000000000000E-0005"},
+        {"+007.", "+7.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {"-0", "+0.000000000000000000000000000000000000000000000000000000000E+0000"},
+        {"1E99999", "+1.000000000000000000000000000000000000000000000000000000000E+9999"},
+        {"123456789012345678901234567890123456789012345678901234567890123456789",
+         "+1.234567890123456789012345678901234567890123456789012345678E+0068"},
+        {"hello", nullptr},
+        {"", nullptr},
+        {" \n", nullptr},
+        {"1,5", nullptr},
+        {"12abc", nullptr},
+        {"1 2", nullptr},
+        {"E5", nullptr},
+        {".", nullptr},
+        {"-", nullptr},
+        {"1E", nullptr},
+        {"1e+", nullptr},
+        {"1.2.3", nullptr},
+        {"--1", nullptr},
+    };
+    for (const Case& c : kCases) {
+        BcdNumber value = kOne;
+        const bool accepted = qv::parse_pasted_number(c.pasted, value);
+        char text[67];
+        bcd_to_number_text(text, value);
+        if (c.number) {
+            EXPECT_TRUE(accepted) << '"' << c.pasted << '"';
+            EXPECT_STREQ(text, c.number) << '"' << c.pasted << '"';
+        } else {
+            EXPECT_FALSE(accepted) << '"' << c.pasted << '"';
+            EXPECT_EQ(std::memcmp(&value, &kOne, sizeof value), 0)
+                << "refused text changed the value";
+        }
     }
-  }
 }
 
 TEST(PasteKey, LiftsTheStackAndEndsAPendingEntry) {
-  HeadlessWindow w;
-  w.click("PaintBox7");  // 7
-  w.click("enterkey");
-  w.click("PaintBox4");  // 4, still being typed
-  w.platform.set_clipboard_text("6.02E23\n");
-  w.window->on_key(qv::KeyInput::Paste, true);
-  w.window->on_key(qv::KeyInput::Paste, false);
-  const Calculator& c = w.window->calculator();
-  EXPECT_FALSE(c.entry.entry_active);
-  EXPECT_STREQ(c.stack_text(0), "+6.020000000000000000000000000000000000000000000000000000000E+0023");
-  EXPECT_STREQ(c.stack_text(1), "+4.000000000000000000000000000000000000000000000000000000000E+0000");
-  EXPECT_STREQ(c.stack_text(2), "+7.000000000000000000000000000000000000000000000000000000000E+0000");
-  EXPECT_EQ(w.platform.panel_count(), 0);
-  // X's line shows the pasted number, as after any lifting key.
-  const StackRegister& x = c.level(0);
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), x.left, x.top, w.window->skin().colour_line(x.line_slot), 0, 0, 640, 28));
+    HeadlessWindow w;
+    w.click("PaintBox7");  // 7
+    w.click("enterkey");
+    w.click("PaintBox4");  // 4, still being typed
+    w.platform.set_clipboard_text("6.02E23\n");
+    w.window->on_key(qv::KeyInput::Paste, true);
+    w.window->on_key(qv::KeyInput::Paste, false);
+    const Calculator& c = w.window->calculator();
+    EXPECT_FALSE(c.entry.entry_active);
+    EXPECT_STREQ(c.stack_text(0),
+                 "+6.020000000000000000000000000000000000000000000000000000000E+0023");
+    EXPECT_STREQ(c.stack_text(1),
+                 "+4.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_STREQ(c.stack_text(2),
+                 "+7.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_EQ(w.platform.panel_count(), 0);
+    // X's line shows the pasted number, as after any lifting key.
+    const StackRegister& x = c.level(0);
+    EXPECT_TRUE(qv::same_pixels(w.canvas(), x.left, x.top,
+                                w.window->skin().colour_line(x.line_slot), 0, 0, 640, 28));
 }
 
 TEST(PasteKey, TextWithoutANumberShowsTheNoticeAndChangesNothing) {
-  HeadlessWindow w;
-  w.click("PaintBox3");  // an entry in progress stays in progress
-  const Calculator& c = w.window->calculator();
-  const std::string before_x = c.stack_text(0), before_y = c.stack_text(1);
-  const uint64_t clock = w.platform.now_ms();
-  for (const char* text : {"hello", ""}) {
-    w.platform.set_clipboard_text(text);
-    w.window->on_key(qv::KeyInput::Paste, true);
-    w.window->on_key(qv::KeyInput::Paste, false);
-  }
-  ASSERT_EQ(w.platform.panel_count(), 2);
-  EXPECT_STREQ(w.platform.panel(0), "RC_notnum");
-  EXPECT_EQ(w.platform.now_ms() - clock, 2u * qv::kNotNumberAlertMs);
-  EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, 364, 200));
-  EXPECT_TRUE(c.entry.entry_active);
-  EXPECT_EQ(before_x, c.stack_text(0));
-  EXPECT_EQ(before_y, c.stack_text(1));
+    HeadlessWindow w;
+    w.click("PaintBox3");  // an entry in progress stays in progress
+    const Calculator& c = w.window->calculator();
+    const std::string before_x = c.stack_text(0), before_y = c.stack_text(1);
+    const uint64_t clock = w.platform.now_ms();
+    for (const char* text : {"hello", ""}) {
+        w.platform.set_clipboard_text(text);
+        w.window->on_key(qv::KeyInput::Paste, true);
+        w.window->on_key(qv::KeyInput::Paste, false);
+    }
+    ASSERT_EQ(w.platform.panel_count(), 2);
+    EXPECT_STREQ(w.platform.panel(0), "RC_notnum");
+    EXPECT_EQ(w.platform.now_ms() - clock, 2u * qv::kNotNumberAlertMs);
+    EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, 364, 200));
+    EXPECT_TRUE(c.entry.entry_active);
+    EXPECT_EQ(before_x, c.stack_text(0));
+    EXPECT_EQ(before_y, c.stack_text(1));
 }
 
 TEST(PasteKey, OverlongClipboardTextIsRefused) {
-  HeadlessWindow w;
-  const std::string digits(qv::kPasteTextSize + 10, '1');
-  ASSERT_TRUE(w.platform.set_clipboard_text(digits.c_str()));
-  w.window->on_key(qv::KeyInput::Paste, true);
-  ASSERT_EQ(w.platform.panel_count(), 1);
-  EXPECT_STREQ(w.window->calculator().stack_text(0), kZeroText);
+    HeadlessWindow w;
+    const std::string digits(qv::kPasteTextSize + 10, '1');
+    ASSERT_TRUE(w.platform.set_clipboard_text(digits.c_str()));
+    w.window->on_key(qv::KeyInput::Paste, true);
+    ASSERT_EQ(w.platform.panel_count(), 1);
+    EXPECT_STREQ(w.window->calculator().stack_text(0), kZeroText);
 }
 
 TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
-  HeadlessWindow w;
-  char text[qv::kCopyTextSize];
-  for (const char* key : {"PaintBox13", "PaintBox12", "PaintBox10", "PaintBox1", "PaintBox2", "enterkey"})
-    w.click(key);  // - . 0 1 2 ENTER
-  w.window->on_key(qv::KeyInput::Copy, true);
-  w.platform.clipboard_text(text, sizeof text);
-  EXPECT_STREQ(text, "-1.2E-2");
-  for (const char* key : {"PaintBox2", "PaintBox11", "PaintBox13", "PaintBox3"}) w.click(key);  // 2 E - 3
-  w.window->on_key(qv::KeyInput::Copy, true);
-  w.platform.clipboard_text(text, sizeof text);
-  EXPECT_STREQ(text, "2E-3");
-  EXPECT_TRUE(w.window->calculator().entry.entry_active);
+    HeadlessWindow w;
+    char text[qv::kCopyTextSize];
+    for (const char* key :
+         {"PaintBox13", "PaintBox12", "PaintBox10", "PaintBox1", "PaintBox2", "enterkey"})
+        w.click(key);  // - . 0 1 2 ENTER
+    w.window->on_key(qv::KeyInput::Copy, true);
+    w.platform.clipboard_text(text, sizeof text);
+    EXPECT_STREQ(text, "-1.2E-2");
+    for (const char* key : {"PaintBox2", "PaintBox11", "PaintBox13", "PaintBox3"})
+        w.click(key);  // 2 E - 3
+    w.window->on_key(qv::KeyInput::Copy, true);
+    w.platform.clipboard_text(text, sizeof text);
+    EXPECT_STREQ(text, "2E-3");
+    EXPECT_TRUE(w.window->calculator().entry.entry_active);
 }

@@ -1,11 +1,6 @@
 // The hotspot table against the layout file the artwork was composed from,
 // and the artwork against the table: every resource at its size, every
 // key's released face printed on the background exactly where it lies.
-#include "shell/faces.h"
-#include "shell/hotspots.h"
-#include "shell/platform/resources.h"
-#include "shell/skin.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,135 +8,146 @@
 #include <sstream>
 #include <string>
 
+#include "shell/faces.h"
+#include "shell/hotspots.h"
+#include "shell/platform/resources.h"
+#include "shell/skin.h"
+
 namespace {
 
 struct TsvRow {
-  std::string name, family;
-  int tag, x, y, w, h;
+    std::string name, family;
+    int tag, x, y, w, h;
 };
 
 std::vector<TsvRow> read_layout() {
-  std::ifstream in(std::string(QV_SOURCE_DIR) + "/assets/layout/hotspots.tsv");
-  std::vector<TsvRow> rows;
-  std::string line;
-  std::getline(in, line);
-  EXPECT_EQ(line, "name\tfamily\ttag\tx\ty\tw\th");
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    TsvRow r;
-    fields >> r.name >> r.family >> r.tag >> r.x >> r.y >> r.w >> r.h;
-    rows.push_back(r);
-  }
-  return rows;
+    std::ifstream in(std::string(QV_SOURCE_DIR) + "/assets/layout/hotspots.tsv");
+    std::vector<TsvRow> rows;
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "name\tfamily\ttag\tx\ty\tw\th");
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        TsvRow r;
+        fields >> r.name >> r.family >> r.tag >> r.x >> r.y >> r.w >> r.h;
+        rows.push_back(r);
+    }
+    return rows;
 }
 
 const qv::Skin& skin() {
-  static std::unique_ptr<qv::Skin> loaded = [] {
-    auto s = std::make_unique<qv::Skin>();
-    char error[512] = {};
-    EXPECT_TRUE(s->load(error, sizeof error)) << error;
-    return s;
-  }();
-  return *loaded;
+    static std::unique_ptr<qv::Skin> loaded = [] {
+        auto s = std::make_unique<qv::Skin>();
+        char error[512] = {};
+        EXPECT_TRUE(s->load(error, sizeof error)) << error;
+        return s;
+    }();
+    return *loaded;
 }
 
 }  // namespace
 
 TEST(Hotspots, TableMatchesTheLayoutFileRowForRow) {
-  const std::vector<TsvRow> rows = read_layout();
-  ASSERT_EQ(static_cast<int>(rows.size()), qv::kHotspotCount);
-  for (int i = 0; i < qv::kHotspotCount; ++i) {
-    const qv::Hotspot& h = qv::kHotspots[i];
-    const TsvRow& r = rows[i];
-    EXPECT_EQ(r.name, h.name);
-    EXPECT_EQ(r.family, h.family_control) << h.name;
-    EXPECT_EQ(r.tag, h.tag) << h.name;
-    EXPECT_EQ(r.x, h.x) << h.name;
-    EXPECT_EQ(r.y, h.y) << h.name;
-    EXPECT_EQ(r.w, h.w) << h.name;
-    EXPECT_EQ(r.h, h.h) << h.name;
-  }
+    const std::vector<TsvRow> rows = read_layout();
+    ASSERT_EQ(static_cast<int>(rows.size()), qv::kHotspotCount);
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const qv::Hotspot& h = qv::kHotspots[i];
+        const TsvRow& r = rows[i];
+        EXPECT_EQ(r.name, h.name);
+        EXPECT_EQ(r.family, h.family_control) << h.name;
+        EXPECT_EQ(r.tag, h.tag) << h.name;
+        EXPECT_EQ(r.x, h.x) << h.name;
+        EXPECT_EQ(r.y, h.y) << h.name;
+        EXPECT_EQ(r.w, h.w) << h.name;
+        EXPECT_EQ(r.h, h.h) << h.name;
+    }
 }
 
 TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndEveryKeyCanBeHit) {
-  for (int i = 0; i < qv::kHotspotCount; ++i) {
-    const qv::Hotspot& a = qv::kHotspots[i];
-    EXPECT_EQ(qv::find_hotspot(a.name), &a);
-    EXPECT_EQ(qv::find_hotspot(a.family, a.tag), &a) << a.name;
-    EXPECT_EQ(qv::hotspot_at(a.x + a.w / 2, a.y + a.h / 2), &a) << a.name;
-  }
-  EXPECT_EQ(qv::hotspot_at(5, 5), nullptr);
-  // Where the stack labels overlap, the lower label (later key) gets the click.
-  EXPECT_STREQ(qv::hotspot_at(40, 224)->name, "y_lbl");
-  EXPECT_STREQ(qv::hotspot_at(40, 251)->name, "x_lbl");
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const qv::Hotspot& a = qv::kHotspots[i];
+        EXPECT_EQ(qv::find_hotspot(a.name), &a);
+        EXPECT_EQ(qv::find_hotspot(a.family, a.tag), &a) << a.name;
+        EXPECT_EQ(qv::hotspot_at(a.x + a.w / 2, a.y + a.h / 2), &a) << a.name;
+    }
+    EXPECT_EQ(qv::hotspot_at(5, 5), nullptr);
+    // Where the stack labels overlap, the lower label (later key) gets the click.
+    EXPECT_STREQ(qv::hotspot_at(40, 224)->name, "y_lbl");
+    EXPECT_STREQ(qv::hotspot_at(40, 251)->name, "x_lbl");
 }
 
 TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
-  KeyFamily f;
-  int calc_keys = 0;
-  for (int i = 0; i < qv::kHotspotCount; ++i) calc_keys += qv::calc_family(qv::kHotspots[i].family, f);
-  // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
-  // swatches, spkr, minim and closelbl.
-  EXPECT_EQ(qv::kHotspotCount, 133);
-  EXPECT_EQ(calc_keys, 133 - 14);
-  ASSERT_TRUE(qv::calc_family(qv::Family::Factorial, f));
-  EXPECT_EQ(f, KeyFamily::Factorial);
-  EXPECT_FALSE(qv::calc_family(qv::Family::Close, f));
+    KeyFamily f;
+    int calc_keys = 0;
+    for (int i = 0; i < qv::kHotspotCount; ++i)
+        calc_keys += qv::calc_family(qv::kHotspots[i].family, f);
+    // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
+    // swatches, spkr, minim and closelbl.
+    EXPECT_EQ(qv::kHotspotCount, 133);
+    EXPECT_EQ(calc_keys, 133 - 14);
+    ASSERT_TRUE(qv::calc_family(qv::Family::Factorial, f));
+    EXPECT_EQ(f, KeyFamily::Factorial);
+    EXPECT_FALSE(qv::calc_family(qv::Family::Close, f));
 }
 
 TEST(Skin, EveryResourceLoadsAtItsExactSize) {
-  const qv::Skin& s = skin();
-  EXPECT_EQ(s.background().width, 800);
-  EXPECT_EQ(s.background().height, 600);
-  auto check = [](const qv::SkinResource& r, const qv::Bitmap& b) {
-    EXPECT_GT(b.width, 0) << r.name;
-    if (r.width == 0) return;
-    EXPECT_EQ(b.width, r.width) << r.name;
-    EXPECT_EQ(b.height, r.height) << r.name;
-  };
-  for (int i = 0; i < qv::kStartupImageCount; ++i) check(qv::kStartupImages[i], s.image(qv::kStartupImages[i].name));
-  for (int i = 0; i < qv::kLineResourceCount; ++i) check(qv::kLineResources[i], s.image(qv::kLineResources[i].name));
-  for (int i = 0; i < qv::kPanelResourceCount; ++i) {
-    const qv::Bitmap* p = s.panel_resource(qv::kPanelResources[i].name);
-    ASSERT_NE(p, nullptr) << qv::kPanelResources[i].name;
-    check(qv::kPanelResources[i], *p);
-  }
-  // Names are matched without regard to case.
-  EXPECT_EQ(&s.image("rc_TRIGHI"), &s.image("RC_trighi"));
-  EXPECT_NE(s.panel_resource("rc_divze"), nullptr);
-  EXPECT_EQ(s.image("RC_nosuch").width, 0);
+    const qv::Skin& s = skin();
+    EXPECT_EQ(s.background().width, 800);
+    EXPECT_EQ(s.background().height, 600);
+    auto check = [](const qv::SkinResource& r, const qv::Bitmap& b) {
+        EXPECT_GT(b.width, 0) << r.name;
+        if (r.width == 0) return;
+        EXPECT_EQ(b.width, r.width) << r.name;
+        EXPECT_EQ(b.height, r.height) << r.name;
+    };
+    for (int i = 0; i < qv::kStartupImageCount; ++i)
+        check(qv::kStartupImages[i], s.image(qv::kStartupImages[i].name));
+    for (int i = 0; i < qv::kLineResourceCount; ++i)
+        check(qv::kLineResources[i], s.image(qv::kLineResources[i].name));
+    for (int i = 0; i < qv::kPanelResourceCount; ++i) {
+        const qv::Bitmap* p = s.panel_resource(qv::kPanelResources[i].name);
+        ASSERT_NE(p, nullptr) << qv::kPanelResources[i].name;
+        check(qv::kPanelResources[i], *p);
+    }
+    // Names are matched without regard to case.
+    EXPECT_EQ(&s.image("rc_TRIGHI"), &s.image("RC_trighi"));
+    EXPECT_NE(s.panel_resource("rc_divze"), nullptr);
+    EXPECT_EQ(s.image("RC_nosuch").width, 0);
 }
 
 TEST(Skin, BackgroundShowsEachKeysReleasedFaceClippedToTheKey) {
-  const qv::Skin& s = skin();
-  for (int i = 0; i < qv::kHotspotCount; ++i) {
-    const qv::Hotspot& h = qv::kHotspots[i];
-    qv::FaceSource face;
-    // The swatches rest bright, as every swatch release draws them.
-    const bool rest_bright = h.family == qv::Family::Colour;
-    if (!qv::face_source(h.family, h.tag, rest_bright, face)) continue;  // speaker, conversions
-    const int w = face.w < h.w ? face.w : h.w;
-    const int hh = face.h < h.h ? face.h : h.h;
-    EXPECT_TRUE(qv::same_pixels(s.background(), h.x, h.y, s.image(face.image), face.x, face.y, w, hh)) << h.name;
-  }
+    const qv::Skin& s = skin();
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const qv::Hotspot& h = qv::kHotspots[i];
+        qv::FaceSource face;
+        // The swatches rest bright, as every swatch release draws them.
+        const bool rest_bright = h.family == qv::Family::Colour;
+        if (!qv::face_source(h.family, h.tag, rest_bright, face)) continue;  // speaker, conversions
+        const int w = face.w < h.w ? face.w : h.w;
+        const int hh = face.h < h.h ? face.h : h.h;
+        EXPECT_TRUE(
+            qv::same_pixels(s.background(), h.x, h.y, s.image(face.image), face.x, face.y, w, hh))
+            << h.name;
+    }
 }
 
 TEST(Skin, FaceDrawingNeverLeavesTheHotspot) {
-  // The DIAGNOSTICS half is 65 wide over a 56-wide key.
-  qv::Bitmap canvas;
-  assign_bitmap(skin().background(), canvas);
-  for (int i = 0; i < qv::kHotspotCount; ++i) {
-    const qv::Hotspot& h = qv::kHotspots[i];
-    qv::draw_key_face(skin(), h.family, h.tag, true, canvas);
-  }
-  const qv::Bitmap& bg = skin().background();
-  for (int y = 0; y < 600; ++y) {
-    for (int x = 0; x < 800; ++x) {
-      if (canvas.at(x, y) != bg.at(x, y)) {
-        ASSERT_NE(qv::hotspot_at(x, y), nullptr) << x << "," << y;
-      }
+    // The DIAGNOSTICS half is 65 wide over a 56-wide key.
+    qv::Bitmap canvas;
+    assign_bitmap(skin().background(), canvas);
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const qv::Hotspot& h = qv::kHotspots[i];
+        qv::draw_key_face(skin(), h.family, h.tag, true, canvas);
     }
-  }
-  const qv::Hotspot* diag = qv::find_hotspot("diagnolbl");
-  EXPECT_TRUE(qv::same_pixels(canvas, diag->x, diag->y, skin().image("RC_diaglbl"), 65, 0, 56, 18));
+    const qv::Bitmap& bg = skin().background();
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (canvas.at(x, y) != bg.at(x, y)) {
+                ASSERT_NE(qv::hotspot_at(x, y), nullptr) << x << "," << y;
+            }
+        }
+    }
+    const qv::Hotspot* diag = qv::find_hotspot("diagnolbl");
+    EXPECT_TRUE(
+        qv::same_pixels(canvas, diag->x, diag->y, skin().image("RC_diaglbl"), 65, 0, 56, 18));
 }

@@ -1,8 +1,7 @@
 // The session journal: file naming, header and snapshot lines, never
 // replacing a file, the fallback directory and failure reports.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -40,7 +39,7 @@ std::string read_file(const fs::path& p) {
 // Each test runs in a fresh temporary working directory, with HOME inside it
 // and XDG_STATE_HOME unset; everything is restored afterwards.
 class JournalTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/qv-journal-XXXXXX";
         root_ = mkdtemp(tmpl);
@@ -91,7 +90,8 @@ TEST_F(JournalTest, HeaderOnceThenOneSnapshotPerPress) {
                        "SESSION   Aug  7 2021\n"
                        "\n"
                        "TIME: 09:05:03\n"
-                       "T: " + kZero + "\nZ: " + kZero + "\nY: " + kZero + "\nX: " + kTwo +
+                       "T: " +
+                       kZero + "\nZ: " + kZero + "\nY: " + kZero + "\nX: " + kTwo +
                        "\n\nR03: " + kFive + "\n\n";
     EXPECT_EQ(read_file("tovm0000.jrnl"), want);
 
@@ -126,9 +126,9 @@ TEST_F(JournalTest, NamesFollowTheLastJournalAndNeverReplaceOne) {
         {{"tovm0000.jrnl", "tovm0001.jrnl", "tovm0002.jrnl", "tovm0003.jrnl", "tovm0004.jrnl"},
          "tovm0005.jrnl"},
         {{"tovm0003.jrnl", "tovm0001.jrnl", "other.txt", "tovm0009.txt"}, "tovm0004.jrnl"},
-        {{"tovm.jrnl"}, "tovm0001.jrnl"},              // no number reads as 0
-        {{"tovm0041x.jrnl"}, "tovm0042.jrnl"},         // digits up to the first other
-        {{"tovm9999.jrnl"}, "tovm1000.jrnl"},          // 10000 cut to four characters
+        {{"tovm.jrnl"}, "tovm0001.jrnl"},                       // no number reads as 0
+        {{"tovm0041x.jrnl"}, "tovm0042.jrnl"},                  // digits up to the first other
+        {{"tovm9999.jrnl"}, "tovm1000.jrnl"},                   // 10000 cut to four characters
         {{"tovm9999.jrnl", "tovm1000.jrnl"}, "tovm1001.jrnl"},  // 1000 taken: next free
         {{"tovm0001.jrnl", "tovm0002.jrnl", "tovmzz.jrnl"}, "tovm0003.jrnl"},
         {{"tovm123456789012.jrnl"}, "tovm1234.jrnl"},  // a long number cut as well

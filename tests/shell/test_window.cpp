@@ -1,204 +1,214 @@
 // The window on the headless backend: start-up stages, help panels, the
 // close, minimise and speaker keys, the labels and the timers.
-#include "headless_window.h"
+#include <cstring>
 
+#include "headless_window.h"
 #include "shell/faces.h"
 #include "shell/line_render.h"
-
-#include <cstring>
 
 namespace {
 
 // The canvas equals the background everywhere outside the logo and labels.
 void expect_background_outside_logo_and_labels(HeadlessWindow& w) {
-  for (int y = 0; y < 600; ++y) {
-    if (y >= 8 && y < 110) {  // logo (72, 8, 100 x 80) and the labels at y 90..110
-      EXPECT_TRUE(shows_background(w, 0, y, 72, 1)) << y;
-      EXPECT_TRUE(shows_background(w, 600, y, 200, 1)) << y;
-      continue;
+    for (int y = 0; y < 600; ++y) {
+        if (y >= 8 && y < 110) {  // logo (72, 8, 100 x 80) and the labels at y 90..110
+            EXPECT_TRUE(shows_background(w, 0, y, 72, 1)) << y;
+            EXPECT_TRUE(shows_background(w, 600, y, 200, 1)) << y;
+            continue;
+        }
+        EXPECT_TRUE(shows_background(w, 0, y, 800, 1)) << "row " << y;
     }
-    EXPECT_TRUE(shows_background(w, 0, y, 800, 1)) << "row " << y;
-  }
 }
 
 }  // namespace
 
 TEST(Startup, ReachesTheReadyStateInOrder) {
-  HeadlessWindow w(false);
-  // Please-wait to its end, then the ready cue without waiting.
-  ASSERT_EQ(w.platform.cue_count(), 2);
-  EXPECT_STREQ(w.platform.cue(0), "RC_plswait");
-  EXPECT_TRUE(w.platform.cue_synchronous(0));
-  EXPECT_STREQ(w.platform.cue(1), "RC_qv_ready");
-  EXPECT_FALSE(w.platform.cue_synchronous(1));
-  EXPECT_FALSE(w.platform.pointer_visible());
-  EXPECT_TRUE(w.window->startup_cue_pending());
+    HeadlessWindow w(false);
+    // Please-wait to its end, then the ready cue without waiting.
+    ASSERT_EQ(w.platform.cue_count(), 2);
+    EXPECT_STREQ(w.platform.cue(0), "RC_plswait");
+    EXPECT_TRUE(w.platform.cue_synchronous(0));
+    EXPECT_STREQ(w.platform.cue(1), "RC_qv_ready");
+    EXPECT_FALSE(w.platform.cue_synchronous(1));
+    EXPECT_FALSE(w.platform.pointer_visible());
+    EXPECT_TRUE(w.window->startup_cue_pending());
 
-  w.platform.advance(1499, *w.window);
-  EXPECT_FALSE(w.platform.pointer_visible());
-  w.platform.advance(1, *w.window);
-  EXPECT_TRUE(w.platform.pointer_visible());
-  EXPECT_FALSE(w.window->startup_cue_pending());
-  EXPECT_EQ(w.platform.stop_count(), 1);
-  EXPECT_FALSE(w.platform.timer(qv::kTimer1).enabled);
-  // No further cue, however long the window stays up.
-  w.platform.advance(60000, *w.window);
-  EXPECT_EQ(w.platform.cue_count(), 2);
+    w.platform.advance(1499, *w.window);
+    EXPECT_FALSE(w.platform.pointer_visible());
+    w.platform.advance(1, *w.window);
+    EXPECT_TRUE(w.platform.pointer_visible());
+    EXPECT_FALSE(w.window->startup_cue_pending());
+    EXPECT_EQ(w.platform.stop_count(), 1);
+    EXPECT_FALSE(w.platform.timer(qv::kTimer1).enabled);
+    // No further cue, however long the window stays up.
+    w.platform.advance(60000, *w.window);
+    EXPECT_EQ(w.platform.cue_count(), 2);
 }
 
 TEST(Startup, CanvasIsTheBackgroundWithFourOrangeZeroLines) {
-  HeadlessWindow w;
-  expect_background_outside_logo_and_labels(w);
-  const qv::Bitmap& zero = w.window->skin().image("RC_bcdorz");
-  for (int top : {167, 195, 223, 251}) EXPECT_TRUE(qv::same_pixels(w.canvas(), 77, top, zero, 0, 0, 640, 28)) << top;
-  // The line images of the stack are the orange zero line, the registers' aqua.
-  EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(0), 0, 0, zero, 0, 0, 640, 28));
-  EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(6), 0, 0, w.window->skin().image("RC_bcdaqz"), 0, 0, 640, 28));
+    HeadlessWindow w;
+    expect_background_outside_logo_and_labels(w);
+    const qv::Bitmap& zero = w.window->skin().image("RC_bcdorz");
+    for (int top : {167, 195, 223, 251})
+        EXPECT_TRUE(qv::same_pixels(w.canvas(), 77, top, zero, 0, 0, 640, 28)) << top;
+    // The line images of the stack are the orange zero line, the registers' aqua.
+    EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(0), 0, 0, zero, 0, 0, 640, 28));
+    EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(6), 0, 0,
+                                w.window->skin().image("RC_bcdaqz"), 0, 0, 640, 28));
 }
 
 TEST(Startup, DateLabelShowsTheTimeAfterAClick) {
-  HeadlessWindow w;
-  EXPECT_EQ(std::strncmp(w.window->date_label().text(), "EarthDate: ", 11), 0);
-  EXPECT_EQ(std::strstr(w.window->date_label().text(), ", Time: "), nullptr);
-  w.window->on_mouse_press(410, 95, 0);
-  w.window->on_mouse_release(410, 95, 0);
-  w.platform.advance(900, *w.window);
-  EXPECT_NE(std::strstr(w.window->date_label().text(), ", Time: "), nullptr);
+    HeadlessWindow w;
+    EXPECT_EQ(std::strncmp(w.window->date_label().text(), "EarthDate: ", 11), 0);
+    EXPECT_EQ(std::strstr(w.window->date_label().text(), ", Time: "), nullptr);
+    w.window->on_mouse_press(410, 95, 0);
+    w.window->on_mouse_release(410, 95, 0);
+    w.platform.advance(900, *w.window);
+    EXPECT_NE(std::strstr(w.window->date_label().text(), ", Time: "), nullptr);
 }
 
 TEST(Labels, OnlyMovementOverTheBareWindowUpdatesThem) {
-  HeadlessWindow w;
-  w.window->on_mouse_motion(20, 120);
-  EXPECT_STREQ(w.window->x_label().text(), "X: 20");
-  EXPECT_STREQ(w.window->y_label().text(), "Y: 120");
-  const qv::Hotspot* sine = qv::find_hotspot("sine");
-  w.window->on_mouse_motion(sine->x + 1, sine->y + 1);
-  EXPECT_STREQ(w.window->x_label().text(), "X: 20");
+    HeadlessWindow w;
+    w.window->on_mouse_motion(20, 120);
+    EXPECT_STREQ(w.window->x_label().text(), "X: 20");
+    EXPECT_STREQ(w.window->y_label().text(), "Y: 120");
+    const qv::Hotspot* sine = qv::find_hotspot("sine");
+    w.window->on_mouse_motion(sine->x + 1, sine->y + 1);
+    EXPECT_STREQ(w.window->x_label().text(), "X: 20");
 }
 
 struct HelpCase {
-  const char* key;
-  const char* screen;
-  int x, y;
+    const char* key;
+    const char* screen;
+    int x, y;
 };
 
 class Help : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(Help, RightPressShowsTheScreenAndReleaseRestoresTheBackground) {
-  const HelpCase& c = GetParam();
-  HeadlessWindow w;
-  w.press(c.key, 1);
-  ASSERT_EQ(w.platform.panel_count(), 1);
-  EXPECT_STREQ(w.platform.panel(0), c.screen);
-  const qv::Bitmap* screen = w.window->skin().panel_resource(c.screen);
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), c.x, c.y, *screen, 0, 0, screen->width, screen->height));
-  w.release(c.key, 1);
-  expect_background_outside_logo_and_labels(w);
+    const HelpCase& c = GetParam();
+    HeadlessWindow w;
+    w.press(c.key, 1);
+    ASSERT_EQ(w.platform.panel_count(), 1);
+    EXPECT_STREQ(w.platform.panel(0), c.screen);
+    const qv::Bitmap* screen = w.window->skin().panel_resource(c.screen);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(
+        qv::same_pixels(w.canvas(), c.x, c.y, *screen, 0, 0, screen->width, screen->height));
+    w.release(c.key, 1);
+    expect_background_outside_logo_and_labels(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Help,
-    ::testing::Values(HelpCase{"sine", "RC_trigh", 90, 284}, HelpCase{"PaintBox14", "RC_keypadh", 90, 284},
-                      HelpCase{"math_percent", "RC_percenth", 90, 284}, HelpCase{"e", "RC_ceilfh", 90, 284},
-                      HelpCase{"angle", "RC_amodeh", 92, 286}, HelpCase{"fcolr3", "RC_colh", 90, 284},
-                      HelpCase{"diagnolbl", "RC_diagh", 90, 284}, HelpCase{"crsrlbl", "RC_crsrh", 90, 284},
-                      HelpCase{"jrnl", "RC_jrnlh", 90, 284}, HelpCase{"fixpt", "RC_fixh", 90, 284},
-                      HelpCase{"k_eulg", "RC_consth", 90, 284}, HelpCase{"math_abs", "RC_signh", 90, 284},
-                      HelpCase{"drop", "RC_stkoph", 90, 284}, HelpCase{"acoth", "RC_hyph", 90, 284},
-                      HelpCase{"gamma", "RC_factgh", 90, 284}, HelpCase{"risefact", "RC_rfacth", 90, 284},
-                      HelpCase{"fallfact", "RC_ffacth", 90, 284}, HelpCase{"lngamma", "RC_fibh", 90, 284},
-                      HelpCase{"math_int", "RC_inth", 90, 284}, HelpCase{"fracp", "RC_frach", 90, 284},
-                      HelpCase{"x_inv", "RC_reciph", 90, 284}, HelpCase{"y2x", "RC_logexph", 90, 284},
-                      HelpCase{"ythrt_x", "RC_pwrth", 90, 284}, HelpCase{"theta", "RC_rpconvh", 90, 284},
-                      HelpCase{"clr_stk", "RC_xchgh", 90, 284}, HelpCase{"x_lbl", "RC_colh", 90, 284},
-                      HelpCase{"rtog", "RC_convh", 90, 284}, HelpCase{"recal", "RC_regh", 90, 284},
-                      HelpCase{"rndm", "RC_randh", 90, 284}, HelpCase{"acsc", "RC_trigh", 90, 284}));
+    ::testing::Values(
+        HelpCase{"sine", "RC_trigh", 90, 284}, HelpCase{"PaintBox14", "RC_keypadh", 90, 284},
+        HelpCase{"math_percent", "RC_percenth", 90, 284}, HelpCase{"e", "RC_ceilfh", 90, 284},
+        HelpCase{"angle", "RC_amodeh", 92, 286}, HelpCase{"fcolr3", "RC_colh", 90, 284},
+        HelpCase{"diagnolbl", "RC_diagh", 90, 284}, HelpCase{"crsrlbl", "RC_crsrh", 90, 284},
+        HelpCase{"jrnl", "RC_jrnlh", 90, 284}, HelpCase{"fixpt", "RC_fixh", 90, 284},
+        HelpCase{"k_eulg", "RC_consth", 90, 284}, HelpCase{"math_abs", "RC_signh", 90, 284},
+        HelpCase{"drop", "RC_stkoph", 90, 284}, HelpCase{"acoth", "RC_hyph", 90, 284},
+        HelpCase{"gamma", "RC_factgh", 90, 284}, HelpCase{"risefact", "RC_rfacth", 90, 284},
+        HelpCase{"fallfact", "RC_ffacth", 90, 284}, HelpCase{"lngamma", "RC_fibh", 90, 284},
+        HelpCase{"math_int", "RC_inth", 90, 284}, HelpCase{"fracp", "RC_frach", 90, 284},
+        HelpCase{"x_inv", "RC_reciph", 90, 284}, HelpCase{"y2x", "RC_logexph", 90, 284},
+        HelpCase{"ythrt_x", "RC_pwrth", 90, 284}, HelpCase{"theta", "RC_rpconvh", 90, 284},
+        HelpCase{"clr_stk", "RC_xchgh", 90, 284}, HelpCase{"x_lbl", "RC_colh", 90, 284},
+        HelpCase{"rtog", "RC_convh", 90, 284}, HelpCase{"recal", "RC_regh", 90, 284},
+        HelpCase{"rndm", "RC_randh", 90, 284}, HelpCase{"acsc", "RC_trigh", 90, 284}));
 
 TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
-  HeadlessWindow w;
-  const int cues = w.platform.cue_count();
-  w.press("closelbl");
-  const qv::Hotspot* h = qv::find_hotspot("closelbl");
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), h->x, h->y, w.window->skin().image("RC_offlbl"), 32, 0, 32, 42));
-  EXPECT_FALSE(w.platform.closed());
-  w.release("closelbl");
-  EXPECT_TRUE(w.platform.closed());
-  ASSERT_EQ(w.platform.cue_count(), cues + 1);
-  EXPECT_STREQ(w.platform.cue(cues), "RC_qv_now_dis");
-  EXPECT_TRUE(w.platform.cue_synchronous(cues));
-  EXPECT_FALSE(w.window->speaker_on());
+    HeadlessWindow w;
+    const int cues = w.platform.cue_count();
+    w.press("closelbl");
+    const qv::Hotspot* h = qv::find_hotspot("closelbl");
+    EXPECT_TRUE(qv::same_pixels(w.canvas(), h->x, h->y, w.window->skin().image("RC_offlbl"), 32, 0,
+                                32, 42));
+    EXPECT_FALSE(w.platform.closed());
+    w.release("closelbl");
+    EXPECT_TRUE(w.platform.closed());
+    ASSERT_EQ(w.platform.cue_count(), cues + 1);
+    EXPECT_STREQ(w.platform.cue(cues), "RC_qv_now_dis");
+    EXPECT_TRUE(w.platform.cue_synchronous(cues));
+    EXPECT_FALSE(w.window->speaker_on());
 }
 
 TEST(CloseKey, RightButtonErasesThePanelAreaAndStillCloses) {
-  HeadlessWindow w;
-  w.click("sine", 1);  // the panel image now has the help screen's size
-  const qv::Bitmap* help = w.window->skin().panel_resource("RC_trigh");
-  copy_rect(*help, 0, 0, help->width, help->height, w.platform.canvas(), 90, 284);  // something stale
-  w.press("closelbl", 1);
-  EXPECT_TRUE(shows_background(w, 90, 284, 364, 224));
-  w.release("closelbl", 1);
-  EXPECT_TRUE(w.platform.closed());
+    HeadlessWindow w;
+    w.click("sine", 1);  // the panel image now has the help screen's size
+    const qv::Bitmap* help = w.window->skin().panel_resource("RC_trigh");
+    copy_rect(*help, 0, 0, help->width, help->height, w.platform.canvas(), 90,
+              284);  // something stale
+    w.press("closelbl", 1);
+    EXPECT_TRUE(shows_background(w, 90, 284, 364, 224));
+    w.release("closelbl", 1);
+    EXPECT_TRUE(w.platform.closed());
 }
 
 TEST(Speaker, OffSilencesMinimiseAndCloseAndTwoClicksRestoreIt) {
-  HeadlessWindow w;
-  const qv::Hotspot* spkr = qv::find_hotspot("spkr");
-  w.click("spkr");
-  EXPECT_FALSE(w.window->speaker_on());
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), spkr->x, spkr->y, w.window->skin().image("RC_spkroff"), 0, 0, 42, 42));
-  w.click("spkr", 1);  // no other button toggles it
-  EXPECT_FALSE(w.window->speaker_on());
-  const int cues = w.platform.cue_count();
-  w.click("minim");
-  EXPECT_TRUE(w.platform.is_minimised());
-  w.click("closelbl");
-  EXPECT_EQ(w.platform.cue_count(), cues);
-  EXPECT_TRUE(w.platform.closed());
+    HeadlessWindow w;
+    const qv::Hotspot* spkr = qv::find_hotspot("spkr");
+    w.click("spkr");
+    EXPECT_FALSE(w.window->speaker_on());
+    EXPECT_TRUE(qv::same_pixels(w.canvas(), spkr->x, spkr->y, w.window->skin().image("RC_spkroff"),
+                                0, 0, 42, 42));
+    w.click("spkr", 1);  // no other button toggles it
+    EXPECT_FALSE(w.window->speaker_on());
+    const int cues = w.platform.cue_count();
+    w.click("minim");
+    EXPECT_TRUE(w.platform.is_minimised());
+    w.click("closelbl");
+    EXPECT_EQ(w.platform.cue_count(), cues);
+    EXPECT_TRUE(w.platform.closed());
 
-  HeadlessWindow v;
-  v.click("spkr");
-  v.click("spkr");
-  EXPECT_TRUE(v.window->speaker_on());
-  EXPECT_TRUE(qv::same_pixels(v.canvas(), spkr->x, spkr->y, v.window->skin().image("RC_spkron"), 0, 0, 42, 42));
+    HeadlessWindow v;
+    v.click("spkr");
+    v.click("spkr");
+    EXPECT_TRUE(v.window->speaker_on());
+    EXPECT_TRUE(qv::same_pixels(v.canvas(), spkr->x, spkr->y, v.window->skin().image("RC_spkron"),
+                                0, 0, 42, 42));
 }
 
 TEST(MinimiseKey, PressPlaysItsCueBeforeThePressedFace) {
-  HeadlessWindow w;
-  const int cues = w.platform.cue_count();
-  w.press("minim");
-  ASSERT_EQ(w.platform.cue_count(), cues + 1);
-  EXPECT_STREQ(w.platform.cue(cues), "RC_minim");
-  EXPECT_FALSE(w.platform.is_minimised());
-  w.release("minim");
-  EXPECT_TRUE(w.platform.is_minimised());
-  EXPECT_TRUE(shows_background(w, 734, 5, 25, 29));
+    HeadlessWindow w;
+    const int cues = w.platform.cue_count();
+    w.press("minim");
+    ASSERT_EQ(w.platform.cue_count(), cues + 1);
+    EXPECT_STREQ(w.platform.cue(cues), "RC_minim");
+    EXPECT_FALSE(w.platform.is_minimised());
+    w.release("minim");
+    EXPECT_TRUE(w.platform.is_minimised());
+    EXPECT_TRUE(shows_background(w, 734, 5, 25, 29));
 }
 
 TEST(Dispatch, ReleaseGoesToTheKeyThatGotThePress) {
-  HeadlessWindow w;
-  const qv::Hotspot* sine = qv::find_hotspot("sine");
-  w.window->on_mouse_press(sine->x + 5, sine->y + 5, 1);
-  w.window->on_mouse_release(700, 590, 1);  // released far away
-  expect_background_outside_logo_and_labels(w);
+    HeadlessWindow w;
+    const qv::Hotspot* sine = qv::find_hotspot("sine");
+    w.window->on_mouse_press(sine->x + 5, sine->y + 5, 1);
+    w.window->on_mouse_release(700, 590, 1);  // released far away
+    expect_background_outside_logo_and_labels(w);
 }
 
 TEST(Swatches, PressLightsOneAndSelectsItsColour) {
-  HeadlessWindow w;
-  w.press("fcolr6");
-  EXPECT_EQ(w.window->calculator().selected_colour, 5);
-  const qv::Hotspot* a = qv::find_hotspot("fcolr1");
-  const qv::Hotspot* f = qv::find_hotspot("fcolr6");
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), a->x, a->y, w.window->skin().image("RC_fcollo"), 0, 0, 32, 12));
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), f->x, f->y, w.window->skin().image("RC_fcolhi"), 160, 0, 32, 12));
-  w.release("fcolr6");
-  EXPECT_TRUE(qv::same_pixels(w.canvas(), a->x, a->y, w.window->skin().image("RC_fcolhi"), 0, 0, 32, 12));
+    HeadlessWindow w;
+    w.press("fcolr6");
+    EXPECT_EQ(w.window->calculator().selected_colour, 5);
+    const qv::Hotspot* a = qv::find_hotspot("fcolr1");
+    const qv::Hotspot* f = qv::find_hotspot("fcolr6");
+    EXPECT_TRUE(
+        qv::same_pixels(w.canvas(), a->x, a->y, w.window->skin().image("RC_fcollo"), 0, 0, 32, 12));
+    EXPECT_TRUE(qv::same_pixels(w.canvas(), f->x, f->y, w.window->skin().image("RC_fcolhi"), 160, 0,
+                                32, 12));
+    w.release("fcolr6");
+    EXPECT_TRUE(
+        qv::same_pixels(w.canvas(), a->x, a->y, w.window->skin().image("RC_fcolhi"), 0, 0, 32, 12));
 }
 
 TEST(CursorKey, TwoLeftClicksBringBackTheAnimatedPointer) {
-  HeadlessWindow w;
-  w.click("crsrlbl");
-  EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Blue);
-  w.click("crsrlbl");
-  EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Animated);
+    HeadlessWindow w;
+    w.click("crsrlbl");
+    EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Blue);
+    w.click("crsrlbl");
+    EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Animated);
 }
