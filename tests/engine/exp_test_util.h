@@ -24,6 +24,13 @@ using bcd_test::text;
 
 using Unary = void (*)(const BcdNumber&, BcdNumber&);
 
+// NumberTexts the function tables compare against.
+const std::string kNines(58, '9');
+const std::string kZeroText = bcd_test::nt('+', "", 0);
+const std::string kMaxText = bcd_test::nt('+', kNines.c_str(), 9999);
+const std::string kOneText = bcd_test::nt('+', "1", 0);
+const std::string kMinusOneText = bcd_test::nt('-', "1", 0);
+
 // One worked case: argument text -> expected NumberText and flag byte.
 struct UnaryCase {
     const char* arg;

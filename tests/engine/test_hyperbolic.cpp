@@ -19,11 +19,6 @@ using bcd_test::same_bytes;
 using bcd_test::text;
 using namespace exp_test;
 
-const std::string kNines(58, '9');
-const std::string kZeroText = nt('+', "", 0);
-const std::string kMaxText = nt('+', kNines.c_str(), 9999);
-const std::string kOneText = nt('+', "1", 0);
-const std::string kMinusOneText = nt('-', "1", 0);
 const std::string kHalfMaxText = nt('+', "5", 9999);
 const char* const kAtanhHalf = "+5.493061443340548456976226184612628523237452789113747258675E-0001";
 const char* const kAcosh2 = "+1.316957896924816708625046347307968444026981971467516479768E+0000";

@@ -17,9 +17,6 @@ using bcd_test::same_bytes;
 using bcd_test::text;
 using namespace exp_test;
 
-const std::string kNines(58, '9');
-const std::string kZeroText = nt('+', "", 0);
-const std::string kMaxText = nt('+', kNines.c_str(), 9999);
 const std::string kMinText = nt('-', kNines.c_str(), 9999);
 
 TEST(LnExp, NaturalLogarithmWorkedValues) {

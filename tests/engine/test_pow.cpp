@@ -17,11 +17,6 @@ using bcd_test::same_bytes;
 using bcd_test::text;
 using namespace exp_test;
 
-const std::string kNines(58, '9');
-const std::string kZeroText = nt('+', "", 0);
-const std::string kMaxText = nt('+', kNines.c_str(), 9999);
-const std::string kOneText = nt('+', "1", 0);
-const std::string kMinusOneText = nt('-', "1", 0);
 
 struct PowCase {
     const char* base;
