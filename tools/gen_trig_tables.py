@@ -13,6 +13,8 @@ Run from anywhere: /usr/bin/python3 tools/gen_trig_tables.py
 import os
 from decimal import Decimal, getcontext, ROUND_HALF_UP
 from fractions import Fraction
+
+from bcd_table_common import bernoulli, record_fields, wrap, write
 from math import factorial
 
 getcontext().prec = 140
@@ -56,58 +58,9 @@ def atan_step_row(k):
     return digits
 
 
-def round58(x):
-    """A nonzero Fraction as (negative, 58 digits, exponent), half up."""
-    neg = x < 0
-    x = abs(x)
-    e = 0
-    while x >= 10:
-        x /= 10
-        e += 1
-    while x < 1:
-        x *= 10
-        e -= 1
-    m = x * 10 ** 57
-    q, rem = divmod(m.numerator, m.denominator)
-    if 2 * rem >= m.denominator:
-        q += 1
-    if q == 10 ** 58:
-        q //= 10
-        e += 1
-    return neg, str(q), e
-
-
-def wrap(s, indent):
-    parts = s.split(", ")
-    lines = [", ".join(parts[i:i + 10]) for i in range(0, len(parts), 10)]
-    return (",\n" + " " * indent).join(lines)
-
-
 def bcd_initializer(x, note):
-    neg, digits, e = round58(x)
-    flags = (0x80 if neg else 0) | (0x40 if e < 0 else 0)
-    m = "%04d" % abs(e)
-    ehi = (int(m[0]) << 4) | int(m[1])
-    elo = (int(m[2]) << 4) | int(m[3])
-    mant = [(int(digits[2 * i]) << 4) | int(digits[2 * i + 1]) for i in range(29)]
-    head = "0x%02X, 0x%02X, 0x%02X" % (flags, ehi, elo)
-    body = ", ".join("0x%02X" % b for b in mant)
-    text = "%s%s.%sE%+05d" % ("-" if neg else "+", digits[0], digits[1:], e)
-    return "    // %s: %s\n    {%s,\n     {%s}},\n" % (note, text, head, wrap(body, 5))
-
-
-def bernoulli(n_max):
-    """B(0..n_max) as Fractions, B(1) = -1/2."""
-    b = [Fraction(0)] * (n_max + 1)
-    b[0] = Fraction(1)
-    for m in range(1, n_max + 1):
-        s = Fraction(0)
-        binom = 1
-        for k in range(m):
-            s += binom * b[k]
-            binom = binom * (m + 1 - k) // (k + 1)
-        b[m] = -s / (m + 1)
-    return b
+    text, head, body = record_fields(x)
+    return "    // %s: %s\n    {%s,\n     {%s}},\n" % (note, text, head, body)
 
 
 def tan_coeff(b, k):
@@ -147,11 +100,6 @@ extern const BcdNumber CosCoeffs[8];
 """
 
 
-def write(path, text):
-    with open(os.path.join(ROOT, path), "w", newline="\n") as f:
-        f.write(text)
-
-
 def main():
     out = [HEADER_NOTE, '#include "engine/trig_tables.h"\n\n',
            "const unsigned char AtanStepTable[64][32] = {\n"]
@@ -185,8 +133,8 @@ def main():
             power = 2 * k if name == "CosCoeffs" else 2 * k + 1
             out.append(bcd_initializer(coeff(k), note % power))
         out.append("};\n")
-    write("engine/trig_tables.h", TRIG_TABLES_H)
-    write("engine/trig_tables.cpp", "".join(out))
+    write(ROOT, "engine/trig_tables.h", TRIG_TABLES_H)
+    write(ROOT, "engine/trig_tables.cpp", "".join(out))
 
 
 if __name__ == "__main__":
