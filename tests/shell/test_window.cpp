@@ -1,6 +1,7 @@
 // The window on the headless backend: start-up stages, help panels, the
 // close, minimise and speaker keys, the labels and the timers.
 #include <cstring>
+#include <string>
 
 #include "headless_window.h"
 #include "shell/faces.h"
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"ythrt_x", "RC_pwrth", 90, 284}, HelpCase{"theta", "RC_rpconvh", 90, 284},
         HelpCase{"clr_stk", "RC_xchgh", 90, 284}, HelpCase{"x_lbl", "RC_colh", 90, 284},
         HelpCase{"rtog", "RC_convh", 90, 284}, HelpCase{"recal", "RC_regh", 90, 284},
-        HelpCase{"rndm", "RC_randh", 90, 284}, HelpCase{"acsc", "RC_trigh", 90, 284}));
+        HelpCase{"rndm", "RC_randh", 90, 284}, HelpCase{"acsc", "RC_trigh", 90, 284}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.key); });
 
 TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
     HeadlessWindow w;
