@@ -106,13 +106,20 @@ inline void store_record(BcdNumber& r, std::uint8_t flags, int magnitude, const 
 
 // ---- mantissas as limbs ----
 
+// Four words of sixteen packed digits (as load_mantissa gives them) as
+// eight limbs, limb 0 lowest.
+inline void words_to_limbs(const std::uint64_t* m, std::uint32_t* limbs) {
+    for (int w = 0; w < 4; ++w) packed16_to_limbs(m[w], limbs[7 - 2 * w], limbs[6 - 2 * w]);
+}
+
 // The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
 // digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
 inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs, std::uint8_t mask = 0xFF) {
     std::uint64_t m[4];
     load_mantissa(a, m);
     const std::uint64_t keep = 0x0101010101010101ULL * mask;
-    for (int w = 0; w < 4; ++w) packed16_to_limbs(m[w] & keep, limbs[7 - 2 * w], limbs[6 - 2 * w]);
+    for (int w = 0; w < 4; ++w) m[w] &= keep;
+    words_to_limbs(m, limbs);
 }
 
 // Mantissa words (as load_mantissa gives them) from eight limbs.
@@ -266,9 +273,32 @@ inline void limbs_mul8(const std::uint32_t* a, const std::uint32_t* b, std::uint
     std::memcpy(p, lo, sizeof lo);
 }
 
-// q[0..8] = floor(n / d) for a 16-limb n and an 8-limb d whose top limb is
-// at least 10^7; n must be below 10^65 d.
-void limbs_divide(const std::uint32_t* n, const std::uint32_t* d, std::uint32_t* q);
+// ---- signed limbs: int64 limbs of base 10^8 with carries left pending ----
+
+// floor(x / 10^8) for either sign.
+inline std::int64_t limb_floor_div(std::int64_t x) {
+    constexpr std::int64_t base = kLimbBase;
+    return x >= 0 ? x / base : -((-x + base - 1) / base);
+}
+
+// Brings signed limbs x[0..n-1] to 0..10^8-1, the excess or deficit moving
+// into the top limb, which keeps its sign.
+inline void limbs_normalize(std::int64_t* x, int n) {
+    for (int i = 0; i < n - 1; ++i) {
+        const std::int64_t c = limb_floor_div(x[i]);
+        x[i] -= c * std::int64_t(kLimbBase);
+        x[i + 1] += c;
+    }
+}
+
+// q[0..7] = floor(h * 10^64 / d) + offset for eight-limb h and d, d's top
+// limb at least 10^7 and h < d, exact in the multiples of unit (a power of
+// ten up to 10^8): floor(q / unit) is always right, while the digits below
+// unit may be a few units off unless the quotient lies within a few units
+// of a multiple of unit. unit 1 gives the exact quotient; a caller that
+// drops the low digits anyway saves the final remainder correction.
+void limbs_divide(const std::uint32_t* h, const std::uint32_t* d, std::uint32_t* q,
+                  std::uint32_t unit = 1, std::uint32_t offset = 0);
 
 // Writes a finished product or quotient into r: mantissa from m (eight
 // limbs, mantissa times 10^6), sign, and signed exponent e. Beyond 10^9999

@@ -7,7 +7,7 @@
 // rounding would give ...429.
 //
 // The quotient is found by long division in base-10^8 limbs; every digit
-// of it is exact.
+// kept is exact.
 #include <cstring>
 
 #include "engine/bcd.h"
@@ -39,25 +39,26 @@ void bcd_div_core() {
     // A divisor of exponent +-9999 takes the general road: its quotient is
     // computed and range-checked like any other (1 / 1E-9999 = 1E+9999).
 
-    std::uint32_t a[8], n[16] = {}, q[9], m[8];
-    mantissa_to_limbs(w.RegA, a);
-    mantissa_to_limbs(w.RegB, n + 8);
-    limbs_divide(n, a, q);  // floor(MB * 10^64 / MA), 65 digits at most
-
-    int shift = 0;
-    if (q[8] != 0) {
-        // First digit nonzero: round half up at the 59th digit (10^6 of q).
-        limbs_add_at(q, 9, 0, 5 * kPow10[6]);
-        limbs_div_small(q, 9, 10);
-        std::memcpy(m, q, sizeof m);
-    } else {
-        shift = 1;
-        std::memcpy(m, q, sizeof m);
-    }
-    m[0] -= m[0] % kPow10[6];
+    // With MA, MB the mantissas as 58-digit integers: when MB < MA the
+    // quotient's 58 digits are floor(MB 10^58 / MA) and the exponent drops
+    // by one; otherwise they are floor(MB 10^57 / MA + 1/2), the 59th digit
+    // rounded half up. Both come from a 64-digit quotient (limbs_divide
+    // works on the mantissas times 10^6) whose six low digits are dropped:
+    // floor(MB 10^64 / MA), or floor(MB 10^63 / MA) + 5 10^5.
+    std::uint64_t ma[4], mb[4];
+    load_mantissa(w.RegA, ma);
+    load_mantissa(w.RegB, mb);
+    const bool smaller = packed_less<4>(mb, ma);
+    if (!smaller) packed_shift_right<4>(mb, 1, mb);
+    std::uint32_t a[8], h[8], q[8];
+    words_to_limbs(ma, a);
+    words_to_limbs(mb, h);
+    limbs_divide(h, a, q, kPow10[6], smaller ? 0 : 5 * kPow10[5]);
+    q[0] -= q[0] % kPow10[6];
 
     const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
-    set_result(r, negative, signed_exponent(w.RegB) - signed_exponent(w.RegA) - shift, m);
+    set_result(r, negative, signed_exponent(w.RegB) - signed_exponent(w.RegA) - (smaller ? 1 : 0),
+               q);
 }
 
 }  // namespace bcd_internal
