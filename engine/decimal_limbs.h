@@ -44,20 +44,6 @@ inline void packed16_to_limbs(std::uint64_t x, std::uint32_t& hi, std::uint32_t&
     lo = std::uint32_t(x);
 }
 
-// An 8-digit binary value (< 10^8) to eight packed digits, the first in the
-// top nibble: split into 4-, 2-, 1-digit groups by multiply-shift division
-// in parallel lanes, then squeeze the byte lanes into nibbles.
-inline std::uint32_t limb_to_packed8(std::uint32_t v) {
-    std::uint64_t x = (std::uint64_t(v / 10000) << 32) | (v % 10000);
-    std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // lane / 100
-    x = ((x - q * 100) | (q << 16));
-    q = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // lane / 10
-    x = ((x - q * 10) | (q << 8));
-    x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;
-    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;
-    return std::uint32_t(x | (x >> 16));
-}
-
 // ---- whole records as four big-endian words ----
 // Records are read with 8-byte loads that lie inside one 16-byte half and
 // written with two 16-byte stores, so that a record just copied in or out
@@ -112,21 +98,72 @@ inline void words_to_limbs(const std::uint64_t* m, std::uint32_t* limbs) {
     for (int w = 0; w < 4; ++w) packed16_to_limbs(m[w], limbs[7 - 2 * w], limbs[6 - 2 * w]);
 }
 
-// The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
-// digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
-inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs, std::uint8_t mask = 0xFF) {
-    std::uint64_t m[4];
-    load_mantissa(a, m);
-    const std::uint64_t keep = 0x0101010101010101ULL * mask;
-    for (int w = 0; w < 4; ++w) m[w] &= keep;
-    words_to_limbs(m, limbs);
+// Four groups of four packed bytes (the first byte of a group the most
+// significant) to four binary limbs in SSE2 lanes: each byte p becomes
+// p - 6 (p >> 4), each byte pair 100 b0 + b1, each pair of those
+// 10^4 w0 + w1.
+inline __m128i packed_to_limbs4(__m128i x) {
+    const __m128i tens = _mm_and_si128(_mm_srli_epi16(x, 4), _mm_set1_epi8(0x0F));
+    x = _mm_sub_epi8(x, _mm_add_epi8(_mm_slli_epi16(tens, 2), _mm_slli_epi16(tens, 1)));
+    x = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(x, _mm_set1_epi16(0x00FF)), _mm_set1_epi16(100)),
+                      _mm_srli_epi16(x, 8));
+    return _mm_madd_epi16(x, _mm_set1_epi32((1 << 16) | 10000));
 }
 
-// Mantissa words (as load_mantissa gives them) from eight limbs.
+// The mantissa of a times 10^6 as eight limbs, limb 0 lowest. mask selects
+// digits: 0xFF for all, 0xF0 for the even-indexed digits d0, d2, ... only.
+// The mantissa occupies bytes 3 to 31 of the record; limb 7 is bytes 3-6,
+// limb 0 byte 31 and three zero bytes. The record is read as its two
+// 16-byte halves, as it was usually just written.
+inline void mantissa_to_limbs(const BcdNumber& a, std::uint32_t* limbs, std::uint8_t mask = 0xFF) {
+    const std::uint8_t* p = reinterpret_cast<const std::uint8_t*>(&a);
+    const __m128i h0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i h1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i keep = _mm_set1_epi8(char(mask));
+    const __m128i top = _mm_and_si128(_mm_or_si128(_mm_srli_si128(h0, 3), _mm_slli_si128(h1, 13)), keep);
+    const __m128i bottom = _mm_and_si128(_mm_srli_si128(h1, 3), keep);
+    // Lanes hold limbs 7..4 and 3..0; reverse them.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(limbs),
+                     _mm_shuffle_epi32(packed_to_limbs4(bottom), _MM_SHUFFLE(0, 1, 2, 3)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(limbs + 4),
+                     _mm_shuffle_epi32(packed_to_limbs4(top), _MM_SHUFFLE(0, 1, 2, 3)));
+}
+
+// Four limbs (each below 10^8, limb 0 in the low lane) to packed digits in
+// SSE2 lanes: each 32-bit lane becomes its limb's eight digits, the first in
+// the top nibble. A limb v splits into 4-digit halves as v + 55536 (v / 10^4)
+// (= (v / 10^4) * 2^16 + v % 10^4), each half into 2-digit bytes the same
+// way, and each 2-digit value t to packed BCD as t + 6 (t / 10).
+inline __m128i limbs4_to_packed(__m128i v) {
+    // v / 10^4 = (v * 109951163) >> 40 for v < 4.9 * 10^8.
+    const __m128i magic = _mm_set1_epi32(109951163);
+    const __m128i q_even = _mm_srli_epi64(_mm_mul_epu32(v, magic), 40);
+    const __m128i q_odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(v, 32), magic), 40);
+    const __m128i k55536 = _mm_set1_epi32(55536);
+    const __m128i add = _mm_or_si128(_mm_mul_epu32(q_even, k55536),
+                                     _mm_slli_epi64(_mm_mul_epu32(q_odd, k55536), 32));
+    const __m128i y = _mm_add_epi32(v, add);  // 16-bit lanes, each below 10^4
+    // y / 100 = (y * 5243) >> 19 for y < 43699.
+    const __m128i a = _mm_srli_epi16(_mm_mulhi_epu16(y, _mm_set1_epi16(5243)), 3);
+    const __m128i b = _mm_sub_epi16(y, _mm_mullo_epi16(a, _mm_set1_epi16(100)));
+    // t / 10 = (t * 6554) >> 16 for t < 100.
+    const __m128i k6554 = _mm_set1_epi16(6554), k6 = _mm_set1_epi16(6);
+    const __m128i pa = _mm_add_epi16(a, _mm_mullo_epi16(_mm_mulhi_epu16(a, k6554), k6));
+    const __m128i pb = _mm_add_epi16(b, _mm_mullo_epi16(_mm_mulhi_epu16(b, k6554), k6));
+    return _mm_or_si128(_mm_slli_epi16(pa, 8), pb);
+}
+
+// Mantissa words (as load_mantissa gives them) from eight limbs: word i
+// holds limb 7 - 2i above limb 6 - 2i.
 inline void limbs_to_words(const std::uint32_t* limbs, std::uint64_t* m) {
-    for (int i = 0; i < 4; ++i)
-        m[i] = (std::uint64_t(limb_to_packed8(limbs[7 - 2 * i])) << 32) |
-               limb_to_packed8(limbs[6 - 2 * i]);
+    // Lane by lane: the limbs were usually just stored one by one, and a
+    // wide load of them would wait for the stores to retire.
+    const __m128i lo = _mm_set_epi32(int(limbs[3]), int(limbs[2]), int(limbs[1]), int(limbs[0]));
+    const __m128i hi = _mm_set_epi32(int(limbs[7]), int(limbs[6]), int(limbs[5]), int(limbs[4]));
+    const __m128i top = _mm_shuffle_epi32(limbs4_to_packed(hi), _MM_SHUFFLE(1, 0, 3, 2));
+    const __m128i bottom = _mm_shuffle_epi32(limbs4_to_packed(lo), _MM_SHUFFLE(1, 0, 3, 2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m), top);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m + 2), bottom);
 }
 
 // ---- packed fields: N words of sixteen digits, the first digit in the top
@@ -241,36 +278,34 @@ inline std::uint32_t limbs_sub(std::uint32_t* x, const std::uint32_t* y, int n) 
     return borrow;
 }
 
-// p[0..15] = a[0..7] * b[0..7]. The column sums stay in registers; their
-// carries are resolved in three passes so that only a one-bit carry runs
-// serially through the limbs.
+// p[0..15] = a[0..7] * b[0..7]. Each column sum c (below 8 * 10^16) is
+// split as c = hi * 10^8 + lo; lo plus the previous column's hi is below
+// 10^9 and splits again into a limb and a small carry, so that only a one-bit
+// carry runs serially through the limbs. Everything stays in registers and
+// p is written once, limb by limb.
 inline void limbs_mul8(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* p) {
-    std::uint64_t col[16];
+    std::uint64_t col[15];
 #pragma GCC unroll 16
     for (int k = 0; k < 15; ++k) {
         std::uint64_t s = 0;
 #pragma GCC unroll 8
         for (int i = (k < 8 ? 0 : k - 7); i <= (k < 8 ? k : 7); ++i)
             s += std::uint64_t(a[i]) * b[k - i];
-        col[k] = s;  // below 8 * 10^16
+        col[k] = s;
     }
-    col[15] = 0;
-    std::uint32_t lo[16], mid[16], up[16];
-    std::uint32_t hi_prev = 0;
+    std::uint32_t hi_prev = 0, up_prev = 0, c = 0;
+#pragma GCC unroll 16
     for (int k = 0; k < 16; ++k) {
-        const std::uint32_t hi = std::uint32_t(col[k] / kLimbBase);
-        const std::uint32_t t = std::uint32_t(col[k] - std::uint64_t(hi) * kLimbBase) + hi_prev;
-        up[k] = t / kLimbBase;  // 0..9
-        mid[k] = t - up[k] * kLimbBase;
-        hi_prev = hi;
-    }
-    std::uint32_t c = 0;
-    for (int k = 0; k < 16; ++k) {
-        const std::uint32_t s = mid[k] + (k ? up[k - 1] : 0) + c;
+        const std::uint64_t v = k < 15 ? col[k] : 0;
+        const std::uint32_t hi = std::uint32_t(v / kLimbBase);
+        const std::uint32_t t = std::uint32_t(v - std::uint64_t(hi) * kLimbBase) + hi_prev;
+        const std::uint32_t up = t / kLimbBase;  // 0..9
+        const std::uint32_t s = t - up * kLimbBase + up_prev + c;
         c = s >= kLimbBase;
-        lo[k] = c ? s - kLimbBase : s;
+        p[k] = c ? s - kLimbBase : s;
+        hi_prev = hi;
+        up_prev = up;
     }
-    std::memcpy(p, lo, sizeof lo);
 }
 
 // ---- signed limbs: int64 limbs of base 10^8 with carries left pending ----

@@ -101,31 +101,37 @@ void bcd_mul_core() {
 
     // z: the top eight limbs of Q, or of 10 Q when Q < 10^127 (a one-digit
     // move inside the limbs, with no carries), plus 5 at the rounding digit.
+    // With the shift, z is Q's own top limbs, rounded in place once the slow
+    // path is ruled out; arrays are never block-copied here, since a wide
+    // load of limbs just stored one by one stalls.
     int shift = q[15] >= kTensLimb;
-    std::uint32_t z[9];
-    if (shift) {
-        std::memcpy(z, q + 8, 8 * sizeof *z);
-    } else {
-        for (int k = 0; k < 8; ++k) z[k] = (q[8 + k] % kTensLimb) * 10 + q[7 + k] / kTensLimb;
-    }
-    z[8] = limbs_add_at(z, 8, 0, 5 * kPow10[5]);
+    const std::uint32_t z0 =
+        shift ? q[8] : (q[8] % kTensLimb) * 10 + q[7] / kTensLimb;  // z[0] before rounding
     const bool near_tens = q[15] == kTensLimb && q[14] == 0;
 
     std::uint32_t m[8];
-    if (near_tens || z[0] % kPow10[6] < kPow10[4]) {
+    const std::uint32_t* mant = m;
+    if (near_tens || (z0 + 5 * kPow10[5]) % kPow10[6] < kPow10[4]) {
         const int carry = round_with_shortfall(a, w.RegB, q, m, shift);
         shift += carry;
-    } else if (z[8]) {
-        std::memset(m, 0, sizeof m);  // 9.99...95 rounds to 10
-        m[7] = kTensLimb;
-        ++shift;
     } else {
-        std::memcpy(m, z, sizeof m);
-        m[0] -= m[0] % kPow10[6];
+        std::uint32_t* z = q + 8;
+        if (!shift) {
+            z = m;
+            for (int k = 0; k < 8; ++k) z[k] = (q[8 + k] % kTensLimb) * 10 + q[7 + k] / kTensLimb;
+        }
+        if (limbs_add_at(z, 8, 0, 5 * kPow10[5])) {
+            for (int k = 0; k < 7; ++k) z[k] = 0;  // 9.99...95 rounds to 10
+            z[7] = kTensLimb;
+            ++shift;
+        } else {
+            z[0] -= z[0] % kPow10[6];
+        }
+        mant = z;
     }
 
     const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
-    set_result(r, negative, signed_exponent(w.RegA) + signed_exponent(w.RegB) + shift, m);
+    set_result(r, negative, signed_exponent(w.RegA) + signed_exponent(w.RegB) + shift, mant);
 }
 
 }  // namespace bcd_internal
