@@ -13,6 +13,10 @@
 
 #include "engine/bcd.h"
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace bcd_internal {
 
 using Word = std::uint64_t;
@@ -21,17 +25,46 @@ constexpr Word kSixes = 0x6666666666666666ULL;
 constexpr Word kNines = 0x9999999999999999ULL;
 constexpr Word kNibbleCarryBits = 0x1111111111111110ULL;
 
+// Binary a + b + carry and a - b - borrow with the carry or borrow out of
+// bit 63 returned: one add-with-carry or subtract-with-borrow instruction
+// where the target has it.
+inline unsigned add_with_carry(Word a, Word b, unsigned carry, Word& sum) {
+#if defined(__x86_64__)
+    unsigned long long s;
+    unsigned c = _addcarry_u64(static_cast<unsigned char>(carry), a, b, &s);
+    sum = s;
+    return c;
+#else
+    Word t = a + b;
+    unsigned c = t < a;
+    sum = t + carry;
+    return c | (sum < t);
+#endif
+}
+
+inline unsigned sub_with_borrow(Word a, Word b, unsigned borrow, Word& diff) {
+#if defined(__x86_64__)
+    unsigned long long d;
+    unsigned c = _subborrow_u64(static_cast<unsigned char>(borrow), a, b, &d);
+    diff = d;
+    return c;
+#else
+    Word d1 = a - b;
+    diff = d1 - borrow;
+    return unsigned(a < b) | unsigned(d1 < borrow);
+#endif
+}
+
 // a + b + carry over sixteen digits; carry (0 or 1) in and out.
 inline Word word_add(Word a, Word b, unsigned& carry) {
     Word t1 = a + kSixes;  // every digit biased by 6: a decimal carry is a binary one
-    Word t2 = t1 + b;
-    unsigned c = t2 < t1;
-    Word t3 = t2 + carry;
-    c |= t3 < t2;
+    Word t3;
+    unsigned c = add_with_carry(t1, b, carry, t3);
     Word into = t1 ^ b ^ t3;                       // carry into each bit
     Word no_carry = ~into & kNibbleCarryBits;      // digits 1..15 that got none
-    Word fix = (no_carry >> 2) | (no_carry >> 3);  // 6 in the digit below each
-    fix |= (Word(c) - 1) & 0x6000000000000000ULL;  // and in the top digit without carry out
+    // 6 in the digit below each (2 * 3 per marked bit), and 6 in the top
+    // digit when it gave no carry out.
+    Word fix = ((no_carry >> 3) | (Word(c ^ 1) << 61)) * 3;
     carry = c;
     return t3 - fix;
 }
@@ -39,14 +72,14 @@ inline Word word_add(Word a, Word b, unsigned& carry) {
 // a - b - borrow over sixteen digits; borrow (0 or 1) in and out. A digit
 // that lent to the one above holds its value plus 16 and loses 6 more.
 inline Word word_sub(Word a, Word b, unsigned& borrow) {
-    Word d1 = a - b;
-    Word d = d1 - borrow;
-    Word out = Word(a < b) | Word(d1 < borrow);  // borrow out of the top digit
-    Word into = a ^ b ^ d;                       // borrow into each bit
-    Word lent = into & kNibbleCarryBits;         // digits 0..14 that lent upward
-    Word fix = (lent >> 2) | (lent >> 3);        // 6 to take from each of them
-    fix |= (0 - out) & 0x6000000000000000ULL;    // and from the top digit
-    borrow = unsigned(out);
+    Word d;
+    unsigned out = sub_with_borrow(a, b, borrow, d);  // borrow out of the top digit
+    Word into = a ^ b ^ d;                            // borrow into each bit
+    Word lent = into & kNibbleCarryBits;              // digits 0..14 that lent upward
+    // 6 to take from each of them (2 * 3 per marked bit), and from the top
+    // digit when it borrowed.
+    Word fix = ((lent >> 3) | (Word(out) << 61)) * 3;
+    borrow = out;
     return d - fix;
 }
 
@@ -156,12 +189,25 @@ inline void field_to_number(const Word* f, int units, int last, int exponent0, i
     int skip = 0;
     while (skip < max_skip && units + skip <= last && field_nibble(f, units + skip) == 0) ++skip;
     if (units + skip > last || skip >= max_skip) return;
+    // Four words of digits from nibble `at` on, reading no word past the one
+    // that holds nibble `last`; digits after `last` and after the 58th clear.
     int at = units + skip;
-    for (int i = 0; i < kBcdDigits; ++i) {
-        int n = at + i;
-        int d = n <= last ? field_nibble(f, n) : 0;
-        r.mant[i >> 1] |= std::uint8_t((i & 1) ? d : d << 4);
+    unsigned char bytes[32];
+    for (int j = 0; j < 4; ++j) {
+        int start = at + 16 * j;
+        Word v = 0;
+        if (start <= last) {
+            int w = start >> 4, bits = (start & 15) << 2;
+            v = f[w] << bits;
+            if (bits && 16 * (w + 1) <= last) v |= f[w + 1] >> (64 - bits);
+            int keep = last - start + 1;
+            if (keep < 16) v &= ~Word(0) << (64 - 4 * keep);
+        }
+        if (j == 3) v &= ~Word(0) << (64 - 4 * (kBcdDigits - 48));
+        if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+        std::memcpy(bytes + 8 * j, &v, sizeof v);
     }
+    std::memcpy(r.mant, bytes, sizeof r.mant);
     int e = exponent0 - skip;
     int m = e < 0 ? -e : e;
     r.exp_hi = std::uint8_t(((m / 1000) << 4) | ((m / 100) % 10));

@@ -17,6 +17,14 @@ void fold_period(const BcdNumber& x, const BcdNumber& period, BcdNumber& r) {
     bcd_mul(period, q, r);
 }
 
+// bcd_cmp(r, c) for r >= 0 and c = kPi or kHalfPi (exponent 0, above 1.5):
+// a normal r of exponent -1 lies below 1 and so clearly below c, the one
+// case where bcd_cmp would form the difference to decide.
+int compare_with(const BcdNumber& r, const BcdNumber& c) {
+    if (!is_zero(r) && (r.mant[0] >> 4) != 0 && signed_exponent(r) == -1) return -1;
+    return bcd_cmp(r, c);
+}
+
 }  // namespace
 
 // sin x = TrigSign * sin y.
@@ -25,11 +33,11 @@ std::uint8_t bcd_sin_reduce(const BcdNumber& x, BcdNumber& y) {
     fold_period(x, kTwoPi, r);
     std::uint8_t sign = r.flags & BCD_NEG;
     r.flags &= std::uint8_t(~BCD_NEG);
-    if (bcd_cmp(r, kPi) >= 0) {  // sin(y + pi) = -sin y
+    if (compare_with(r, kPi) >= 0) {  // sin(y + pi) = -sin y
         sign ^= kTrigNegate;
         bcd_sub(r, kPi, r);
     }
-    if (bcd_cmp(r, kHalfPi) >= 0)  // sin(pi - y) = sin y
+    if (compare_with(r, kHalfPi) >= 0)  // sin(pi - y) = sin y
         bcd_sub(kPi, r, y);
     else
         y = r;
@@ -45,7 +53,7 @@ std::uint8_t bcd_tan_reduce(const BcdNumber& x, BcdNumber& y) {
         bcd_add(r, kPi, r);
         r.flags &= std::uint8_t(~BCD_NEG);
     }
-    if (bcd_cmp(r, kHalfPi) < 0) {
+    if (compare_with(r, kHalfPi) < 0) {
         y = r;
         return 0;
     }

@@ -35,44 +35,187 @@ void rotate_setup(const BcdNumber& y, Rotation& v) {
     v.y[0] = Word(1) << 60;
 }
 
-// One turn by atan(10^-k): T = X * 10^-k truncated to Y's 62 decimals (X's
-// units digit, at nibble 64 - k, lands k places below Y's units digit);
-// X = X + Y * 10^-k exactly; Y = Y - T. The two word chains run together,
-// low word first, each word of Y read for X before T is taken from it.
-// T's first k digits are zero, so Y's words above T's first nonzero word
-// only take the borrow.
-inline void turn(Rotation& v, int k) {
-    Word t[4];
-    field_window(v.x(), 64 - 2 * k, t, 4);
+// T = X * 10^-k truncated to Y's 62 decimals: X's units digit, at nibble
+// 64 - k, lands k places below Y's units digit. T's first k digits are
+// zero: with First = k / 16, T's words below First are zero and not formed.
+template <int First>
+inline void form_t(Rotation& v, int k, Word* t) {
+    field_window(v.x(), 64 - 2 * k + 16 * First, t + First, 4 - First);
     t[3] &= ~Word(15);
+}
+
+// One turn by atan(10^-k) with T formed: X = X + Y * 10^-k exactly; Y = Y - T.
+// The two word chains run together, low word first, each word of Y read for
+// X before T is taken from it; Y's words above T's first nonzero word only
+// take the borrow. True when a carry reached X's words before word 4.
+template <int First>
+inline bool turn_with(Rotation& v, const Word* t) {
     Word* x = v.x();
     unsigned carry = 0, borrow = 0;
-    int first = k >> 4;
 #pragma GCC unroll 4
     for (int i = 3; i >= 0; --i) {
         x[4 + i] = word_add(x[4 + i], v.y[i], carry);
-        if (i >= first) v.y[i] = word_sub(v.y[i], t[i], borrow);
+        if (i >= First) v.y[i] = word_sub(v.y[i], t[i], borrow);
     }
-    field_borrow(v.y, first, borrow);
+    field_borrow(v.y, First, borrow);
+    bool carried = carry != 0;
     field_carry(x, 4, carry);
+    return carried;
+}
+
+template <int First>
+inline void turn(Rotation& v, int k) {
+    Word t[4];
+    form_t<First>(v, k, t);
+    turn_with<First>(v, t);
+}
+
+// X = X * 10 after step k. X stays below 10 (|X i + Y| grows by less than
+// a factor 2.2 over all the turns), so nibbles before X's units digit at
+// 64 - k are zero: the words before word (64 - k) / 16 - 1 are zero and
+// receive only zero digits.
+inline void shift_x(Rotation& v, int k) {
+    int from = (64 - k) / 16 - 1;
+    if (from < 0) from = 0;
+    field_shift_up(v.x() + from, kXWords - from);
+}
+
+// Steps k = begin..end-1, all with k / 16 = First, for rows that are exact
+// powers of ten: the number of turns at step k is Z's digit k.
+// From k = 32 on, T is read from X's words 0..3 alone (nibbles up to
+// 127 - 2k), which a turn changes only by a carry out of word 4: T is formed
+// again only then.
+template <int First>
+void exact_steps(Rotation& v, int begin, int end) {
+    for (int k = begin; k < end; ++k) {
+        int n = field_nibble(v.z, k);
+        if constexpr (First >= 2) {
+            if (n > 0) {
+                Word t[4];
+                form_t<First>(v, k, t);
+                for (; n > 0; --n)
+                    if (turn_with<First>(v, t)) form_t<First>(v, k, t);
+            }
+        } else {
+            for (; n > 0; --n) turn<First>(v, k);
+        }
+        shift_x(v, k);
+    }
+}
+
+// Z during the trial steps as a binary integer, Z * 10^63, in four limbs
+// (least significant first): a trial is then a plain multiword compare and
+// subtraction. The values are the same as those of the decimal field.
+struct WideZ {
+    std::uint64_t limb[4];
+};
+
+constexpr std::uint64_t kTen16 = 10000000000000000ULL;
+
+// The binary value of sixteen packed decimal digits.
+inline std::uint64_t word_value(Word w) {
+    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0FULL) * 10 + (w & 0x0F0F0F0F0F0F0F0FULL);
+    w = ((w >> 8) & 0x00FF00FF00FF00FFULL) * 100 + (w & 0x00FF00FF00FF00FFULL);
+    w = ((w >> 16) & 0x0000FFFF0000FFFFULL) * 10000 + (w & 0x0000FFFF0000FFFFULL);
+    return (w >> 32) * 100000000ULL + (w & 0xFFFFFFFFULL);
+}
+
+// Sixteen packed decimal digits of v < 10^16, the two halves of eight
+// digits side by side.
+inline Word packed_word(std::uint64_t v) {
+    std::uint32_t high = std::uint32_t(v / 100000000), low = std::uint32_t(v % 100000000);
+    Word w = 0;
+    for (int i = 0; i < 8; ++i) {
+        w |= (Word(high % 10) << (4 * i + 32)) | (Word(low % 10) << (4 * i));
+        high /= 10;
+        low /= 10;
+    }
+    return w;
+}
+
+// The 4-word field f (64 digits, units digit first) as Z * 10^63.
+inline WideZ wide_from_field(const Word* f) {
+    WideZ z{};
+    for (int i = 0; i < 4; ++i) {
+        unsigned __int128 carry = word_value(f[i]);
+        for (int j = 0; j < 4; ++j) {
+            unsigned __int128 p = (unsigned __int128)z.limb[j] * kTen16 + carry;
+            z.limb[j] = std::uint64_t(p);
+            carry = p >> 64;
+        }
+    }
+    return z;
+}
+
+// Back to the 4-word field: four divisions by 10^16, each skipping the
+// zero limbs at the top.
+inline void wide_to_field(WideZ z, Word* f) {
+    for (int i = 3; i >= 0; --i) {
+        std::uint64_t rem = 0;
+        for (int j = 3; j >= 0; --j) {
+            if (rem == 0 && z.limb[j] == 0) continue;
+            unsigned __int128 cur = ((unsigned __int128)rem << 64) | z.limb[j];
+            z.limb[j] = std::uint64_t(cur / kTen16);
+            rem = std::uint64_t(cur % kTen16);
+        }
+        f[i] = packed_word(rem);
+    }
+}
+
+inline bool wide_less(const WideZ& a, const WideZ& b) {
+    for (int j = 3; j >= 0; --j)
+        if (a.limb[j] != b.limb[j]) return a.limb[j] < b.limb[j];
+    return false;
+}
+
+inline void wide_sub(WideZ& a, const WideZ& b) {
+    unsigned borrow = 0;
+    for (int j = 0; j < 4; ++j) {
+        Word d;
+        borrow = sub_with_borrow(a.limb[j], b.limb[j], borrow, d);
+        a.limb[j] = d;
+    }
+}
+
+// The rows 0..kExactRows-1 as binary integers, converted once.
+const WideZ* wide_rows() {
+    static const struct Rows {
+        WideZ row[kExactRows];
+        Rows() {
+            for (int k = 0; k < kExactRows; ++k) {
+                Word packed[4];
+                load_packed_row(AtanStepTable[k], packed);
+                row[k] = wide_from_field(packed);
+            }
+        }
+    } rows;
+    return rows.row;
+}
+
+// Steps k = begin..end-1 (k / 16 = First) by trial subtraction of the rows.
+template <int First>
+void trial_steps(Rotation& v, WideZ& z, const WideZ* rows, int begin, int end) {
+    for (int k = begin; k < end; ++k) {
+        while (!wide_less(z, rows[k])) {
+            wide_sub(z, rows[k]);
+            turn<First>(v, k);
+        }
+        shift_x(v, k);
+    }
 }
 
 void rotate(Rotation& v) {
-    Word row[4];
-    for (int k = 0; k < kExactRows; ++k) {
-        load_packed_row(AtanStepTable[k], row);
-        while (!field_less(v.z, row, 4)) {
-            field_sub(v.z, row, 4);
-            turn(v, k);
-        }
-        field_shift_up(v.x(), kXWords);
-    }
-    // Z is now below 10^-20 and the rows are exact powers of ten: the number
-    // of turns at step k is Z's digit k, and taking them clears that digit.
-    for (int k = kExactRows; k < kSteps; ++k) {
-        for (int n = field_nibble(v.z, k); n > 0; --n) turn(v, k);
-        field_shift_up(v.x(), kXWords);
-    }
+    static_assert(kExactRows > 16 && kExactRows < 32 && kSteps > 48 && kSteps <= 64);
+    const WideZ* rows = wide_rows();
+    WideZ z = wide_from_field(v.z);
+    trial_steps<0>(v, z, rows, 0, 16);
+    trial_steps<1>(v, z, rows, 16, kExactRows);
+    wide_to_field(z, v.z);
+    // Z is now below 10^-20 and the rows are exact powers of ten: taking the
+    // turns of step k clears Z's digit k.
+    exact_steps<1>(v, kExactRows, 32);
+    exact_steps<2>(v, 32, 48);
+    exact_steps<3>(v, 48, kSteps);
 }
 
 }  // namespace
