@@ -2,6 +2,8 @@
 // of what a stack line shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/bcd_test_util.h"
@@ -65,4 +67,37 @@ inline std::string shown(const std::string& number_text) { return shown(number_t
 // The displayed form of a value written as text ("0.5", "-1e3").
 inline std::string shown_value(const char* value) {
     return shown(bcd_test::text(bcd_test::num(value)).c_str());
+}
+
+// Presses and releases `key` after typing 9 ENTER and `setup`: the press
+// must show `alert` held at the anchor (the last thing drawn, no line
+// redrawn), the release must only erase it, and the stack must keep every
+// text and every number byte.
+inline void expect_held_refusal(const char* setup, const char* key, const char* alert) {
+    SCOPED_TRACE(std::string(setup) + " " + key);
+    FakeUi ui;
+    Calculator calc(ui);
+    calc.init_display();
+    sci_tap(calc, std::string("9 enter ") + setup + " enter");
+    std::string before[4];
+    BcdNumber numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        before[i] = calc.stack_text(i);
+        numbers[i] = calc.level(i).number;
+    }
+    ui.clear();
+    const Key k = sci_key(key);
+    calc.press(k.family, k.tag, kButtonLeft);
+    EXPECT_TRUE(calc.alert_shown);
+    ASSERT_FALSE(ui.events.empty());
+    EXPECT_EQ(ui.events.back(), std::string("panel 90 284 ") + alert);
+    EXPECT_EQ(ui.with_prefix("line").size(), 0u);
+    ui.clear();
+    calc.release(k.family, k.tag, kButtonLeft);
+    EXPECT_FALSE(calc.alert_shown);
+    EXPECT_EQ(ui.joined(), "erase 90 284\n");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(calc.stack_text(i), before[i]) << i;
+        EXPECT_TRUE(bcd_test::same_bytes(calc.level(i).number, numbers[i])) << i;
+    }
 }

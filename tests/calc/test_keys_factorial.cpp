@@ -95,23 +95,7 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
         {". 5 enter sgn 2", "fall", "RC_domain"},  // negative integer base, fractional count
         {"sgn 2 enter sgn 2", "fall", "RC_domain"},
     };
-    for (const Refusal& r : cases) {
-        SCOPED_TRACE(std::string(r.setup) + " " + r.key);
-        FakeUi fresh_ui;
-        Calculator calc(fresh_ui);
-        calc.init_display();
-        sci_tap(calc, std::string("9 enter ") + r.setup + " enter");
-        std::string before[4];
-        for (int i = 0; i < 4; ++i) before[i] = calc.stack_text(i);
-        fresh_ui.clear();
-        const Key k = sci_key(r.key);
-        calc.press(k.family, k.tag, kButtonLeft);
-        EXPECT_EQ(fresh_ui.events.back(), std::string("panel 90 284 ") + r.alert);
-        fresh_ui.clear();
-        calc.release(k.family, k.tag, kButtonLeft);
-        EXPECT_EQ(fresh_ui.joined(), "erase 90 284\n");
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(calc.stack_text(i), before[i]) << i;
-    }
+    for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
 
 TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {

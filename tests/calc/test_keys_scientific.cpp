@@ -133,35 +133,7 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"2 . 5 enter sgn 8", "ythrt", "RC_domain"},
         {"sgn 8 enter . 5", "y2x", "RC_domain"},
     };
-    for (const Refusal& r : cases) {
-        SCOPED_TRACE(std::string(r.setup) + " " + r.key);
-        FakeUi fresh_ui;
-        Calculator calc(fresh_ui);
-        calc.init_display();
-        sci_tap(calc, std::string("9 enter ") + r.setup + " enter");
-        std::string before[4];
-        BcdNumber numbers[4];
-        for (int i = 0; i < 4; ++i) {
-            before[i] = calc.stack_text(i);
-            numbers[i] = calc.level(i).number;
-        }
-        fresh_ui.clear();
-        const Key k = sci_key(r.key);
-        calc.press(k.family, k.tag, kButtonLeft);
-        EXPECT_TRUE(calc.alert_shown);
-        std::string pressed = fresh_ui.joined();
-        EXPECT_NE(pressed.find(std::string("panel 90 284 ") + r.alert), std::string::npos)
-            << pressed;
-        EXPECT_EQ(fresh_ui.with_prefix("line").size(), 0u);
-        fresh_ui.clear();
-        calc.release(k.family, k.tag, kButtonLeft);
-        EXPECT_FALSE(calc.alert_shown);
-        EXPECT_EQ(fresh_ui.joined(), "erase 90 284\n");
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(calc.stack_text(i), before[i]) << i;
-            EXPECT_TRUE(bcd_test::same_bytes(calc.level(i).number, numbers[i])) << i;
-        }
-    }
+    for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
 
 TEST_F(SciKeys, IntegerPartFaceOnlyAfterSuccess) {
