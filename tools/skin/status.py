@@ -101,14 +101,19 @@ def speaker(on):
     return img
 
 
+def window_key_body(d, w, h, body, radius, highlight):
+    """The body of a title-band key: a dark rim, the face, a top highlight."""
+    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=radius, fill=mix(body, (0, 0, 0), 0.5))
+    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=radius - 1, fill=body)
+    d.line((4, 2, w - 5, 2), fill=mix(body, (255, 255, 255), highlight))
+
+
 def close_key(pressed):
     w, h = 32, 42
     img = Image.new("RGB", (w, h), WELL)
     d = ImageDraw.Draw(img)
     body = (196, 56, 44) if pressed else (74, 34, 34)
-    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=5, fill=mix(body, (0, 0, 0), 0.5))
-    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=4, fill=body)
-    d.line((4, 2, w - 5, 2), fill=mix(body, (255, 255, 255), 0.2))
+    window_key_body(d, w, h, body, 5, 0.2)
     ink = (255, 246, 240) if pressed else (236, 120, 104)
     # A power symbol: an open ring with a bar through its gap.
     cx, cy, r = 16, 16, 8
@@ -123,9 +128,7 @@ def minimise_key(pressed):
     img = Image.new("RGB", (w, h), WELL)
     d = ImageDraw.Draw(img)
     body = (104, 112, 126) if pressed else (50, 54, 62)
-    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=4, fill=mix(body, (0, 0, 0), 0.5))
-    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=3, fill=body)
-    d.line((4, 2, w - 5, 2), fill=mix(body, (255, 255, 255), 0.15))
+    window_key_body(d, w, h, body, 4, 0.15)
     ink = (255, 255, 255) if pressed else (200, 204, 212)
     d.rectangle((7, 18, 17, 19), fill=ink)
     return img
