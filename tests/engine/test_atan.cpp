@@ -150,21 +150,13 @@ TEST(Atan, AgreesWithHighPrecisionReference) {
     };
     const UnaryFunc unary[] = {{"atan", bcd_atan}, {"acot", bcd_acot}, {"asin", bcd_asin},
                                {"acos", bcd_acos}, {"acsc", bcd_acsc}, {"asec", bcd_asec}};
-    auto check = [](const trig_test::RefLine& line, const BcdNumber& r) {
-        auto ref = trig_test::parse_decimal(line.ref);
-        int unit_exp;
-        double err = trig_test::error_units(r, ref, unit_exp);
-        EXPECT_LE(err, trig_test::allowed_units(line.tol, ref, unit_exp))
-            << line.func << "(" << line.args[0] << (line.args.size() > 1 ? ", " + line.args[1] : "")
-            << ") = " << text(r) << " ref " << line.ref;
-    };
     auto lines = trig_test::read_reference(false, {"atan", "acot", "asin", "acos", "acsc", "asec"});
     ASSERT_GE(lines.size(), 40u);
     for (const auto& line : lines) {
         BcdNumber r;
         for (const auto& u : unary)
             if (line.func == u.name) u.f(num(line.args[0].c_str()), r);
-        check(line, r);
+        trig_test::expect_within_reference(line, r);
     }
     auto pairs = trig_test::read_reference(true, {"polar", "hypot"});
     ASSERT_GE(pairs.size(), 10u);
@@ -172,7 +164,7 @@ TEST(Atan, AgreesWithHighPrecisionReference) {
         BcdNumber r;
         Binary f = line.func == "polar" ? bcd_polar_angle : bcd_hypot;
         f(num(line.args[0].c_str()), num(line.args[1].c_str()), r);
-        check(line, r);
+        trig_test::expect_within_reference(line, r);
     }
 }
 

@@ -233,11 +233,7 @@ TEST(Trig, AgreesWithHighPrecisionReference) {
             if (line.func == c.name) f = c.f;
         BcdNumber r;
         f(num(line.args[0].c_str()), r);
-        auto ref = trig_test::parse_decimal(line.ref);
-        int unit_exp;
-        double err = trig_test::error_units(r, ref, unit_exp);
-        EXPECT_LE(err, trig_test::allowed_units(line.tol, ref, unit_exp))
-            << line.func << "(" << line.args[0] << ") = " << text(r) << " ref " << line.ref;
+        trig_test::expect_within_reference(line, r);
     }
 }
 

@@ -2,6 +2,8 @@
 // high-precision reference file and the normal-form check.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -183,6 +185,17 @@ inline double allowed_units(const std::string& tol, const Decimal& ref, int unit
                                           std::pow(10.0, ref.exponent + 1);
     if (tol[0] == 'r') return 2 + mag * std::pow(10.0, -n - unit_exp);
     return 2 + std::pow(10.0, -n - unit_exp);
+}
+
+// Expects result r of a reference line's function to lie within the
+// tolerance of its band around the reference value.
+inline void expect_within_reference(const RefLine& line, const BcdNumber& r) {
+    auto ref = parse_decimal(line.ref);
+    int unit_exp;
+    double err = error_units(r, ref, unit_exp);
+    EXPECT_LE(err, allowed_units(line.tol, ref, unit_exp))
+        << line.func << "(" << line.args[0] << (line.args.size() > 1 ? ", " + line.args[1] : "")
+        << ") = " << bcd_test::text(r) << " ref " << line.ref;
 }
 
 }  // namespace trig_test
