@@ -55,6 +55,15 @@ void Calculator::press(KeyFamily family, int tag, int button) {
         case KeyFamily::Random:
             press_operation(family, tag, button);
             break;
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Colour:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
+            break;  // the shell's own keys
     }
 }
 
@@ -103,6 +112,15 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::Random:
             release_operation(family, tag, button);
             break;
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Colour:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
+            break;  // the shell's own keys
     }
 }
 

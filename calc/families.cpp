@@ -8,6 +8,14 @@ EntryEnd family_entry_end(KeyFamily family) {
         case KeyFamily::AngleMode:
         case KeyFamily::Store:
         case KeyFamily::Recall:
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Colour:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
             return EntryEnd::Never;
         case KeyFamily::Constant:
         case KeyFamily::Factorial:
@@ -81,6 +89,15 @@ const char* family_help_screen(KeyFamily family, int tag) {
             return "RC_regh";
         case KeyFamily::Random:
             return "RC_randh";
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Colour:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
+            return nullptr;
     }
     return nullptr;
 }

@@ -63,6 +63,14 @@ Outcome Calculator::compute(KeyFamily family, int tag) {
         case KeyFamily::Recall:
         case KeyFamily::AngleMode:
         case KeyFamily::AngleConversion:
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Colour:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
             return not_computed();
     }
     return not_computed();

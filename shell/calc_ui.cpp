@@ -6,60 +6,8 @@
 
 namespace qv {
 
-namespace {
-
-Family shell_family(KeyFamily f) {
-    switch (f) {
-        case KeyFamily::Keypad:
-            return Family::Keypad;
-        case KeyFamily::Enter:
-            return Family::Enter;
-        case KeyFamily::Arithmetic:
-            return Family::Arithmetic;
-        case KeyFamily::StackMove:
-            return Family::StackMove;
-        case KeyFamily::Exchange:
-            return Family::Exchange;
-        case KeyFamily::StackLabel:
-            return Family::StackLabel;
-        case KeyFamily::Constant:
-            return Family::Constant;
-        case KeyFamily::Sign:
-            return Family::Sign;
-        case KeyFamily::Circular:
-            return Family::Circular;
-        case KeyFamily::Hyperbolic:
-            return Family::Hyperbolic;
-        case KeyFamily::IntegerPart:
-            return Family::IntegerPart;
-        case KeyFamily::LogExp:
-            return Family::LogExp;
-        case KeyFamily::PowerRoot:
-            return Family::PowerRoot;
-        case KeyFamily::Factorial:
-            return Family::Factorial;
-        case KeyFamily::Polar:
-            return Family::Polar;
-        case KeyFamily::AngleConversion:
-            return Family::AngleConversion;
-        case KeyFamily::AngleMode:
-            return Family::AngleMode;
-        case KeyFamily::Register:
-            return Family::Register;
-        case KeyFamily::Store:
-            return Family::Store;
-        case KeyFamily::Recall:
-            return Family::Recall;
-        case KeyFamily::Random:
-            return Family::Random;
-    }
-    return Family::Keypad;
-}
-
-}  // namespace
-
 void ShellUi::draw_key_face(KeyFamily family, int tag, bool pressed) {
-    qv::draw_key_face(skin_, shell_family(family), tag, pressed, platform_.canvas());
+    qv::draw_key_face(skin_, family, tag, pressed, platform_.canvas());
 }
 
 void ShellUi::draw_stack_line(const StackRegister& r) {

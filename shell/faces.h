@@ -17,6 +17,21 @@ struct FaceSource {
     int h = 0;
 };
 
+// A key's two faces as the catalogue gives them: the rectangle (x, 0, w, h)
+// of image `pressed` or `released`; a null `pressed` for keys without faces.
+// The angle-mode key shows the cell of the mode, `w` apart.
+struct KeyFace {
+    const char* pressed;
+    int pressed_x;
+    const char* released;
+    int released_x;
+    int w;
+    int h;
+};
+
+// Indexed by KeyId (shell/key_geometry_table.cpp).
+extern const KeyFace kKeyFaces[kKeyCount];
+
 // The face of key `tag` of `family`, pressed (bright, lit) or released.
 // AngleMode takes the mode (0 RAD, 1 DEG, 2 GRAD) as `tag` and ignores
 // `pressed`. Returns false for keys without faces (angle conversions, the

@@ -1,46 +1,15 @@
-// The window's hotspots: every key's name, family, Tag and rectangle.
-// Keys of one family share a press and a release handler and are told apart
-// by Tag. The calculator's families go to the Calculator; the rest (status
-// keys, swatches, speaker, minimise, close) stay in the shell.
+// The window's hotspots: every key's control name, family, Tag and
+// rectangle, generated with the rest of the key catalogue from the skin's
+// layout (shell/key_geometry_table.cpp). The catalogue says which keys go
+// to the Calculator; the rest (status keys, swatches, speaker, minimise,
+// close) stay in the shell.
 #pragma once
 
 #include "calc/key_family.h"
 
 namespace qv {
 
-enum class Family {
-    // handled by the calculator core
-    Keypad,
-    Enter,
-    Arithmetic,
-    StackMove,
-    Exchange,
-    StackLabel,
-    Constant,
-    Sign,
-    Circular,
-    Hyperbolic,
-    IntegerPart,
-    LogExp,
-    PowerRoot,
-    Factorial,
-    Polar,
-    AngleConversion,
-    AngleMode,
-    Register,
-    Store,
-    Recall,
-    Random,
-    // handled by the shell
-    Journal,
-    Diagnostics,
-    FixedPoint,
-    Cursor,
-    Colour,
-    Speaker,
-    Minimise,
-    Close,
-};
+using Family = KeyFamily;
 
 struct Hotspot {
     const char* name;  // control name, e.g. "mathadd"
@@ -48,14 +17,15 @@ struct Hotspot {
     const char* family_control;  // the family's first control, e.g. "mathdiv"
     int tag;
     int x, y, w, h;
+    KeyId id;
 };
 
-extern const Hotspot kHotspots[];
-extern const int kHotspotCount;
+// Indexed by KeyId.
+extern const Hotspot kHotspots[kKeyCount];
+constexpr int kHotspotCount = kKeyCount;
 
-// True (and the calculator's family in `out`) for the families the
-// calculator core handles.
-bool calc_family(Family family, KeyFamily& out);
+// The hotspot of a key.
+inline const Hotspot& hotspot_of(KeyId id) { return kHotspots[static_cast<int>(id)]; }
 
 // The hotspot under window point (x, y), or null; where two overlap, the
 // one later in the table.

@@ -1,7 +1,5 @@
 #include "shell/key_script.h"
 
-#include <strings.h>
-
 #include <cctype>
 #include <cstring>
 
@@ -66,12 +64,10 @@ bool type_number(const char* s, KeyAction* out, int capacity, int& count) {
     return true;
 }
 
+// A key by readable name or control name, in any case.
 const Hotspot* find_control(const char* name) {
-    if (const Hotspot* h = find_hotspot(name)) return h;
-    for (int i = 0; i < kHotspotCount; ++i) {
-        if (strcasecmp(kHotspots[i].name, name) == 0) return &kHotspots[i];
-    }
-    return nullptr;
+    const KeyInfo* key = find_key(name);
+    return key ? &hotspot_of(key->id) : nullptr;
 }
 
 }  // namespace

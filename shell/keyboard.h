@@ -2,6 +2,7 @@
 // keyboard acts through the hotspot a left-button click would hit, so it
 // behaves exactly as the click (its face goes down on key-down and up on
 // key-up). Copy and paste have no hotspot; the window handles them itself.
+// The bindings come with the key catalogue (shell/key_geometry_table.cpp).
 //
 //   0-9 (and keypad)   digits            e, E        exponent key
 //   . (and keypad)     decimal point     n           sign key
@@ -14,6 +15,14 @@
 #include "shell/platform/platform.h"
 
 namespace qv {
+
+struct KeyBinding {
+    KeyInput input;
+    KeyId key;
+};
+
+extern const KeyBinding kKeyBindings[];
+extern const int kKeyBindingCount;
 
 // The hotspot `key` stands for; null for Copy and Paste.
 const Hotspot* key_hotspot(KeyInput key);

@@ -157,9 +157,8 @@ void MainWindow::on_mouse_release(int x, int y, int button) {
 }
 
 void MainWindow::press_key(const Hotspot& h, int button) {
-    KeyFamily family;
-    if (calc_family(h.family, family)) {
-        calc_.press(family, h.tag, button);
+    if (key_info(h.id).calculator) {
+        calc_.press(h.family, h.tag, button);
         return;
     }
     switch (h.family) {
@@ -184,9 +183,8 @@ void MainWindow::press_key(const Hotspot& h, int button) {
 }
 
 void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
-    KeyFamily family;
-    if (calc_family(h.family, family)) {
-        calc_.release(family, h.tag, button);
+    if (key_info(h.id).calculator) {
+        calc_.release(h.family, h.tag, button);
         return;
     }
     switch (h.family) {

@@ -7,6 +7,7 @@
 #include "engine/bcd.h"
 #include "shell/faces.h"
 #include "shell/line_render.h"
+#include "shell/screens.h"
 
 namespace qv {
 
@@ -39,20 +40,8 @@ JournalTime local_time() {
 }
 
 const char* status_help_screen(Family family) {
-    switch (family) {
-        case Family::Journal:
-            return "RC_jrnlh";
-        case Family::Diagnostics:
-            return "RC_diagh";
-        case Family::FixedPoint:
-            return "RC_fixh";
-        case Family::Cursor:
-            return "RC_crsrh";
-        case Family::Colour:
-            return "RC_colh";
-        default:
-            return nullptr;
-    }
+    const KeyInfo* key = find_key(family, 0);
+    return key ? help_resource(key->help) : nullptr;
 }
 
 void StatusKeys::draw_swatches(bool bright) {

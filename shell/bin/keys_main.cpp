@@ -1,6 +1,6 @@
 // quorvel-keys: runs the calculator headlessly on a script of keys and
 // prints the stack afterwards.
-// Usage: quorvel-keys [--seed N] [--png FILE] TOKEN... | --help | --version
+// Usage: quorvel-keys [--seed N] [--png FILE] TOKEN... | --list-keys | --help | --version
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorvel-keys [--seed N] [--png FILE] [--] TOKEN...\n"
-    "       quorvel-keys --help | --version\n"
+    "       quorvel-keys --list-keys | --help | --version\n"
     "Runs the calculator without a window on a script of keys, then prints\n"
     "T, Z, Y, X (NumberText and flag byte), the angle mode, a pending entry\n"
     "and the memory registers in use. Cues and panels are traced as they\n"
@@ -26,10 +26,10 @@ constexpr const char* kUsage =
     "\n"
     "Tokens:\n"
     "  NUMBER        typed on the keypad: 12.5, -3, .5, 6.02E23, 1E-5\n"
-    "  NAME          left click on the control named (case-insensitive):\n"
-    "                enterkey, mathadd, mathsub, mathmul, mathdiv, clr, sine,\n"
-    "                k_pi, sqrt_x, stor, r00, angle, jrnl, ... (the keypad:\n"
-    "                PaintBox1..PaintBox14, keypad = 9)\n"
+    "  NAME          left click on the key named (case-insensitive): its\n"
+    "                readable name (enter, +, -, *, /, sqrt, y^x, sin, pi,\n"
+    "                sto, r00, angle, journal, ...; see --list-keys) or its\n"
+    "                control name (enterkey, mathadd, y2x, sine, k_pi, ...)\n"
     "  right:NAME    right click (help screens)\n"
     "  middle:NAME   middle click\n"
     "  down:NAME up:NAME      left press or release alone\n"
@@ -38,12 +38,27 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --seed N      seed of the random generator (default: the time)\n"
     "  --png FILE    save the window as it ends to FILE\n"
-    "Example: quorvel-keys 2 enterkey 3 mathadd\n";
+    "  --list-keys   print every key: readable name, control name, family,\n"
+    "                what it does\n"
+    "Example: quorvel-keys 2 enter 3 +\n";
 
 int usage_error(const char* what, const char* arg) {
     std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
     std::fprintf(stderr, "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
     return 2;
+}
+
+// One line per key of the catalogue, in the window's order.
+void list_keys() {
+    std::printf("%-12s %-13s %-16s %s\n", "name", "control", "family", "action");
+    for (const KeyInfo& k : kKeyCatalogue) {
+        char name[32];
+        if (k.alias)
+            std::snprintf(name, sizeof name, "%s %s", k.name, k.alias);
+        else
+            std::snprintf(name, sizeof name, "%s", k.name);
+        std::printf("%-12s %-13s %-16s %s\n", name, k.control, family_name(k.family), k.action);
+    }
 }
 
 }  // namespace
@@ -62,6 +77,9 @@ int main(int argc, char** argv) {
         } else if (!options_done &&
                    (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!options_done && std::strcmp(arg, "--list-keys") == 0) {
+            list_keys();
             return 0;
         } else if (!options_done && std::strcmp(arg, "--version") == 0) {
             std::printf("quorvel-keys %s\n", QV_VERSION);

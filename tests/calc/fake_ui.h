@@ -78,53 +78,7 @@ class FakeUi : public CalcUi {
         return out;
     }
 
-    static const char* family_name(KeyFamily f) {
-        switch (f) {
-            case KeyFamily::Keypad:
-                return "Keypad";
-            case KeyFamily::Enter:
-                return "Enter";
-            case KeyFamily::Arithmetic:
-                return "Arithmetic";
-            case KeyFamily::StackMove:
-                return "StackMove";
-            case KeyFamily::Exchange:
-                return "Exchange";
-            case KeyFamily::StackLabel:
-                return "StackLabel";
-            case KeyFamily::Constant:
-                return "Constant";
-            case KeyFamily::Sign:
-                return "Sign";
-            case KeyFamily::Circular:
-                return "Circular";
-            case KeyFamily::Hyperbolic:
-                return "Hyperbolic";
-            case KeyFamily::IntegerPart:
-                return "IntegerPart";
-            case KeyFamily::LogExp:
-                return "LogExp";
-            case KeyFamily::PowerRoot:
-                return "PowerRoot";
-            case KeyFamily::Factorial:
-                return "Factorial";
-            case KeyFamily::Polar:
-                return "Polar";
-            case KeyFamily::AngleConversion:
-                return "AngleConversion";
-            case KeyFamily::AngleMode:
-                return "AngleMode";
-            case KeyFamily::Register:
-                return "Register";
-            case KeyFamily::Store:
-                return "Store";
-            case KeyFamily::Recall:
-                return "Recall";
-            case KeyFamily::Random:
-                return "Random";
-        }
-        return "?";
-    }
+    static const char* family_name(KeyFamily f) { return ::family_name(f); }
 
   private:
     void add(std::string e) { events.push_back(std::move(e)); }

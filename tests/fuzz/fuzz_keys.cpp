@@ -138,12 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const qv::Hotspot& h = *captured;
         if (!press && held == 0) captured = nullptr;
         if (h.family == qv::Family::Close && !press) break;  // the window closes
-        KeyFamily family;
-        if (qv::calc_family(h.family, family)) {
+        if (key_info(h.id).calculator) {
             if (press)
-                calc->press(family, h.tag, button);
+                calc->press(h.family, h.tag, button);
             else
-                calc->release(family, h.tag, button);
+                calc->release(h.family, h.tag, button);
         } else if (press) {
             shell_press(*calc, h.family, h.tag, button);
         }

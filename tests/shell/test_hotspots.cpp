@@ -77,17 +77,21 @@ TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndEveryKeyCanBeHit) {
 }
 
 TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
-    KeyFamily f;
     int calc_keys = 0;
-    for (int i = 0; i < qv::kHotspotCount; ++i)
-        calc_keys += qv::calc_family(qv::kHotspots[i].family, f);
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const qv::Hotspot& h = qv::kHotspots[i];
+        EXPECT_EQ(static_cast<int>(h.id), i) << h.name;
+        EXPECT_EQ(key_info(h.id).family, h.family) << h.name;
+        EXPECT_EQ(key_info(h.id).tag, h.tag) << h.name;
+        EXPECT_STREQ(key_info(h.id).control, h.name);
+        calc_keys += key_info(h.id).calculator;
+    }
     // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
     // swatches, spkr, minim and closelbl.
     EXPECT_EQ(qv::kHotspotCount, 133);
     EXPECT_EQ(calc_keys, 133 - 14);
-    ASSERT_TRUE(qv::calc_family(qv::Family::Factorial, f));
-    EXPECT_EQ(f, KeyFamily::Factorial);
-    EXPECT_FALSE(qv::calc_family(qv::Family::Close, f));
+    EXPECT_TRUE(key_info(KeyId::Fibonacci).calculator);
+    EXPECT_FALSE(key_info(KeyId::Close).calculator);
 }
 
 TEST(Skin, EveryResourceLoadsAtItsExactSize) {

@@ -1,5 +1,5 @@
 // Key-script tokens: numbers typed on the keypad as a user types them, and
-// control names with their button prefixes.
+// readable and control names with their button prefixes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,13 +51,112 @@ TEST(KeyScript, ControlNamesAndButtonPrefixes) {
     EXPECT_EQ(actions_of("e"), "e");  // the floor key, not a number
 }
 
-TEST(KeyScript, EveryHotspotIsReachable) {
-    for (int i = 0; i < qv::kHotspotCount; ++i)
+TEST(KeyScript, EveryHotspotIsReachableByBothNames) {
+    for (int i = 0; i < qv::kHotspotCount; ++i) {
+        const KeyInfo& k = key_info(qv::kHotspots[i].id);
         EXPECT_EQ(actions_of(qv::kHotspots[i].name), qv::kHotspots[i].name);
+        // Digits typed by name are numbers, typed on the same keypad key.
+        EXPECT_EQ(actions_of(k.name), qv::kHotspots[i].name) << k.name;
+        if (k.alias) {
+            EXPECT_EQ(actions_of(k.alias), qv::kHotspots[i].name) << k.alias;
+        }
+    }
+}
+
+TEST(KeyScript, ReadableNamesOfTheKeys) {
+    const char* const cases[][2] = {
+        {"eex", "PaintBox11"},
+        {"chs", "PaintBox13"},
+        {"bksp", "PaintBox14"},
+        {"enter", "enterkey"},
+        {"clr", "clr"},
+        {"/", "mathdiv"},
+        {"*", "mathmul"},
+        {"-", "mathsub"},
+        {"+", "mathadd"},
+        {"div", "mathdiv"},
+        {"mul", "mathmul"},
+        {"sub", "mathsub"},
+        {"add", "mathadd"},
+        {"pi", "k_pi"},
+        {"const-e", "k_e"},
+        {"phi", "k_phi"},
+        {"const-gamma", "k_eulg"},
+        {"-abs", "math_neg"},
+        {"+/-", "math_chs"},
+        {"abs", "math_abs"},
+        {"%", "math_percent"},
+        {"rollup", "rollup"},
+        {"rolldown", "rolldn"},
+        {"sin", "sine"},
+        {"cos", "cosine"},
+        {"tan", "tang"},
+        {"acot", "acot"},
+        {"acoth", "acoth"},
+        {"n!", "bang_op"},
+        {"risefact", "risefact"},
+        {"fallfact", "fallfact"},
+        {"gamma", "gamma"},
+        {"lngamma", "lngamma"},
+        {"fib", "fibgam"},
+        {"int", "math_int"},
+        {"frac", "fracpm"},
+        {"+frac", "fracp"},
+        {"1/x", "x_inv"},
+        {"ceil", "ceil"},
+        {"floor", "e"},
+        {"2^x", "logexp"},
+        {"e^x", "e2x"},
+        {"10^x", "ten2x"},
+        {"y^x", "y2x"},
+        {"log2", "log2"},
+        {"ln", "loge"},
+        {"log10", "log10"},
+        {"logy", "logy"},
+        {"x^2", "pow_rt"},
+        {"x^3", "cubex"},
+        {"x^y", "x2y"},
+        {"sqrt", "sqrt_x"},
+        {"cbrt", "crtx"},
+        {"yroot", "ythrt_x"},
+        {"to-polar", "rectpol"},
+        {"to-rect", "p2r"},
+        {"r", "hyp"},
+        {"theta", "theta"},
+        {"t<>x", "stk_t"},
+        {"z<>x", "stk_z"},
+        {"x<>y", "stk_y"},
+        {"clrstk", "clr_stk"},
+        {"label-t", "t_lbl"},
+        {"label-x", "x_lbl"},
+        {"colour1", "fcolr1"},
+        {"colour7", "fcolr7"},
+        {"deg-rad", "dtor"},
+        {"rad-deg", "rtod"},
+        {"deg-grad", "dtog"},
+        {"grad-deg", "gtod"},
+        {"rad-grad", "rtog"},
+        {"r15", "r15"},
+        {"sto", "stor"},
+        {"rcl", "recal"},
+        {"journal", "jrnl"},
+        {"diagnose", "diagnolbl"},
+        {"fixed", "fixpt"},
+        {"cursor", "crsrlbl"},
+        {"random", "rndm"},
+        {"angle", "angle"},
+        {"speaker", "spkr"},
+        {"minimise", "minim"},
+        {"close", "closelbl"},
+        {"SQRT", "sqrt_x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(actions_of(c[0]), c[1]) << c[0];
+    EXPECT_EQ(actions_of("right:sin"), "sine/1du");
+    EXPECT_EQ(actions_of("down:y^x"), "y2x/0d");
 }
 
 TEST(KeyScript, UnknownTokensAreRefused) {
-    for (const char* bad : {"sin", "right:", "left:sine", "1E", "1.2.3", "--", "E5", "+", ""}) {
+    for (const char* bad : {"sine2", "right:", "left:sine", "1E", "1.2.3", "--", "E5", "++", ""}) {
         bool ok = true;
         actions_of(bad, &ok);
         EXPECT_FALSE(ok) << bad;
