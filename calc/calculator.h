@@ -1,9 +1,11 @@
 // The calculator core: the four-level RPN stack, the entry line, the modes,
 // the memory registers and every calculator key's press and release handler.
 //
-// It owns the state and the rules; it does not draw, load resources or keep
-// time: every pixel and every wait goes through the CalcUi it is given. The
-// shell drives it with press() / release() and reads the public state.
+// It owns the state and the rules and publishes what the window must show
+// (display(): lines, overlay, lit keys, pop-up, and the parts each command
+// changed). It does not draw, name resources or keep time; the shell draws
+// the published display after each command and does every wait. The shell
+// drives it with the commands below and reads it through const accessors.
 //
 // Worked example: 2, ENTER, 3, + gives 5 in X. The 2 lifts the stack and is
 // typed into X; ENTER ends the entry without lifting; the 3 lifts the 2 into
@@ -12,22 +14,17 @@
 
 #include <cstdint>
 
+#include "calc/display.h"
 #include "calc/key_family.h"
 #include "calc/stack_register.h"
-#include "calc/ui.h"
 #include "engine/bcd.h"
 
 constexpr int kRegisterCount = 16;
 
-// Where help and alert screens are drawn.
-constexpr int kPanelX = 90;
-constexpr int kPanelY = 284;
-// The arithmetic alert (and the angle-mode help) sit 2 pixels right and down.
-constexpr int kOffsetPanelX = 92;
-constexpr int kOffsetPanelY = 286;
-
 // Milliseconds the arithmetic alert stays on show at release.
 constexpr int kArithmeticAlertMs = 4000;
+// Milliseconds the Fibonacci key's notice stays on show.
+constexpr int kFibonacciNoticeMs = 2000;
 
 // The number being typed (see entry_keystroke).
 struct EntryState {
@@ -40,96 +37,115 @@ struct EntryState {
     bool nonzero_typed = false;    // a mantissa digit other than 0 was typed
 };
 
-// How the stack moves after an operation has computed op_result.
+// How the stack moves after an operation has computed its result.
 enum class StackEffect {
-    Unary,  // X := op_result
-    Drop,   // drop_stack(), then X := op_result
-    Lift,   // lift_stack(), then X := op_result
+    Unary,  // X := result
+    Drop,   // drop_stack(), then X := result
+    Lift,   // lift_stack(), then X := result
 };
 
 // What an operation's computation reports to the operation cycle.
 struct Outcome {
     StackEffect effect = StackEffect::Unary;
-    const char* alert = nullptr;  // alert screen when the operands were refused
-    bool computed = true;         // false: nothing to store (the family is not built)
+    bool refused = false;  // the operands were refused: `alert` says why
+    Alert alert = Alert::Domain;
+    bool notice = false;   // `alert` is a notice shown before the result is stored
+    bool computed = true;  // false: nothing to store
+};
+
+// What a computation reads and writes: X and Y (some keys change them in
+// place), the angle mode, and the result and intermediate of this one
+// operation.
+struct Operands {
+    StackRegister& x;
+    StackRegister& y;
+    int angle_mode;
+    std::uint32_t& random_state;
+    BcdNumber op_result{};  // stored in X when the stack has moved
+    BcdNumber op_temp{};    // intermediate value of operations that need one
 };
 
 class Calculator {
   public:
-    explicit Calculator(CalcUi& ui);
+    // Four zero lines in orange, sixteen zero registers in aqua, registers
+    // unused, nothing armed, radians, every colour swatch bright.
+    Calculator();
 
-    // Start-up, once the shell has its bitmaps: four zero lines in orange,
-    // sixteen zero registers in aqua (line images loaded through the UI),
-    // registers unused, nothing armed. Draws nothing on the window.
-    void init_display();
-
+    // ---- commands of the shell ------------------------------------------------
+    // Each starts a new change list in display().
+    //
     // A mouse press or release on key `tag` of `family` with `button`
     // (kButtonLeft, kButtonRight, kButtonMiddle). The release goes to the key
-    // that received the press.
+    // that received the press. Keys the catalogue gives to the shell are
+    // ignored.
     void press(KeyFamily family, int tag, int button);
     void release(KeyFamily family, int tag, int button);
+    // Seeds the RANDOM key's generator (and discards one draw).
+    void seed_random(std::uint32_t seed);
+    // One draw of the generator, 0 .. 32767 (the display test's).
+    int draw_random();
+    // The end of the display test: the four levels become zero in orange; the
+    // four lines are listed as changed, X first. An entry stays active.
+    void clear_stack_for_display_test();
+    // A pasted value: a pending entry ends, the stack lifts (T, Z, Y shown),
+    // X takes `value` and its line is shown.
+    void push_value(const BcdNumber& value);
 
-    // ---- read access for the shell ----------------------------------------
+    // ---- what the shell reads --------------------------------------------------
+    const Display& display() const { return display_.display(); }
     // Stack level 0 X, 1 Y, 2 Z, 3 T.
-    StackRegister& level(int index);
     const StackRegister& level(int index) const;
-    // The text level `index` shows: a NumberText, or X's typed text.
+    // The text level `index` holds: a NumberText, or X's typed text.
     const char* stack_text(int index) const { return level(index).text; }
     std::uint8_t flag_byte(int index) const { return level(index).number.flags; }
-    const char* entry_text() const { return entry.entry_text; }
-    bool register_used(int n) const { return register_in_use[n] != 0; }
-
-    // ---- stack moves (each copy's line redrawn as listed) -------------------
-    // target := source: text, number, colour index and both line images.
-    void copy_stack_register(const StackRegister& source, StackRegister& target);
-    void lift_stack();       // T := Z, Z := Y, Y := X; redraws T, Z, Y
-    void drop_stack();       // X := Y, Y := Z, Z := T; redraws X, Y, Z
-    void roll_stack_up();    // X := T, Y := X, Z := Y, T := Z; redraws T, Z, Y, X
-    void roll_stack_down();  // X := Y, Y := Z, Z := T, T := X; redraws X, Y, Z, T
-    void exchange_registers(StackRegister& a, StackRegister& b);  // redraws a, b
-    // X := zero in colour 0 with reloaded images, then Y, Z, T := X; draws nothing.
-    void reset_stack_display();
-    // Turns the typed text into X's text and number; ends the entry.
-    void finish_entry();
-    // X := op_result (number and text); X's line is not redrawn.
-    void store_result();
-
-    // ---- number entry ------------------------------------------------------
-    // Applies one keypad character of "0123456789E.-/" and redraws the entry.
-    void entry_keystroke(char c);
-    // Renders the entry text on X's line in X's colour.
-    void draw_entry_line();
-    // Redraws a line from its record: the entry text for X during an entry.
-    void redraw_line(const StackRegister& r);
-
-    // ---- state (owned here for the whole run) -------------------------------
-    StackRegister x, y, z, t;
-    StackRegister scratch_line;   // display-text scratch of the line renderer
-    StackRegister swap_register;  // temporary of the roll and exchange moves
-    StackRegister memory_registers[kRegisterCount];
-    std::int32_t register_in_use[kRegisterCount]{};
-    bool store_armed = false;
-    bool recall_armed = false;
-
-    BcdNumber op_result{};  // every operation computes here before storing in X
-    BcdNumber op_temp{};    // intermediate value of operations that need one
-
-    EntryState entry;
-    int angle_mode = 0;  // 0 radians, 1 degrees, 2 grads
-    bool trig_inverse = false;
-    bool hyp_inverse = false;
-    bool alert_pending = false;      // arithmetic alert loaded, shown at release
-    bool alert_shown = false;        // held alert on show, erased at release
-    int selected_colour = 0;         // set by the shell's colour swatches
-    std::uint32_t random_state = 0;  // generator state of the RANDOM key
+    bool entry_active() const { return entry_.entry_active; }
+    const char* entry_text() const { return entry_.entry_text; }
+    // The entry's value as a NumberText (the entry does not end).
+    void entry_number_text(char out[kTextSize]) const;
+    const StackRegister& memory_register(int n) const { return memory_registers_[n]; }
+    bool register_used(int n) const { return register_in_use_[n] != 0; }
+    bool store_armed() const { return store_armed_; }
+    bool recall_armed() const { return recall_armed_; }
+    int angle_mode() const { return angle_mode_; }
+    int selected_colour() const { return selected_colour_; }
+    bool alert_pending() const { return alert_pending_; }
+    bool alert_shown() const { return alert_shown_; }
 
   private:
-    // The shared operation cycle of the families that compute into op_result.
+    // ---- stack moves (each changed line shown as listed) ----------------------
+    StackRegister& stack(int index);
+    void lift_stack();       // T := Z, Z := Y, Y := X; shows T, Z, Y
+    void drop_stack();       // X := Y, Y := Z, Z := T; shows X, Y, Z
+    void roll_stack_up();    // X := T, Y := X, Z := Y, T := Z; shows T, Z, Y, X
+    void roll_stack_down();  // X := Y, Y := Z, Z := T, T := X; shows X, Y, Z, T
+    // Exchanges X with level `partner`; shows the partner, then X.
+    void exchange_with_x(int partner);
+    // The four levels := zero in colour 0; shows nothing.
+    void reset_stack();
+    // Turns the typed text into X's text and number; ends the entry.
+    void finish_entry();
+    // X := result (number and text); X's line is not shown.
+    void store_result(const BcdNumber& result);
+    // Shows level `index` from its record: the typed entry for X during an entry.
+    void show_level(int index);
+    void show_number(int index);
+
+    // ---- number entry -----------------------------------------------------------
+    // Applies one keypad character of "0123456789E.-/" and shows the entry.
+    void entry_keystroke(char c);
+    bool entry_apply(char c);
+    void entry_backspace();
+    void show_entry();
+
+    // ---- faces and overlays --------------------------------------------------------
+    void face(KeyFamily family, int tag, bool lit);
+    void show_help(KeyFamily family, int tag);
+
+    // The shared operation cycle of the families that compute a result.
     void press_operation(KeyFamily family, int tag, int button);
     void release_operation(KeyFamily family, int tag, int button);
     // The computation of one operation key; see operations.cpp.
-    Outcome compute(KeyFamily family, int tag);
-    Outcome compute_arithmetic(int tag);
+    Outcome compute(KeyFamily family, int tag, Operands& in);
 
     void press_keypad(int tag, int button);
     void release_keypad(int tag, int button);
@@ -141,14 +157,30 @@ class Calculator {
     void release_exchange(int tag, int button);
     void press_stack_label(int tag, int button);
     void release_stack_label(int tag, int button);
+    void press_colour(int tag, int button);
+    void release_colour(int tag, int button);
     void press_register(int tag, int button);
     void release_register(int tag, int button);
     void press_store(int button);
     void press_recall(int button);
     void release_arming(int button);
+    void press_angle_mode(int button);
+    void release_angle_mode(int button);
+    void press_angle_conversion(int tag, int button);
+    void release_angle_conversion(int button);
+    void release_polar(int tag, int button);
 
-    bool entry_apply(char c);
-    void entry_backspace();
-
-    CalcUi& ui_;
+    // ---- state ------------------------------------------------------------------------
+    StackRegister x_, y_, z_, t_;
+    StackRegister memory_registers_[kRegisterCount];
+    std::int32_t register_in_use_[kRegisterCount]{};
+    bool store_armed_ = false;
+    bool recall_armed_ = false;
+    EntryState entry_;
+    int angle_mode_ = 0;          // 0 radians, 1 degrees, 2 grads
+    bool alert_pending_ = false;  // arithmetic alert prepared, shown at release
+    bool alert_shown_ = false;    // held alert on show, taken down at release
+    int selected_colour_ = 0;     // chosen with the colour swatches
+    std::uint32_t random_state_ = 0;
+    DisplayWriter display_;
 };

@@ -1,16 +1,26 @@
 // Key dispatch and the operation cycle shared by the computing families.
 //
 // Press: end a pending entry (when the family says so), show help on the
-// right button, draw the pressed face, compute into op_result, move the
-// stack, store the result in X. Release: erase help, or deal with an alert,
-// or draw the released face and redraw X. The families' computations live in
+// right button, show the pressed face, compute the result, move the stack,
+// store the result in X. Release: take down the help, or deal with an alert,
+// or show the released face and X. The families' computations live in
 // operations.cpp and keys_*.cpp; the angle-mode and angle-conversion keys and
 // the polar release have handlers of their own there.
 #include "calc/calculator.h"
 #include "calc/families.h"
 #include "calc/keys_scientific.h"
 
+void Calculator::face(KeyFamily family, int tag, bool lit) {
+    if (const KeyInfo* key = find_key(family, tag)) display_.set_face(key->id, lit);
+}
+
+void Calculator::show_help(KeyFamily family, int tag) {
+    const KeyInfo* key = find_key(family, tag);
+    display_.show_overlay(help_overlay(key ? key->help : HelpScreen::None));
+}
+
 void Calculator::press(KeyFamily family, int tag, int button) {
+    display_.begin();
     switch (family) {
         case KeyFamily::Keypad:
             press_keypad(tag, button);
@@ -36,11 +46,14 @@ void Calculator::press(KeyFamily family, int tag, int button) {
         case KeyFamily::Recall:
             press_recall(button);
             break;
+        case KeyFamily::Colour:
+            press_colour(tag, button);
+            break;
         case KeyFamily::AngleMode:
-            ::press_angle_mode(*this, ui_, button);
+            press_angle_mode(button);
             break;
         case KeyFamily::AngleConversion:
-            ::press_angle_conversion(*this, ui_, tag, button);
+            press_angle_conversion(tag, button);
             break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
@@ -59,7 +72,6 @@ void Calculator::press(KeyFamily family, int tag, int button) {
         case KeyFamily::Diagnostics:
         case KeyFamily::FixedPoint:
         case KeyFamily::Cursor:
-        case KeyFamily::Colour:
         case KeyFamily::Speaker:
         case KeyFamily::Minimise:
         case KeyFamily::Close:
@@ -68,6 +80,7 @@ void Calculator::press(KeyFamily family, int tag, int button) {
 }
 
 void Calculator::release(KeyFamily family, int tag, int button) {
+    display_.begin();
     switch (family) {
         case KeyFamily::Keypad:
             release_keypad(tag, button);
@@ -91,14 +104,17 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::Recall:
             release_arming(button);
             break;
+        case KeyFamily::Colour:
+            release_colour(tag, button);
+            break;
         case KeyFamily::AngleMode:
-            ::release_angle_mode(ui_, button);
+            release_angle_mode(button);
             break;
         case KeyFamily::AngleConversion:
-            ::release_angle_conversion(ui_, button);
+            release_angle_conversion(button);
             break;
         case KeyFamily::Polar:
-            ::release_polar(*this, ui_, tag, button);
+            release_polar(tag, button);
             break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
@@ -116,7 +132,6 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::Diagnostics:
         case KeyFamily::FixedPoint:
         case KeyFamily::Cursor:
-        case KeyFamily::Colour:
         case KeyFamily::Speaker:
         case KeyFamily::Minimise:
         case KeyFamily::Close:
@@ -126,27 +141,33 @@ void Calculator::release(KeyFamily family, int tag, int button) {
 
 void Calculator::press_operation(KeyFamily family, int tag, int button) {
     const EntryEnd entry_end = family_entry_end(family);
-    if (entry_end == EntryEnd::BeforeButton && entry.entry_active) finish_entry();
-    const char* help = family_help_screen(family, tag);
-    if (button == kButtonRight && help != nullptr) {
-        ui_.show_panel(kPanelX, kPanelY, help);
+    if (entry_end == EntryEnd::BeforeButton && entry_.entry_active) finish_entry();
+    const KeyInfo* key = find_key(family, tag);
+    const HelpScreen help = key ? key->help : HelpScreen::None;
+    if (button == kButtonRight && help != HelpScreen::None) {
+        display_.show_overlay(help_overlay(help));
         return;
     }
-    if (entry_end == EntryEnd::LeftOnly && entry.entry_active) finish_entry();
-    if (family_alerts_at_release(family)) alert_pending = false;
+    if (entry_end == EntryEnd::LeftOnly && entry_.entry_active) finish_entry();
+    if (family_alerts_at_release(family)) alert_pending_ = false;
 
     const bool face_late = family_face_after_compute(family);
-    if (!face_late) ui_.draw_key_face(family, tag, true);
-    const Outcome outcome = compute(family, tag);
-    if (outcome.alert != nullptr) {  // refused: nothing on the stack changes
+    if (!face_late) face(family, tag, true);
+    Operands in{x_, y_, angle_mode_, random_state_};
+    const Outcome outcome = compute(family, tag, in);
+    if (outcome.refused) {  // nothing on the stack changes
         if (family_alerts_at_release(family)) {
-            ui_.load_panel(outcome.alert);
-            alert_pending = true;
+            display_.show_overlay(alert_overlay(OverlayKind::PendingAlert, outcome.alert));
+            alert_pending_ = true;
         } else {
-            ui_.show_panel(kPanelX, kPanelY, outcome.alert);
-            alert_shown = true;
+            display_.show_overlay(alert_overlay(OverlayKind::HeldAlert, outcome.alert));
+            alert_shown_ = true;
         }
         return;
+    }
+    if (outcome.notice) {
+        display_.show_overlay(
+            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
     }
     if (outcome.computed) {
         switch (outcome.effect) {
@@ -159,31 +180,32 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
                 lift_stack();
                 break;
         }
-        store_result();
+        store_result(in.op_result);
     }
-    if (face_late) ui_.draw_key_face(family, tag, true);
+    if (face_late) face(family, tag, true);
 }
 
 void Calculator::release_operation(KeyFamily family, int tag, int button) {
-    const char* help = family_help_screen(family, tag);
-    if (button == kButtonRight && help != nullptr) {
-        ui_.erase_panel(kPanelX, kPanelY);
-        if (family_redraws_x_after_help(family)) redraw_line(x);
+    const KeyInfo* key = find_key(family, tag);
+    if (button == kButtonRight && key && key->help != HelpScreen::None) {
+        display_.hide_overlay();
+        if (family_redraws_x_after_help(family)) show_level(0);
         return;
     }
-    if (alert_pending && family_alerts_at_release(family)) {
-        alert_pending = false;
-        ui_.draw_panel(kOffsetPanelX, kOffsetPanelY);
-        ui_.wait_ms(kArithmeticAlertMs);
-        ui_.erase_panel(kOffsetPanelX, kOffsetPanelY);
-        redraw_line(x);
+    if (alert_pending_ && family_alerts_at_release(family)) {
+        alert_pending_ = false;
+        Overlay alert = display().overlay;
+        alert.kind = OverlayKind::TimedAlert;
+        alert.duration_ms = kArithmeticAlertMs;
+        display_.show_overlay(alert);
+        show_level(0);
         return;
     }
-    if (alert_shown) {
-        alert_shown = false;
-        ui_.erase_panel(kPanelX, kPanelY);
+    if (alert_shown_) {
+        alert_shown_ = false;
+        display_.hide_overlay();
         return;
     }
-    ui_.draw_key_face(family, tag, false);
-    redraw_line(x);
+    face(family, tag, false);
+    show_level(0);
 }

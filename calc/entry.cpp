@@ -17,12 +17,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void Calculator::entry_keystroke(char c) {
-    EntryState& e = entry;
+    EntryState& e = entry_;
     if (!e.entry_active) {
         if (c == '/') return;  // backspace with nothing typed: no lift, no redraw
         lift_stack();
-        ui_.blank_line(x.line_slot, x.left, x.top);
-        x.colour_index = 0;
+        x_.colour_index = 0;
         e.entry_active = true;
         e.entry_text[0] = ' ';
         e.entry_length = 1;
@@ -33,12 +32,12 @@ void Calculator::entry_keystroke(char c) {
     }
     if (!entry_apply(c)) return;
     e.entry_text[e.entry_length] = '\0';
-    draw_entry_line();
+    show_entry();
 }
 
 // Edits the entry text by one character; false when the key is ignored.
 bool Calculator::entry_apply(char c) {
-    EntryState& e = entry;
+    EntryState& e = entry_;
     char* s = e.entry_text;
     if (c == 'E') {
         if (e.exponent_index >= 0) return false;
@@ -87,7 +86,7 @@ bool Calculator::entry_apply(char c) {
 
 // Removes the last character; the sign position itself only returns to plus.
 void Calculator::entry_backspace() {
-    EntryState& e = entry;
+    EntryState& e = entry_;
     if (e.entry_length < 2) {
         e.entry_text[0] = ' ';
         e.entry_length = 1;
@@ -107,47 +106,40 @@ void Calculator::entry_backspace() {
     }
 }
 
-void Calculator::draw_entry_line() {
-    std::memcpy(x.text, entry.entry_text, kTextSize);
-    ui_.draw_entry_text(x.line_slot, x.colour_index, x.text, x.left, x.top);
-}
-
-void Calculator::redraw_line(const StackRegister& r) {
-    if (&r == &x && entry.entry_active)
-        draw_entry_line();
-    else
-        ui_.draw_stack_line(r);
+void Calculator::show_entry() {
+    std::memcpy(x_.text, entry_.entry_text, kTextSize);
+    display_.show_typed(x_.text, x_.colour_index);
 }
 
 void Calculator::press_keypad(int tag, int button) {
     if (tag < 0 || tag >= kKeypadKeys) return;
     if (button == kButtonRight) {
-        ui_.show_panel(kPanelX, kPanelY, "RC_keypadh");
+        show_help(KeyFamily::Keypad, tag);
         return;
     }
-    ui_.draw_key_face(KeyFamily::Keypad, tag, true);
+    face(KeyFamily::Keypad, tag, true);
     entry_keystroke(kKeypadChars[tag]);
 }
 
 void Calculator::release_keypad(int tag, int button) {
     if (tag < 0 || tag >= kKeypadKeys) return;
     if (button == kButtonRight) {
-        ui_.erase_panel(kPanelX, kPanelY);
+        display_.hide_overlay();
         return;
     }
-    ui_.draw_key_face(KeyFamily::Keypad, tag, false);
+    face(KeyFamily::Keypad, tag, false);
 }
 
 // ENTER ends an entry without moving the stack, or else duplicates X.
 void Calculator::press_enter() {
-    ui_.draw_key_face(KeyFamily::Enter, 0, true);
-    if (entry.entry_active)
+    face(KeyFamily::Enter, 0, true);
+    if (entry_.entry_active)
         finish_entry();
     else
         lift_stack();
 }
 
 void Calculator::release_enter() {
-    ui_.draw_key_face(KeyFamily::Enter, 0, false);
-    ui_.draw_stack_line(x);
+    face(KeyFamily::Enter, 0, false);
+    show_number(0);
 }

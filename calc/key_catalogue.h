@@ -30,7 +30,7 @@ enum class KeyFamily {
     Diagnostics,  // the shell; first control diagnolbl
     FixedPoint,  // the shell; first control fixpt
     Cursor,  // the shell; first control crsrlbl
-    Colour,  // the shell; first control fcolr1
+    Colour,  // the calculator; first control fcolr1
     Speaker,  // the shell; first control spkr
     Minimise,  // the shell; first control minim
     Close,  // the shell; first control closelbl

@@ -21,7 +21,7 @@ void to_radians(int angle_mode, BcdNumber& a) {
 }  // namespace
 
 // Degrees: X = 1, Y = 1, R->P gives X = sqrt 2, Y = 45.
-Outcome compute_polar(Calculator& c, int tag) {
+Outcome compute_polar(Operands& c, int tag) {
     BcdNumber& x = c.x.number;
     BcdNumber& y = c.y.number;
     switch (tag) {
@@ -49,61 +49,68 @@ Outcome compute_polar(Calculator& c, int tag) {
     return sci_moved(StackEffect::Unary);
 }
 
-void release_polar(Calculator& c, CalcUi& ui, int tag, int button) {
+// Release of a polar key: the help taken down on the right button;
+// otherwise the released face, X's line, and for R->P and P->R Y's line too.
+void Calculator::release_polar(int tag, int button) {
     if (button == kButtonRight) {
-        ui.erase_panel(kPanelX, kPanelY);
+        display_.hide_overlay();
         return;
     }
-    ui.draw_key_face(KeyFamily::Polar, tag, false);
-    ui.draw_stack_line(c.x);
-    if (tag == 0 || tag == 1) ui.draw_stack_line(c.y);
+    face(KeyFamily::Polar, tag, false);
+    show_number(0);
+    if (tag == 0 || tag == 1) show_number(1);
 }
 
-void press_angle_mode(Calculator& c, CalcUi& ui, int button) {
+// A right press shows the help; any other press steps the mode 0, 1, 2,
+// 0 ... and shows it on the key. It never ends an entry.
+void Calculator::press_angle_mode(int button) {
     if (button == kButtonRight) {
-        ui.show_panel(kOffsetPanelX, kOffsetPanelY, "RC_amodeh");
+        display_.show_overlay(help_overlay(HelpScreen::AngleMode));
         return;
     }
-    c.angle_mode = c.angle_mode + 1 > 2 ? 0 : c.angle_mode + 1;
-    ui.draw_key_face(KeyFamily::AngleMode, c.angle_mode, true);
+    angle_mode_ = angle_mode_ + 1 > 2 ? 0 : angle_mode_ + 1;
+    display_.show_angle_mode(angle_mode_);
 }
 
-void release_angle_mode(CalcUi& ui, int button) {
-    if (button == kButtonRight) ui.erase_panel(kOffsetPanelX, kOffsetPanelY);
+void Calculator::release_angle_mode(int button) {
+    if (button == kButtonRight) display_.hide_overlay(help_overlay(HelpScreen::AngleMode));
 }
 
-// dtor, rtod, dtog, gtod, rtog; dtog and gtod round twice (90 dtog is 100
-// only up to the last digits).
-void press_angle_conversion(Calculator& c, CalcUi& ui, int tag, int button) {
-    if (c.entry.entry_active) c.finish_entry();
+// The five angle-conversion labels: end an entry, then the help on the
+// right button, else convert X and show its line at once. They have no
+// faces; the release only takes down the help. dtog and gtod round twice
+// (90 dtog is 100 only up to the last digits).
+void Calculator::press_angle_conversion(int tag, int button) {
+    if (entry_.entry_active) finish_entry();
     if (button == kButtonRight) {
-        ui.show_panel(kPanelX, kPanelY, "RC_convh");
+        show_help(KeyFamily::AngleConversion, tag);
         return;
     }
-    const BcdNumber& x = c.x.number;
+    const BcdNumber& x = x_.number;
+    BcdNumber result;
     switch (tag) {
         case 0:
-            bcd_mul(x, kPiOver180, c.op_result);
+            bcd_mul(x, kPiOver180, result);
             break;
         case 1:
-            bcd_mul(x, k180OverPi, c.op_result);
+            bcd_mul(x, k180OverPi, result);
             break;
         case 2:
-            bcd_mul(x, kPiOver180, c.op_result);
-            bcd_mul(c.op_result, k200OverPi, c.op_result);
+            bcd_mul(x, kPiOver180, result);
+            bcd_mul(result, k200OverPi, result);
             break;
         case 3:
-            bcd_mul(x, kPiOver200, c.op_result);
-            bcd_mul(c.op_result, k180OverPi, c.op_result);
+            bcd_mul(x, kPiOver200, result);
+            bcd_mul(result, k180OverPi, result);
             break;
         default:
-            bcd_mul(x, k200OverPi, c.op_result);
+            bcd_mul(x, k200OverPi, result);
             break;
     }
-    c.store_result();
-    ui.draw_stack_line(c.x);
+    store_result(result);
+    show_number(0);
 }
 
-void release_angle_conversion(CalcUi& ui, int button) {
-    if (button == kButtonRight) ui.erase_panel(kPanelX, kPanelY);
+void Calculator::release_angle_conversion(int button) {
+    if (button == kButtonRight) display_.hide_overlay();
 }

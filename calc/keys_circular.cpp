@@ -14,7 +14,7 @@ constexpr EngineFn kHyperbolic[12] = {bcd_sinh,  bcd_cosh,  bcd_tanh,  bcd_csch,
                                       bcd_atanh, bcd_acsch, bcd_asech, bcd_acoth};
 
 // The operand check of an inverse key, on op_temp = |X|: true when refused.
-bool outside_domain(const Calculator& c, int tag) {
+bool outside_domain(const Operands& c, int tag) {
     switch (tag) {
         case 6:  // asin
         case 7:  // acos
@@ -32,10 +32,9 @@ bool outside_domain(const Calculator& c, int tag) {
 }  // namespace
 
 // Degrees: sin of 30 is 0.5, asin of 1 is 90, asec of -1 is 180.
-Outcome compute_circular(Calculator& c, int tag) {
+Outcome compute_circular(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
-    c.trig_inverse = tag >= 6;
-    if (!c.trig_inverse) {
+    if (tag < 6) {
         // X becomes radians in place; the result replaces it anyway.
         if (c.angle_mode == 1) bcd_mul(c.x.number, kPiOver180, c.x.number);
         if (c.angle_mode == 2) bcd_mul(c.x.number, kPiOver200, c.x.number);
@@ -43,7 +42,7 @@ Outcome compute_circular(Calculator& c, int tag) {
         return sci_moved(StackEffect::Unary);
     }
     bcd_abs(c.x.number, c.op_temp);
-    if (outside_domain(c, tag)) return sci_refused("RC_domain");
+    if (outside_domain(c, tag)) return sci_refused(Alert::Domain);
     if (tag == 10 && bcd_cmp(c.op_temp, kOne) == 0)
         c.op_result = sci_is_negative(c.x.number) ? kPi : kZero;  // arcsec(+-1)
     else
@@ -54,9 +53,8 @@ Outcome compute_circular(Calculator& c, int tag) {
 }
 
 // No checks: invalid and saturated results of the engine are stored as given.
-Outcome compute_hyperbolic(Calculator& c, int tag) {
+Outcome compute_hyperbolic(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
-    c.hyp_inverse = tag >= 6;
     kHyperbolic[tag](c.x.number, c.op_result);
     return sci_moved(StackEffect::Unary);
 }

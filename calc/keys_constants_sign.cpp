@@ -2,14 +2,14 @@
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
-Outcome compute_constant(Calculator& c, int tag) {
+Outcome compute_constant(Operands& c, int tag) {
     static const BcdNumber* const kConstants[4] = {&kPi, &kE, &kPhi, &kEulerGamma};
     c.op_result = *kConstants[tag & 3];
     return sci_moved(StackEffect::Lift);
 }
 
 // 200, ENTER, 15, math_percent leaves 30 and drops the stack.
-Outcome compute_sign(Calculator& c, int tag) {
+Outcome compute_sign(Operands& c, int tag) {
     switch (tag) {
         case 0:
             bcd_neg(c.x.number, c.op_result);

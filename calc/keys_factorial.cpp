@@ -5,46 +5,41 @@
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
-namespace {
-
-constexpr int kFibonacciNoticeMs = 2000;
-
-}  // namespace
-
-Outcome compute_factorial(Calculator& c, CalcUi& ui, int tag) {
+Outcome compute_factorial(Operands& c, int tag) {
     switch (tag) {
         case 0: {
             // The integer test clears noise digits: it runs on a copy.
             c.op_temp = c.x.number;
-            if (bcd_is_integer(c.op_temp) != 1) return sci_refused("RC_nonint");
+            if (bcd_is_integer(c.op_temp) != 1) return sci_refused(Alert::NonInteger);
             // A negative integer is a pole of Gamma(x + 1), like gamma's.
             if (factorial_number(c.op_temp, c.op_result) != kFactorialOk)
-                return sci_refused("RC_domain");
+                return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Unary);
         }
         case 1:
             if (rising_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
-                return sci_refused("RC_domain");
+                return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Drop);
         case 2:
             if (falling_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
-                return sci_refused("RC_domain");
+                return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Drop);
         case 3:
-            if (gamma_checked(c.x.number, c.op_result) != kGammaOk) return sci_refused("RC_domain");
+            if (gamma_checked(c.x.number, c.op_result) != kGammaOk)
+                return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Unary);
         case 4:
             if (ln_gamma_number(c.x.number, c.op_result) != kGammaOk)
-                return sci_refused("RC_domain");
+                return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Unary);
         default:
             // Not a non-negative integer: a notice that the real-argument
             // formula was used, then the value is stored as usual.
+            Outcome o = sci_moved(StackEffect::Unary);
             if (fibonacci_exact(c.x.number, c.op_result) != 0) {
-                ui.show_panel(kPanelX, kPanelY, "RC_fibint");
-                ui.wait_ms(kFibonacciNoticeMs);
-                ui.erase_panel(kPanelX, kPanelY);
+                o.notice = true;
+                o.alert = Alert::FibonacciNonInteger;
             }
-            return sci_moved(StackEffect::Unary);
+            return o;
     }
 }

@@ -22,7 +22,7 @@ void floor_number(const BcdNumber& x, BcdNumber& result) {
         bcd_add(i, kMinusOne, result);
 }
 
-Outcome compute_integer_part(Calculator& c, int tag) {
+Outcome compute_integer_part(Operands& c, int tag) {
     const BcdNumber& x = c.x.number;
     switch (tag) {
         case 0:
@@ -36,7 +36,7 @@ Outcome compute_integer_part(Calculator& c, int tag) {
             if (sci_is_negative(c.op_result)) bcd_add(c.op_result, kOne, c.op_result);
             break;
         case 3:
-            if (sci_is_zero(x)) return sci_refused("RC_divze");
+            if (sci_is_zero(x)) return sci_refused(Alert::DivideByZero);
             bcd_div(kOne, x, c.op_result);
             break;
         case 4:

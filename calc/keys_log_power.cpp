@@ -16,7 +16,7 @@ void signed_root(const BcdNumber& x, const BcdNumber& e, BcdNumber& result) {
 
 }  // namespace
 
-Outcome compute_log_exp(Calculator& c, int tag) {
+Outcome compute_log_exp(Operands& c, int tag) {
     const BcdNumber& x = c.x.number;
     const BcdNumber& y = c.y.number;
     switch (tag) {
@@ -51,7 +51,7 @@ Outcome compute_log_exp(Calculator& c, int tag) {
                 c.op_result = y;
             } else {
                 if (sci_is_negative(y) && bcd_cmp(x, kZero) > 0 && bcd_cmp(x, kOne) < 0)
-                    return sci_refused("RC_domain");
+                    return sci_refused(Alert::Domain);
                 bcd_pow(y, x, c.op_result);
             }
             return sci_moved(StackEffect::Drop);
@@ -59,7 +59,7 @@ Outcome compute_log_exp(Calculator& c, int tag) {
     return sci_moved(StackEffect::Unary);
 }
 
-Outcome compute_power_root(Calculator& c, int tag) {
+Outcome compute_power_root(Operands& c, int tag) {
     const BcdNumber& x = c.x.number;
     const BcdNumber& y = c.y.number;
     switch (tag) {
@@ -78,7 +78,7 @@ Outcome compute_power_root(Calculator& c, int tag) {
                 bcd_pow(x, y, c.op_result);
             return sci_moved(StackEffect::Drop);
         case 3:
-            if (sci_is_negative(x)) return sci_refused("RC_domain");
+            if (sci_is_negative(x)) return sci_refused(Alert::Domain);
             bcd_sqrt(x, c.op_result);
             break;
         case 4:  // -27 gives -3
@@ -86,11 +86,11 @@ Outcome compute_power_root(Calculator& c, int tag) {
             signed_root(x, kThird, c.op_result);
             break;
         default: {  // ythrt_x: 3, ENTER, -8 gives -2
-            if (sci_is_zero(y)) return sci_refused("RC_divze");
+            if (sci_is_zero(y)) return sci_refused(Alert::DivideByZero);
             // The parity test clears noise digits of an integral Y; it runs
             // on a copy so that a refused press leaves Y as it was.
             c.op_temp = y;
-            if (sci_is_negative(x) && bcd_is_odd(c.op_temp) != 1) return sci_refused("RC_domain");
+            if (sci_is_negative(x) && bcd_is_odd(c.op_temp) != 1) return sci_refused(Alert::Domain);
             bcd_div(kOne, c.op_temp, c.op_temp);
             signed_root(x, c.op_temp, c.op_result);
             return sci_moved(StackEffect::Drop);

@@ -3,8 +3,9 @@
 
 #include "calc/calculator.h"
 
-inline Outcome sci_refused(const char* alert) {
+inline Outcome sci_refused(Alert alert) {
     Outcome o;
+    o.refused = true;
     o.alert = alert;
     return o;
 }

@@ -1,16 +1,16 @@
-// The stack-move, exchange and stack-label keys.
+// The stack-move, exchange and stack-label keys and the colour swatches.
 #include "calc/calculator.h"
 
-// Roll up, roll down, dup, drop. The moves redraw the lines they change;
-// the release draws only the face.
+// Roll up, roll down, dup, drop. The moves show the lines they change; the
+// release shows only the face.
 void Calculator::press_stack_move(int tag, int button) {
     if (tag < 0 || tag > 3) return;
-    if (entry.entry_active) finish_entry();
+    if (entry_.entry_active) finish_entry();
     if (button == kButtonRight) {
-        ui_.show_panel(kPanelX, kPanelY, "RC_stkoph");
+        show_help(KeyFamily::StackMove, tag);
         return;
     }
-    ui_.draw_key_face(KeyFamily::StackMove, tag, true);
+    face(KeyFamily::StackMove, tag, true);
     switch (tag) {
         case 0:
             roll_stack_up();
@@ -30,18 +30,16 @@ void Calculator::press_stack_move(int tag, int button) {
 void Calculator::release_stack_move(int tag, int button) {
     if (tag < 0 || tag > 3) return;
     if (button == kButtonRight) {
-        ui_.erase_panel(kPanelX, kPanelY);
+        display_.hide_overlay();
         return;
     }
-    ui_.draw_key_face(KeyFamily::StackMove, tag, false);
+    face(KeyFamily::StackMove, tag, false);
 }
 
 namespace {
 
-// The partner of X for the exchange Tags 0, 1, 2.
-StackRegister& exchange_partner(Calculator& c, int tag) {
-    return tag == 0 ? c.t : tag == 1 ? c.z : c.y;
-}
+// The level exchanged with X by the exchange Tags 0, 1, 2: T, Z, Y.
+int exchange_partner(int tag) { return 3 - tag; }
 
 }  // namespace
 
@@ -50,40 +48,36 @@ StackRegister& exchange_partner(Calculator& c, int tag) {
 // release.
 void Calculator::press_exchange(int tag, int button) {
     if (tag < 0 || tag > 3) return;
-    const bool ended_entry = entry.entry_active;
+    const bool ended_entry = entry_.entry_active;
     if (ended_entry) finish_entry();
     if (button == kButtonRight) {
-        ui_.show_panel(kPanelX, kPanelY, "RC_xchgh");
+        show_help(KeyFamily::Exchange, tag);
         return;
     }
-    ui_.draw_key_face(KeyFamily::Exchange, tag, true);
+    face(KeyFamily::Exchange, tag, true);
     if (tag == 3) {
-        reset_stack_display();
+        reset_stack();
         return;
     }
-    // X's white image is not kept during an entry: render the ended entry's
-    // value first so the highlight shows the number being exchanged.
-    if (ended_entry) ui_.draw_stack_line(x);
-    StackRegister& partner = exchange_partner(*this, tag);
-    ui_.show_line_image(partner.line_slot, true, partner.left, partner.top);
-    ui_.show_line_image(x.line_slot, true, x.left, x.top);
+    // The highlight shows the last number shown on X: show the ended
+    // entry's value first so it is the number being exchanged.
+    if (ended_entry) show_number(0);
+    display_.highlight(exchange_partner(tag));
+    display_.highlight(0);
 }
 
 void Calculator::release_exchange(int tag, int button) {
     if (tag < 0 || tag > 3) return;
     if (button == kButtonRight) {
-        ui_.erase_panel(kPanelX, kPanelY);
+        display_.hide_overlay();
         return;
     }
-    ui_.draw_key_face(KeyFamily::Exchange, tag, false);
+    face(KeyFamily::Exchange, tag, false);
     if (tag == 3) {
-        for (int i = 0; i < 4; ++i) {
-            const StackRegister& r = level(i);
-            ui_.show_line_image(r.line_slot, false, r.left, r.top);
-        }
+        for (int i = 0; i < kLevelCount; ++i) show_number(i);
         return;
     }
-    exchange_registers(exchange_partner(*this, tag), x);
+    exchange_with_x(exchange_partner(tag));
 }
 
 // T:, Z:, Y:, X: recolour their line with the selected colour at release.
@@ -91,20 +85,45 @@ void Calculator::release_exchange(int tag, int button) {
 void Calculator::press_stack_label(int tag, int button) {
     if (tag < 0 || tag > 3) return;
     if (button == kButtonRight) {
-        ui_.show_panel(kPanelX, kPanelY, "RC_colh");
+        show_help(KeyFamily::StackLabel, tag);
         return;
     }
-    ui_.draw_key_face(KeyFamily::StackLabel, tag, true);
+    face(KeyFamily::StackLabel, tag, true);
 }
 
 void Calculator::release_stack_label(int tag, int button) {
     if (tag < 0 || tag > 3) return;
     if (button == kButtonRight) {
-        ui_.erase_panel(kPanelX, kPanelY);
+        display_.hide_overlay();
         return;
     }
-    ui_.draw_key_face(KeyFamily::StackLabel, tag, false);
-    StackRegister& r = level(3 - tag);
-    r.colour_index = selected_colour;
-    redraw_line(r);
+    face(KeyFamily::StackLabel, tag, false);
+    const int index = 3 - tag;
+    stack(index).colour_index = selected_colour_;
+    show_level(index);
+}
+
+// The seven swatches: a press selects the colour the stack labels paint
+// with, dimming every swatch but the chosen one until the release. The right
+// button shows the colours' help and first puts X's text back to its
+// number's form.
+void Calculator::press_colour(int tag, int button) {
+    if (tag < 0 || tag > 6) return;
+    if (button == kButtonRight) {
+        bcd_to_number_text(x_.text, x_.number);
+        show_help(KeyFamily::Colour, tag);
+        return;
+    }
+    for (int k = 0; k < 7; ++k) face(KeyFamily::Colour, k, false);
+    face(KeyFamily::Colour, tag, true);
+    selected_colour_ = tag;
+}
+
+void Calculator::release_colour(int tag, int button) {
+    if (tag < 0 || tag > 6) return;
+    if (button == kButtonRight) {
+        display_.hide_overlay();
+        return;
+    }
+    for (int k = 0; k < 7; ++k) face(KeyFamily::Colour, k, true);
 }

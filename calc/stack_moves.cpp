@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "calc/calculator.h"
+#include "calc/keys_random.h"
 
 namespace {
 
@@ -11,133 +12,130 @@ void set_zero(StackRegister& r, int colour_index) {
     r.colour_index = colour_index;
 }
 
-void place(StackRegister& r, int left, int top, int slot) {
-    r.left = left;
-    r.top = top;
-    r.line_slot = slot;
-    set_zero(r, 0);
-}
-
 }  // namespace
 
-Calculator::Calculator(CalcUi& ui) : ui_(ui) {
-    place(x, 77, 251, kSlotX);
-    place(y, 77, 223, kSlotY);
-    place(z, 77, 195, kSlotZ);
-    place(t, 77, 167, kSlotT);
-    place(scratch_line, 0, 0, kSlotScratch);
-    place(swap_register, 0, 0, kSlotSwap);
-    for (int n = 0; n < kRegisterCount; ++n) {
-        place(memory_registers[n], 110, 300, kSlotRegister0 + n);
-        memory_registers[n].colour_index = 2;
-    }
-}
-
-void Calculator::init_display() {
-    StackRegister* lines[6] = {&x, &y, &z, &t, &scratch_line, &swap_register};
-    for (StackRegister* r : lines) {
-        ui_.load_line_images(r->line_slot, "RC_bcdorz", "RC_bcdwhz");
-        set_zero(*r, 0);
-    }
-    for (int n = 0; n < kRegisterCount; ++n) {
-        ui_.load_line_images(memory_registers[n].line_slot, "RC_bcdaqz", "RC_bcdwhz");
-        set_zero(memory_registers[n], 2);
-        register_in_use[n] = 0;
-    }
-    store_armed = false;
-    recall_armed = false;
-}
-
-StackRegister& Calculator::level(int index) {
-    switch (index) {
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return t;
-        default:
-            return x;
-    }
+Calculator::Calculator() {
+    for (int i = 0; i < kLevelCount; ++i) set_zero(stack(i), 0);
+    for (StackRegister& r : memory_registers_) set_zero(r, 2);
+    // The published lines start as the zero lines; the swatches rest bright.
+    for (int i = 0; i < kLevelCount; ++i) display_.show_number(i, kZeroText, 0);
+    for (int n = 0; n < 7; ++n) display_.set_face(find_key(KeyFamily::Colour, n)->id, true);
+    display_.begin();
 }
 
 const StackRegister& Calculator::level(int index) const {
-    return const_cast<Calculator*>(this)->level(index);
+    return const_cast<Calculator*>(this)->stack(index);
 }
 
-void Calculator::copy_stack_register(const StackRegister& source, StackRegister& target) {
-    if (&source == &target) return;
-    std::memcpy(target.text, source.text, kTextSize);
-    target.number = source.number;
-    target.colour_index = source.colour_index;
-    ui_.copy_line_images(source.line_slot, target.line_slot);
+StackRegister& Calculator::stack(int index) {
+    switch (index) {
+        case 1:
+            return y_;
+        case 2:
+            return z_;
+        case 3:
+            return t_;
+        default:
+            return x_;
+    }
+}
+
+void Calculator::show_number(int index) {
+    const StackRegister& r = stack(index);
+    display_.show_number(index, r.text, r.colour_index);
+}
+
+void Calculator::show_level(int index) {
+    if (index == 0 && entry_.entry_active)
+        show_entry();
+    else
+        show_number(index);
 }
 
 void Calculator::lift_stack() {
-    copy_stack_register(z, t);
-    ui_.draw_stack_line(t);
-    copy_stack_register(y, z);
-    ui_.draw_stack_line(z);
-    copy_stack_register(x, y);
-    ui_.draw_stack_line(y);
+    t_ = z_;
+    show_number(3);
+    z_ = y_;
+    show_number(2);
+    y_ = x_;
+    show_number(1);
 }
 
 void Calculator::drop_stack() {
-    copy_stack_register(y, x);
-    ui_.draw_stack_line(x);
-    copy_stack_register(z, y);
-    ui_.draw_stack_line(y);
-    copy_stack_register(t, z);
-    ui_.draw_stack_line(z);
+    x_ = y_;
+    show_number(0);
+    y_ = z_;
+    show_number(1);
+    z_ = t_;
+    show_number(2);
 }
 
 void Calculator::roll_stack_up() {
-    copy_stack_register(t, swap_register);
-    copy_stack_register(z, t);
-    ui_.draw_stack_line(t);
-    copy_stack_register(y, z);
-    ui_.draw_stack_line(z);
-    copy_stack_register(x, y);
-    ui_.draw_stack_line(y);
-    copy_stack_register(swap_register, x);
-    ui_.draw_stack_line(x);
+    const StackRegister old_t = t_;
+    t_ = z_;
+    show_number(3);
+    z_ = y_;
+    show_number(2);
+    y_ = x_;
+    show_number(1);
+    x_ = old_t;
+    show_number(0);
 }
 
 void Calculator::roll_stack_down() {
-    copy_stack_register(x, swap_register);
-    copy_stack_register(y, x);
-    ui_.draw_stack_line(x);
-    copy_stack_register(z, y);
-    ui_.draw_stack_line(y);
-    copy_stack_register(t, z);
-    ui_.draw_stack_line(z);
-    copy_stack_register(swap_register, t);
-    ui_.draw_stack_line(t);
+    const StackRegister old_x = x_;
+    x_ = y_;
+    show_number(0);
+    y_ = z_;
+    show_number(1);
+    z_ = t_;
+    show_number(2);
+    t_ = old_x;
+    show_number(3);
 }
 
-void Calculator::exchange_registers(StackRegister& a, StackRegister& b) {
-    copy_stack_register(a, swap_register);
-    copy_stack_register(b, a);
-    ui_.draw_stack_line(a);
-    copy_stack_register(swap_register, b);
-    ui_.draw_stack_line(b);
+void Calculator::exchange_with_x(int partner) {
+    StackRegister& other = stack(partner);
+    const StackRegister old = other;
+    other = x_;
+    show_number(partner);
+    x_ = old;
+    show_number(0);
 }
 
-void Calculator::reset_stack_display() {
-    set_zero(x, 0);
-    ui_.load_line_images(x.line_slot, "RC_bcdorz", "RC_bcdwhz");
-    copy_stack_register(x, y);
-    copy_stack_register(x, z);
-    copy_stack_register(x, t);
+void Calculator::reset_stack() {
+    for (int i = 0; i < kLevelCount; ++i) set_zero(stack(i), 0);
 }
 
 void Calculator::finish_entry() {
-    normalize_number_text(entry.entry_text, entry.entry_length, x.text);
-    number_text_to_bcd(x.text, x.number);
-    entry.entry_active = false;
+    normalize_number_text(entry_.entry_text, entry_.entry_length, x_.text);
+    number_text_to_bcd(x_.text, x_.number);
+    entry_.entry_active = false;
 }
 
-void Calculator::store_result() {
-    x.number = op_result;
-    bcd_to_number_text(x.text, op_result);
+void Calculator::store_result(const BcdNumber& result) {
+    x_.number = result;
+    bcd_to_number_text(x_.text, result);
+}
+
+void Calculator::entry_number_text(char out[kTextSize]) const {
+    normalize_number_text(entry_.entry_text, entry_.entry_length, out);
+}
+
+void Calculator::seed_random(std::uint32_t seed) { random_seed(random_state_, seed); }
+
+int Calculator::draw_random() { return random_draw(random_state_); }
+
+void Calculator::clear_stack_for_display_test() {
+    display_.begin();
+    reset_stack();
+    for (int i = 0; i < kLevelCount; ++i) show_number(i);
+}
+
+void Calculator::push_value(const BcdNumber& value) {
+    display_.begin();
+    if (entry_.entry_active) finish_entry();
+    lift_stack();
+    store_result(value);
+    show_level(0);
 }

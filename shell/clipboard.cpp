@@ -52,11 +52,11 @@ void number_text_to_copy_text(const char* number_text, char* out, size_t size) {
 }
 
 void copy_text_of_x(const Calculator& calc, char* out, size_t size) {
-    char number_text[67];
-    if (calc.entry.entry_active)
-        normalize_number_text(calc.entry.entry_text, calc.entry.entry_length, number_text);
+    char number_text[kTextSize];
+    if (calc.entry_active())
+        calc.entry_number_text(number_text);
     else
-        bcd_to_number_text(number_text, calc.x.number);
+        bcd_to_number_text(number_text, calc.level(0).number);
     number_text_to_copy_text(number_text, out, size);
 }
 
@@ -84,14 +84,6 @@ bool parse_pasted_number(const char* text, BcdNumber& value) {
     // or the NUL after it), dropping digits beyond 58 and clamping the exponent.
     text_to_bcd(start, value);
     return true;
-}
-
-void paste_number(Calculator& calc, const BcdNumber& value) {
-    if (calc.entry.entry_active) calc.finish_entry();
-    calc.lift_stack();
-    calc.op_result = value;
-    calc.store_result();
-    calc.redraw_line(calc.x);
 }
 
 }  // namespace qv

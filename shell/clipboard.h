@@ -35,8 +35,4 @@ void copy_text_of_x(const Calculator& calc, char* out, size_t size);
 // Returns false, leaving `value` alone, for anything else.
 bool parse_pasted_number(const char* text, BcdNumber& value);
 
-// The paste's stack effect, as a constant key's: a pending entry ends, the
-// stack lifts (T, Z, Y redrawn), X takes `value` and its line is redrawn.
-void paste_number(Calculator& calc, const BcdNumber& value);
-
 }  // namespace qv

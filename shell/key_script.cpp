@@ -112,11 +112,11 @@ void print_calculator_state(const Calculator& calc, std::FILE* out) {
                      calc.flag_byte(level));
     static const char* const kModes[3] = {"rad", "deg", "grad"};
     std::fprintf(out, "angle: %s\n",
-                 kModes[calc.angle_mode >= 0 && calc.angle_mode < 3 ? calc.angle_mode : 0]);
-    if (calc.entry.entry_active) std::fprintf(out, "entry: %s\n", calc.entry_text());
+                 kModes[calc.angle_mode() >= 0 && calc.angle_mode() < 3 ? calc.angle_mode() : 0]);
+    if (calc.entry_active()) std::fprintf(out, "entry: %s\n", calc.entry_text());
     for (int n = 0; n < kRegisterCount; ++n) {
         if (calc.register_used(n))
-            std::fprintf(out, "R%02d: %s\n", n, calc.memory_registers[n].text);
+            std::fprintf(out, "R%02d: %s\n", n, calc.memory_register(n).text);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "calc/keys_random.h"
 #include "shell/clipboard.h"
 #include "shell/faces.h"
 #include "shell/keyboard.h"
@@ -26,14 +25,11 @@ constexpr int kLogoY = 8;
 MainWindow::MainWindow(Platform& platform)
     : platform_(platform),
       panels_(skin_, platform),
-      ui_(skin_, platform, panels_),
-      calc_(ui_),
-      status_(skin_, platform, panels_, calc_),
+      painter_(skin_, platform, panels_),
+      status_(skin_, platform, panels_, painter_, calc_),
       label1_(90, 94, FontStyle::Regular, kLabelColour, "New Label"),
       label2_(153, 94, FontStyle::Regular, kLabelColour, "Label2"),
-      label3_(408, 90, FontStyle::Oblique, kDateColour, "Label3") {
-    ui_.set_display_scratch(calc_.scratch_line.text);
-}
+      label3_(408, 90, FontStyle::Oblique, kDateColour, "Label3") {}
 
 bool MainWindow::load(char* error, size_t error_size) {
     return platform_.load(error, error_size) && skin_.load(error, error_size) &&
@@ -41,19 +37,18 @@ bool MainWindow::load(char* error, size_t error_size) {
 }
 
 void MainWindow::form_create(uint32_t seed) {
-    // The calculator's constructor has cleared its scratch numbers and set the
-    // line positions (T 77,167 ... X 77,251); the panel anchor is fixed.
+    // The calculator's constructor has set its zero lines and registers; the
+    // line positions and the panel anchor are fixed.
     platform_.set_pointer(PointerImage::Animated);
     startup_cue_pending_ = true;
     platform_.hide_pointer();
-    random_seed(calc_.random_state, seed);  // seeds and discards one draw
+    calc_.seed_random(seed);  // seeds and discards one draw
 }
 
 void MainWindow::form_show() {
     // Every bitmap is already decoded (load); the please-wait cue still plays
     // to its end before the window can be seen.
     platform_.play_cue("RC_plswait", true);
-    calc_.init_display();
 }
 
 void MainWindow::first_paint() {
@@ -159,6 +154,7 @@ void MainWindow::on_mouse_release(int x, int y, int button) {
 void MainWindow::press_key(const Hotspot& h, int button) {
     if (key_info(h.id).calculator) {
         calc_.press(h.family, h.tag, button);
+        painter_.paint_changes(calc_.display());
         return;
     }
     switch (h.family) {
@@ -166,7 +162,6 @@ void MainWindow::press_key(const Hotspot& h, int button) {
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
-        case Family::Colour:
             status_.press(h.family, h.tag, button);
             return;
         case Family::Close:
@@ -185,6 +180,7 @@ void MainWindow::press_key(const Hotspot& h, int button) {
 void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
     if (key_info(h.id).calculator) {
         calc_.release(h.family, h.tag, button);
+        painter_.paint_changes(calc_.display());
         return;
     }
     switch (h.family) {
@@ -192,7 +188,6 @@ void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
-        case Family::Colour:
             status_.release(h.family, h.tag, button);
             return;
         case Family::Close:
@@ -250,7 +245,8 @@ void MainWindow::paste_into_x() {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return;
     }
-    paste_number(calc_, value);
+    calc_.push_value(value);
+    painter_.paint_changes(calc_.display());
 }
 
 // ---- speaker, minimise, close ----------------------------------------------------

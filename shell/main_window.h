@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "calc/calculator.h"
-#include "shell/calc_ui.h"
+#include "shell/display_painter.h"
 #include "shell/hotspots.h"
 #include "shell/labels.h"
 #include "shell/panels.h"
@@ -37,8 +37,7 @@ class MainWindow : public PlatformEvents {
     // Window creation: labels, scratch numbers, logo, pointer (hidden), line
     // positions, the random generator seeded with `seed`.
     void form_create(uint32_t seed);
-    // Window showing: the please-wait cue to its end, then the line images of
-    // every record and the registers.
+    // Window showing: the please-wait cue to its end.
     void form_show();
     // The first paint: background, labels, logo, pointer, ready cue, Timer1.
     // Later repaints show the canvas as last drawn and are the platform's.
@@ -93,8 +92,8 @@ class MainWindow : public PlatformEvents {
     Skin skin_;
     TextRenderer text_;
     Panels panels_;
-    ShellUi ui_;
     Calculator calc_;
+    DisplayPainter painter_;
     StatusKeys status_;
     Label label1_;
     Label label2_;

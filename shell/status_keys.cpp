@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "calc/key_family.h"
-#include "calc/keys_random.h"
 #include "engine/bcd.h"
 #include "shell/faces.h"
 #include "shell/line_render.h"
@@ -12,10 +11,6 @@
 namespace qv {
 
 namespace {
-
-// Where X's line sits on the window.
-constexpr int kXLeft = 77;
-constexpr int kXTop = 251;
 
 constexpr int kFlashes = 60;
 constexpr int kFlashMs = 100;
@@ -44,21 +39,9 @@ const char* status_help_screen(Family family) {
     return key ? help_resource(key->help) : nullptr;
 }
 
-void StatusKeys::draw_swatches(bool bright) {
-    for (int k = 0; k < 7; ++k) draw_key_face(skin_, Family::Colour, k, bright, platform_.canvas());
-}
-
 void StatusKeys::press(Family family, int tag, int button) {
     if (button == kButtonRight) {
-        // The colour keys first put X's text back to its number's form.
-        if (family == Family::Colour) bcd_to_number_text(calc_.x.text, calc_.x.number);
         panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(family));
-        return;
-    }
-    if (family == Family::Colour) {
-        draw_swatches(false);
-        draw_key_face(skin_, Family::Colour, tag, true, platform_.canvas());
-        calc_.selected_colour = tag;
         return;
     }
     draw_key_face(skin_, family, tag, true, platform_.canvas());
@@ -71,15 +54,8 @@ void StatusKeys::release(Family family, int tag, int button) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return;
     }
-    if (family == Family::Colour) {
-        draw_swatches(true);
-        return;
-    }
     draw_key_face(skin_, family, tag, false, platform_.canvas());
-    if (family == Family::FixedPoint) {  // the normal X line back
-        copy_rect(skin_.colour_line(calc_.x.line_slot), 0, 0, kLineWidth, kLineHeight,
-                  platform_.canvas(), kXLeft, kXTop);
-    }
+    if (family == Family::FixedPoint) painter_.paint_line(calc_.display(), 0);  // X back
     if (family == Family::Journal) write_journal();
     if (family == Family::Cursor) {
         platform_.set_pointer(default_cursor_active_ ? PointerImage::Blue : PointerImage::Animated);
@@ -88,37 +64,33 @@ void StatusKeys::release(Family family, int tag, int button) {
 }
 
 void StatusKeys::display_test() {
-    StackRegister* const lines[4] = {&calc_.x, &calc_.y, &calc_.z, &calc_.t};
     for (int i = 0; i < kFlashes; ++i) {
-        // The chosen line's images and place show the constant; its own text,
-        // number and colour stay as they were.
-        StackRegister copy = *lines[random_draw(calc_.random_state) % 4];
-        copy.number = *kTestConstants[random_draw(calc_.random_state) % 25];
-        bcd_to_number_text(copy.text, copy.number);
-        copy.colour_index = random_draw(calc_.random_state) % 7;
-        draw_stack_line(skin_, platform_.canvas(), copy.text, copy.colour_index, copy.line_slot,
-                        copy.left, copy.top, calc_.scratch_line.text);
+        // A random line shows a random constant in a random colour; the
+        // stack's values stay as they were.
+        const int level = calc_.draw_random() % 4;
+        char text[kTextSize];
+        bcd_to_number_text(text, *kTestConstants[calc_.draw_random() % 25]);
+        const int colour = calc_.draw_random() % 7;
+        painter_.paint_number(text, colour, kLineLeft, kLineTops[level]);
         platform_.wait_ms(kFlashMs);
     }
-    calc_.reset_stack_display();
-    for (int i = 0; i < 4; ++i) {
+    calc_.clear_stack_for_display_test();
+    for (int i = 0; i < kLevelCount; ++i) {
         if (i > 0) platform_.wait_ms(kLineRevealMs);
-        const StackRegister& r = *lines[i];
-        copy_rect(skin_.colour_line(r.line_slot), 0, 0, kLineWidth, kLineHeight, platform_.canvas(),
-                  r.left, r.top);
+        painter_.paint_line(calc_.display(), i);
     }
     platform_.play_cue("RC_diagno", true);
 }
 
 // Pi shows "+3." and 38 decimals; 1E30 and 1E-30 show nothing.
 void StatusKeys::show_fixed_point() {
-    const BcdNumber& x = calc_.x.number;
+    const BcdNumber& x = calc_.level(0).number;
     if (x.exp_lo >= 0x28) return;
     char text[64];
     if (format_fixed(text, x, 38) != 0) return;
     const Bitmap& blank = skin_.image("RC_bcdblnk");
-    copy_rect(blank, 0, 0, blank.width, blank.height, platform_.canvas(), kXLeft, kXTop);
-    draw_white_text(skin_, platform_.canvas(), text, kXLeft, kXTop);
+    copy_rect(blank, 0, 0, blank.width, blank.height, platform_.canvas(), kLineLeft, kLineTops[0]);
+    draw_white_text(skin_, platform_.canvas(), text, kLineLeft, kLineTops[0]);
 }
 
 // T, Z, Y and X as their texts stand (X's typed text during an entry) and
@@ -128,7 +100,7 @@ void StatusKeys::write_journal() {
     JournalSnapshot snapshot{
         {calc_.stack_text(3), calc_.stack_text(2), calc_.stack_text(1), calc_.stack_text(0)}, {}};
     for (int n = 0; n < kRegisterCount; ++n)
-        snapshot.registers[n] = calc_.register_used(n) ? calc_.memory_registers[n].text : nullptr;
+        snapshot.registers[n] = calc_.register_used(n) ? calc_.memory_register(n).text : nullptr;
     if (journal_.record(snapshot) == kJournalOk) return;
     panels_.show(kPanelAnchorX, kPanelAnchorY, "RC_jrnlerr");
     platform_.wait_ms(kJournalAlertMs);

@@ -1,9 +1,10 @@
-// The status keys the shell handles itself: JOURNAL, DIAGNOSTICS, FIXED PT,
-// CURSOR and the seven colour swatches. Each shows its help screen while held
-// with the right button; the other buttons operate the key.
+// The status keys the shell handles itself: JOURNAL, DIAGNOSTICS, FIXED PT
+// and CURSOR. Each shows its help screen while held with the right button;
+// the other buttons operate the key.
 #pragma once
 
 #include "calc/calculator.h"
+#include "shell/display_painter.h"
 #include "shell/hotspots.h"
 #include "shell/journal.h"
 #include "shell/panels.h"
@@ -17,8 +18,14 @@ JournalTime local_time();
 
 class StatusKeys {
   public:
-    StatusKeys(Skin& skin, Platform& platform, Panels& panels, Calculator& calc)
-        : skin_(skin), platform_(platform), panels_(panels), calc_(calc), journal_(local_time) {}
+    StatusKeys(Skin& skin, Platform& platform, Panels& panels, DisplayPainter& painter,
+               Calculator& calc)
+        : skin_(skin),
+          platform_(platform),
+          panels_(panels),
+          painter_(painter),
+          calc_(calc),
+          journal_(local_time) {}
 
     void press(Family family, int tag, int button);
     void release(Family family, int tag, int button);
@@ -31,7 +38,6 @@ class StatusKeys {
     void close_journal() { journal_.close(); }
 
   private:
-    void draw_swatches(bool bright);
     // The display test: 60 flashes of stored constants in random colours,
     // then four zero lines in orange and the test's cue.
     void display_test();
@@ -44,6 +50,7 @@ class StatusKeys {
     Skin& skin_;
     Platform& platform_;
     Panels& panels_;
+    DisplayPainter& painter_;
     Calculator& calc_;
     bool default_cursor_active_ = true;
     Journal journal_;

@@ -1,4 +1,5 @@
-// A recording CalcUi and a small key-script driver for the calculator tests.
+// A recorder of the published display changes and a small key-script
+// driver for the calculator tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,56 +13,105 @@
 
 #include "calc/calculator.h"
 
-// Records every service call as one line of text, e.g. "face Arithmetic 0 hi",
-// "line 0 c0 +5.000...E+0000", "panel 90 284 RC_divze", "wait 4000".
-class FakeUi : public CalcUi {
+// Records the display changes the calculator publishes after each command
+// as lines of text, e.g. "face Arithmetic 0 hi", "line 0 c0 +5.000...E+0000",
+// "entry c0 [ 12]", "highlight 2", "show HeldAlert Domain",
+// "show Help Circular", "hide", "show TimedAlert DivideByZero 4000",
+// "popup c3 +7.0...", "popup hidden".
+class FakeUi {
   public:
     std::vector<std::string> events;
 
-    void draw_key_face(KeyFamily family, int tag, bool pressed) override {
-        add("face " + std::string(family_name(family)) + " " + std::to_string(tag) +
-            (pressed ? " hi" : " md"));
+    virtual ~FakeUi() = default;
+    // Appends the changes of the last command.
+    virtual void collect(const Display& d) {
+        for (int i = 0; i < d.change_count; ++i) {
+            const DisplayChange& c = d.changes[i];
+            switch (c.part) {
+                case DisplayPart::Line: {
+                    const DisplayLine& l = d.lines[c.index];
+                    if (l.highlighted)
+                        add("highlight " + std::to_string(c.index));
+                    else if (l.form == LineForm::Typed)
+                        add("entry c" + std::to_string(l.colour) + " [" + l.text + "]");
+                    else
+                        add("line " + std::to_string(c.index) + " c" + std::to_string(l.colour) +
+                            " " + l.text);
+                    break;
+                }
+                case DisplayPart::Face: {
+                    const KeyInfo& k = kKeyCatalogue[c.index];
+                    const int tag = k.family == KeyFamily::AngleMode ? d.angle_mode : k.tag;
+                    // The angle-mode key always shows its mode's cell.
+                    const bool lit = k.family == KeyFamily::AngleMode || d.lit[c.index];
+                    add("face " + std::string(family_name(k.family)) + " " + std::to_string(tag) +
+                        (lit ? " hi" : " md"));
+                    break;
+                }
+                case DisplayPart::OverlayShown:
+                    add("show " + overlay_name(c.overlay));
+                    break;
+                case DisplayPart::OverlayHidden:
+                    add("hide");
+                    break;
+                case DisplayPart::Popup:
+                    if (d.popup.shown)
+                        add("popup c" + std::to_string(d.popup.colour) + " " + d.popup.text);
+                    else
+                        add("popup hidden");
+                    break;
+            }
+        }
     }
-    void draw_stack_line(const StackRegister& r) override {
-        add("line " + std::to_string(r.line_slot) + " c" + std::to_string(r.colour_index) + " " +
-            r.text);
-    }
-    void draw_entry_text(int slot, int colour_index, const char* text, int left, int top) override {
-        add("entry " + std::to_string(slot) + " c" + std::to_string(colour_index) + " [" + text +
-            "] at " + std::to_string(left) + "," + std::to_string(top));
-    }
-    void blank_line(int slot, int left, int top) override {
-        add("blank " + std::to_string(slot) + " at " + std::to_string(left) + "," +
-            std::to_string(top));
-    }
-    void copy_line_images(int from_slot, int to_slot) override {
-        add("copy " + std::to_string(from_slot) + "->" + std::to_string(to_slot));
-    }
-    void load_line_images(int slot, const char* colour_resource,
-                          const char* white_resource) override {
-        add("load " + std::to_string(slot) + " " + colour_resource + " " + white_resource);
-    }
-    void show_line_image(int slot, bool white, int left, int top) override {
-        add("show " + std::to_string(slot) + (white ? " white" : " colour") + " at " +
-            std::to_string(left) + "," + std::to_string(top));
-    }
-    void restore_background(int x, int y, int w, int h) override {
-        add("restore " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) +
-            " " + std::to_string(h));
-    }
-    void show_panel(int x, int y, const char* resource) override {
-        add("panel " + std::to_string(x) + " " + std::to_string(y) + " " + resource);
-    }
-    void load_panel(const char* resource) override { add(std::string("load_panel ") + resource); }
-    void draw_panel(int x, int y) override {
-        add("draw_panel " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void erase_panel(int x, int y) override {
-        add("erase " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void wait_ms(int ms) override { add("wait " + std::to_string(ms)); }
-    void play_cue(const char* resource, bool synchronous) override {
-        add(std::string("cue ") + resource + (synchronous ? " sync" : " async"));
+
+    static std::string overlay_name(const Overlay& o) {
+        static const char* const kAlerts[] = {"DivideByZero", "Domain", "NonInteger",
+                                              "FibonacciNonInteger"};
+        static const char* const kHelp[] = {"None",
+                                            "Keypad",
+                                            "StackMoves",
+                                            "Exchange",
+                                            "Colours",
+                                            "Constants",
+                                            "Sign",
+                                            "Percent",
+                                            "Circular",
+                                            "Hyperbolic",
+                                            "Integer",
+                                            "Fraction",
+                                            "Reciprocal",
+                                            "CeilingFloor",
+                                            "LogExp",
+                                            "PowerRoot",
+                                            "FactorialGamma",
+                                            "RisingFactorial",
+                                            "FallingFactorial",
+                                            "Fibonacci",
+                                            "Polar",
+                                            "AngleConversion",
+                                            "AngleMode",
+                                            "Registers",
+                                            "Random",
+                                            "Journal",
+                                            "Diagnostics",
+                                            "FixedPoint",
+                                            "Cursor"};
+        const std::string alert = kAlerts[static_cast<int>(o.alert)];
+        switch (o.kind) {
+            case OverlayKind::None:
+                return "None";
+            case OverlayKind::Help:
+                return std::string("Help ") + kHelp[static_cast<int>(o.help)];
+            case OverlayKind::HeldAlert:
+                return "HeldAlert " + alert;
+            case OverlayKind::PendingAlert:
+                return "PendingAlert " + alert;
+            case OverlayKind::TimedAlert:
+                return "TimedAlert " + alert + " " + std::to_string(o.duration_ms);
+            case OverlayKind::TimedNotice:
+                return "TimedNotice " + alert + " " + std::to_string(o.duration_ms);
+        }
+        return "?";
     }
 
     void clear() { events.clear(); }
@@ -83,6 +133,30 @@ class FakeUi : public CalcUi {
   private:
     void add(std::string e) { events.push_back(std::move(e)); }
 };
+
+// A calculator whose every command's display changes go to a FakeUi.
+class TestCalc : public Calculator {
+  public:
+    explicit TestCalc(FakeUi& ui) : ui_(ui) {}
+    void press(KeyFamily family, int tag, int button) {
+        Calculator::press(family, tag, button);
+        ui_.collect(display());
+    }
+    void release(KeyFamily family, int tag, int button) {
+        Calculator::release(family, tag, button);
+        ui_.collect(display());
+    }
+
+  private:
+    FakeUi& ui_;
+};
+
+// Picks line colour `colour` (0..6) with its swatch, unrecorded.
+inline void select_colour(Calculator& calc, int colour) {
+    calc.press(KeyFamily::Colour, colour, kButtonLeft);
+    calc.release(KeyFamily::Colour, colour, kButtonLeft);
+    EXPECT_EQ(calc.selected_colour(), colour);
+}
 
 struct Key {
     KeyFamily family;
@@ -124,7 +198,7 @@ inline Key key_named(const std::string& name) {
 }
 
 // Presses and releases each space-separated key of `script` in turn.
-inline void tap(Calculator& calc, const std::string& script, int button = kButtonLeft) {
+inline void tap(TestCalc& calc, const std::string& script, int button = kButtonLeft) {
     std::istringstream in(script);
     std::string name;
     while (in >> name) {
@@ -151,11 +225,7 @@ inline std::string number_text(const char* digits, int exponent) {
 // A calculator on a recording UI, started as the shell starts it.
 struct CalcFixture : ::testing::Test {
     FakeUi ui;
-    Calculator calc{ui};
-    CalcFixture() {
-        calc.init_display();
-        ui.clear();
-    }
+    TestCalc calc{ui};
     std::string text(int level) const { return calc.stack_text(level); }
     // Puts distinct values in the stack: x, y, z, t by typing them.
     void fill(const char* t, const char* z, const char* y, const char* x) {

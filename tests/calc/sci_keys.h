@@ -44,7 +44,7 @@ inline Key sci_key(const std::string& name) {
 }
 
 // Presses and releases each key of `script` ("sgn 8 enter 3 y2x").
-inline void sci_tap(Calculator& calc, const std::string& script, int button = kButtonLeft) {
+inline void sci_tap(TestCalc& calc, const std::string& script, int button = kButtonLeft) {
     std::istringstream in(script);
     std::string name;
     while (in >> name) {
@@ -71,13 +71,12 @@ inline std::string shown_value(const char* value) {
 
 // Presses and releases `key` after typing 9 ENTER and `setup`: the press
 // must show `alert` held at the anchor (the last thing drawn, no line
-// redrawn), the release must only erase it, and the stack must keep every
+// redrawn), the release must only take it down, and the stack must keep every
 // text and every number byte.
 inline void expect_held_refusal(const char* setup, const char* key, const char* alert) {
     SCOPED_TRACE(std::string(setup) + " " + key);
     FakeUi ui;
-    Calculator calc(ui);
-    calc.init_display();
+    TestCalc calc(ui);
     sci_tap(calc, std::string("9 enter ") + setup + " enter");
     std::string before[4];
     BcdNumber numbers[4];
@@ -88,14 +87,14 @@ inline void expect_held_refusal(const char* setup, const char* key, const char* 
     ui.clear();
     const Key k = sci_key(key);
     calc.press(k.family, k.tag, kButtonLeft);
-    EXPECT_TRUE(calc.alert_shown);
+    EXPECT_TRUE(calc.alert_shown());
     ASSERT_FALSE(ui.events.empty());
-    EXPECT_EQ(ui.events.back(), std::string("panel 90 284 ") + alert);
+    EXPECT_EQ(ui.events.back(), std::string("show HeldAlert ") + alert);
     EXPECT_EQ(ui.with_prefix("line").size(), 0u);
     ui.clear();
     calc.release(k.family, k.tag, kButtonLeft);
-    EXPECT_FALSE(calc.alert_shown);
-    EXPECT_EQ(ui.joined(), "erase 90 284\n");
+    EXPECT_FALSE(calc.alert_shown());
+    EXPECT_EQ(ui.joined(), "hide\n");
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(calc.stack_text(i), before[i]) << i;
         EXPECT_TRUE(bcd_test::same_bytes(calc.level(i).number, numbers[i])) << i;

@@ -12,79 +12,77 @@ struct HelpCase {
 };
 
 const HelpCase kHelpCases[] = {
-    {KeyFamily::Keypad, 5, "RC_keypadh", false},
-    {KeyFamily::StackMove, 0, "RC_stkoph", true},
-    {KeyFamily::Exchange, 0, "RC_xchgh", true},
-    {KeyFamily::StackLabel, 2, "RC_colh", false},
-    {KeyFamily::Constant, 1, "RC_consth", false},
-    {KeyFamily::Sign, 0, "RC_signh", true},
-    {KeyFamily::Sign, 3, "RC_percenth", true},
-    {KeyFamily::Circular, 7, "RC_trigh", true},
-    {KeyFamily::Hyperbolic, 2, "RC_hyph", true},
-    {KeyFamily::IntegerPart, 0, "RC_inth", true},
-    {KeyFamily::IntegerPart, 2, "RC_frach", true},
-    {KeyFamily::IntegerPart, 3, "RC_reciph", true},
-    {KeyFamily::IntegerPart, 5, "RC_ceilfh", true},
-    {KeyFamily::LogExp, 7, "RC_logexph", true},
-    {KeyFamily::PowerRoot, 5, "RC_pwrth", true},
-    {KeyFamily::Factorial, 0, "RC_factgh", false},
-    {KeyFamily::Factorial, 1, "RC_rfacth", false},
-    {KeyFamily::Factorial, 2, "RC_ffacth", false},
-    {KeyFamily::Factorial, 3, "RC_factgh", false},
-    {KeyFamily::Factorial, 4, "RC_fibh", false},
-    {KeyFamily::Polar, 2, "RC_rpconvh", true},
-    {KeyFamily::AngleConversion, 4, "RC_convh", true},
-    {KeyFamily::Store, 0, "RC_regh", false},
-    {KeyFamily::Recall, 0, "RC_regh", false},
-    {KeyFamily::Random, 0, "RC_randh", true},
+    {KeyFamily::Keypad, 5, "Help Keypad", false},
+    {KeyFamily::StackMove, 0, "Help StackMoves", true},
+    {KeyFamily::Exchange, 0, "Help Exchange", true},
+    {KeyFamily::StackLabel, 2, "Help Colours", false},
+    {KeyFamily::Constant, 1, "Help Constants", false},
+    {KeyFamily::Sign, 0, "Help Sign", true},
+    {KeyFamily::Sign, 3, "Help Percent", true},
+    {KeyFamily::Circular, 7, "Help Circular", true},
+    {KeyFamily::Hyperbolic, 2, "Help Hyperbolic", true},
+    {KeyFamily::IntegerPart, 0, "Help Integer", true},
+    {KeyFamily::IntegerPart, 2, "Help Fraction", true},
+    {KeyFamily::IntegerPart, 3, "Help Reciprocal", true},
+    {KeyFamily::IntegerPart, 5, "Help CeilingFloor", true},
+    {KeyFamily::LogExp, 7, "Help LogExp", true},
+    {KeyFamily::PowerRoot, 5, "Help PowerRoot", true},
+    {KeyFamily::Factorial, 0, "Help FactorialGamma", false},
+    {KeyFamily::Factorial, 1, "Help RisingFactorial", false},
+    {KeyFamily::Factorial, 2, "Help FallingFactorial", false},
+    {KeyFamily::Factorial, 3, "Help FactorialGamma", false},
+    {KeyFamily::Factorial, 4, "Help Fibonacci", false},
+    {KeyFamily::Polar, 2, "Help Polar", true},
+    {KeyFamily::AngleConversion, 4, "Help AngleConversion", true},
+    {KeyFamily::Store, 0, "Help Registers", false},
+    {KeyFamily::Recall, 0, "Help Registers", false},
+    {KeyFamily::Random, 0, "Help Random", true},
 };
 
 TEST(CalcCycle, RightButtonShowsHelpAndChangesNothingElse) {
     for (const HelpCase& c : kHelpCases) {
         SCOPED_TRACE(::testing::Message() << FakeUi::family_name(c.family) << " " << c.tag);
         FakeUi ui;
-        Calculator calc(ui);
-        calc.init_display();
+        TestCalc calc(ui);
         tap(calc, "3 enter 4");
         ui.clear();
         calc.press(c.family, c.tag, kButtonRight);
         calc.release(c.family, c.tag, kButtonRight);
-        std::vector<std::string> expected = {std::string("panel 90 284 ") + c.screen,
-                                             "erase 90 284"};
+        std::vector<std::string> expected = {std::string("show ") + c.screen, "hide"};
         // The circular and hyperbolic families redraw X after their help.
         if (c.family == KeyFamily::Circular || c.family == KeyFamily::Hyperbolic)
             expected.push_back("line 0 c0 " + number_text("4", 0));
         EXPECT_EQ(ui.events, expected);
-        EXPECT_EQ(calc.entry.entry_active, !c.ends_entry);
+        EXPECT_EQ(calc.entry_active(), !c.ends_entry);
         EXPECT_EQ(calc.stack_text(1), number_text("3", 0));
         EXPECT_EQ(calc.stack_text(2), number_text("0", 0));
-        EXPECT_FALSE(calc.store_armed || calc.recall_armed || calc.alert_shown);
+        EXPECT_FALSE(calc.store_armed() || calc.recall_armed() || calc.alert_shown());
     }
 }
 
 TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     FakeUi ui;
-    Calculator calc(ui);
+    TestCalc calc(ui);
     tap(calc, "5");
     ui.clear();
     const int modes[] = {1, 2, 0, 1};
     for (int expected : modes) {
         calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
         calc.release(KeyFamily::AngleMode, 0, kButtonMiddle);
-        EXPECT_EQ(calc.angle_mode, expected);
+        EXPECT_EQ(calc.angle_mode(), expected);
         EXPECT_EQ(ui.events.back(), "face AngleMode " + std::to_string(expected) + " hi");
     }
-    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_TRUE(calc.entry_active());
     ui.clear();
     calc.press(KeyFamily::AngleMode, 0, kButtonRight);
     calc.release(KeyFamily::AngleMode, 0, kButtonRight);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"panel 92 286 RC_amodeh", "erase 92 286"}));
-    EXPECT_EQ(calc.angle_mode, 1);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"show Help AngleMode", "hide"}));
+    EXPECT_EQ(calc.angle_mode(), 1);
 }
 
 TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
     FakeUi ui;
-    Calculator calc(ui);
+    TestCalc calc(ui);
     tap(calc, "6 enter 3");
     tap(calc, "div", kButtonMiddle);
     EXPECT_TRUE(ui.with_prefix("panel").empty());
@@ -101,28 +99,28 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
         std::vector<std::string> press;
     };
     const AlertCase cases[] = {
-        {"4 sgn", KeyFamily::PowerRoot, 3, {"face PowerRoot 3 hi", "panel 90 284 RC_domain"}},
+        {"4 sgn", KeyFamily::PowerRoot, 3, {"face PowerRoot 3 hi", "show HeldAlert Domain"}},
         // The integer-part family draws its face only after a successful computation.
-        {"0", KeyFamily::IntegerPart, 3, {"panel 90 284 RC_divze"}},
+        {"0", KeyFamily::IntegerPart, 3, {"show HeldAlert DivideByZero"}},
     };
     for (const AlertCase& c : cases) {
         SCOPED_TRACE(c.keys);
         FakeUi ui;
-        Calculator calc(ui);
+        TestCalc calc(ui);
         tap(calc, std::string("7 enter ") + c.keys);
         ui.clear();
         calc.press(c.family, c.tag, kButtonLeft);
         EXPECT_EQ(ui.events, c.press);
-        EXPECT_TRUE(calc.alert_shown);
+        EXPECT_TRUE(calc.alert_shown());
         ui.clear();
         calc.release(c.family, c.tag, kButtonLeft);
-        EXPECT_EQ(ui.events, (std::vector<std::string>{"erase 90 284"}));
-        EXPECT_FALSE(calc.alert_shown);
-        EXPECT_FALSE(calc.entry.entry_active);
+        EXPECT_EQ(ui.events, (std::vector<std::string>{"hide"}));
+        EXPECT_FALSE(calc.alert_shown());
+        EXPECT_FALSE(calc.entry_active());
         EXPECT_EQ(calc.stack_text(1), number_text("7", 0));
     }
     FakeUi ui;
-    Calculator calc(ui);
+    TestCalc calc(ui);
     tap(calc, "4 sgn");
     calc.press(KeyFamily::PowerRoot, 3, kButtonLeft);
     calc.release(KeyFamily::PowerRoot, 3, kButtonLeft);

@@ -51,14 +51,13 @@ TEST_F(EntryTest, KeystrokesGiveTextAndValue) {
     for (const EntryCase& c : kEntryCases) {
         SCOPED_TRACE(c.keys);
         FakeUi ui2;
-        Calculator fresh(ui2);
-        fresh.init_display();
+        TestCalc fresh(ui2);
         tap(fresh, c.keys);
-        EXPECT_TRUE(fresh.entry.entry_active);
+        EXPECT_TRUE(fresh.entry_active());
         EXPECT_STREQ(fresh.entry_text(), c.shown);
         EXPECT_STREQ(fresh.stack_text(0), c.shown);
         tap(fresh, "enter");
-        EXPECT_FALSE(fresh.entry.entry_active);
+        EXPECT_FALSE(fresh.entry_active());
         EXPECT_EQ(fresh.stack_text(0), number_text(c.digits, c.exponent));
         EXPECT_EQ(fresh.stack_text(1), kZeroNumberText);
     }
@@ -74,7 +73,7 @@ TEST_F(EntryTest, IgnoredKeysDoNotRedraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c[0]) + " then " + c[1]);
         FakeUi ui2;
-        Calculator fresh(ui2);
+        TestCalc fresh(ui2);
         tap(fresh, c[0]);
         ui2.clear();
         tap(fresh, c[1]);
@@ -92,15 +91,14 @@ TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
     tap(calc, repeat("1", 58));
     EXPECT_EQ(std::strlen(calc.entry_text()), 58u);  // sign and 57 digits
     EXPECT_EQ(ui.with_prefix("entry").size(), 57u);
-    EXPECT_EQ(ui.with_prefix("entry").back(),
-              "entry 0 c0 [ " + std::string(57, '1') + "] at 77,251");
+    EXPECT_EQ(ui.with_prefix("entry").back(), "entry c0 [ " + std::string(57, '1') + "]");
     tap(calc, "enter");
     EXPECT_EQ(text(0), number_text(std::string(57, '1').c_str(), 56));
 
     // "0", "." and 55 zeros leave room for one digit only: the 2 is ignored.
-    Calculator zeros(ui);
+    TestCalc zeros(ui);
     tap(zeros, "0 . " + repeat("0", 55) + "1 2");
-    EXPECT_EQ(zeros.entry.mantissa_digits, 57);
+    EXPECT_EQ(std::strlen(zeros.entry_text()), 1u + 1 + 1 + 55 + 1);  // 57 digits and the point
     EXPECT_EQ(std::string(zeros.entry_text()).back(), '1');
     tap(zeros, "3 enter");
     EXPECT_EQ(zeros.stack_text(0), number_text("1", -56));
@@ -118,24 +116,22 @@ TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {
 
 TEST_F(EntryTest, FirstKeyLiftsAndBlanksX) {
     fill("4", "3", "2", "1");
-    calc.x.colour_index = 3;
+    select_colour(calc, 3);
+    tap(calc, "x_lbl");
+    ui.clear();
     tap(calc, "sgn");
     EXPECT_EQ(text(1), number_text("1", 0));
     EXPECT_EQ(text(2), number_text("2", 0));
     EXPECT_EQ(text(3), number_text("3", 0));
-    EXPECT_EQ(calc.y.colour_index, 3);  // the lifted value keeps its colour
-    EXPECT_EQ(calc.x.colour_index, 0);
-    EXPECT_EQ(calc.x.number.mant[0], 0x10);  // X's number still holds 1
+    EXPECT_EQ(calc.level(1).colour_index, 3);  // the lifted value keeps its colour
+    EXPECT_EQ(calc.level(0).colour_index, 0);
+    EXPECT_EQ(calc.level(0).number.mant[0], 0x10);  // X's number still holds 1
     const std::vector<std::string> expected = {
         "face Keypad 12 hi",
-        "copy 2->3",
         "line 3 c0 " + number_text("3", 0),
-        "copy 1->2",
         "line 2 c0 " + number_text("2", 0),
-        "copy 0->1",
         "line 1 c3 " + number_text("1", 0),
-        "blank 0 at 77,251",
-        "entry 0 c0 [-] at 77,251",
+        "entry c0 [-]",
         "face Keypad 12 md",
     };
     EXPECT_EQ(ui.events, expected);
@@ -160,7 +156,7 @@ TEST_F(EntryTest, EnterEndsEntryOrDuplicates) {
 
 TEST_F(EntryTest, BackspaceToSignThenEnterGivesZeroOverOldX) {
     tap(calc, "8 enter 5 bs bs");
-    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_TRUE(calc.entry_active());
     tap(calc, "enter");
     EXPECT_EQ(text(0), kZeroNumberText);
     EXPECT_EQ(text(1), number_text("8", 0));
@@ -180,7 +176,7 @@ TEST_F(EntryTest, KeypadHelpOnRightButton) {
     tap(calc, "5");
     ui.clear();
     tap(calc, "7", kButtonRight);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"panel 90 284 RC_keypadh", "erase 90 284"}));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"show Help Keypad", "hide"}));
     EXPECT_STREQ(calc.entry_text(), " 5");  // the keypad never ends the entry
 }
 

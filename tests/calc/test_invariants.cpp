@@ -20,13 +20,22 @@ bool is_number_text(const char* s) {
     return true;
 }
 
-// Checks at every call that stack lines are only ever drawn from NumberTexts.
+// Checks after every command that the lines shown in number form are
+// NumberTexts.
 class CheckingUi : public FakeUi {
   public:
     int bad_lines = 0;
-    void draw_stack_line(const StackRegister& r) override {
-        if (!is_number_text(r.text)) ++bad_lines;
-        FakeUi::draw_stack_line(r);
+    void collect(const Display& d) override {
+        check(d);
+        FakeUi::collect(d);
+    }
+    void check(const Display& d) {
+        for (int i = 0; i < d.change_count; ++i) {
+            const DisplayChange& c = d.changes[i];
+            if (c.part != DisplayPart::Line) continue;
+            const DisplayLine& l = d.lines[c.index];
+            if (l.form == LineForm::Number && !is_number_text(l.text)) ++bad_lines;
+        }
     }
 };
 
@@ -45,7 +54,7 @@ void check_state(const Calculator& calc) {
         const StackRegister& r = calc.level(level);
         ASSERT_GE(r.colour_index, 0);
         ASSERT_LE(r.colour_index, 6);
-        if (level == 0 && calc.entry.entry_active) {
+        if (level == 0 && calc.entry_active()) {
             ASSERT_STREQ(r.text, calc.entry_text());
             ASSERT_LE(std::strlen(r.text), 65u);
             continue;
@@ -53,19 +62,19 @@ void check_state(const Calculator& calc) {
         bcd_to_number_text(expected, r.number);
         ASSERT_STREQ(r.text, expected) << "level " << level;
     }
-    for (const StackRegister& r : calc.memory_registers) {
+    for (int n = 0; n < kRegisterCount; ++n) {
+        const StackRegister& r = calc.memory_register(n);
         bcd_to_number_text(expected, r.number);
         ASSERT_STREQ(r.text, expected);
     }
-    ASSERT_FALSE(calc.alert_pending);
-    ASSERT_FALSE(calc.alert_shown);
-    ASSERT_FALSE(calc.store_armed && calc.recall_armed);
+    ASSERT_FALSE(calc.alert_pending());
+    ASSERT_FALSE(calc.alert_shown());
+    ASSERT_FALSE(calc.store_armed() && calc.recall_armed());
 }
 
 TEST(CalcInvariants, RandomKeySequence) {
     CheckingUi ui;
-    Calculator calc(ui);
-    calc.init_display();
+    TestCalc calc(ui);
     std::mt19937 rng(20240611u);
     std::uniform_int_distribution<int> pick(0, int(std::size(kKeys)) - 1);
     std::uniform_int_distribution<int> percent(0, 99);
@@ -74,14 +83,14 @@ TEST(CalcInvariants, RandomKeySequence) {
         const char* name = kKeys[pick(rng)];
         const int roll = percent(rng);
         const int button = roll < 8 ? kButtonRight : roll < 12 ? kButtonMiddle : kButtonLeft;
-        if (roll >= 95) calc.selected_colour = roll - 93;
+        if (roll >= 95) select_colour(calc, roll - 93);
         tap(calc, name, button);
         ui.clear();
         SCOPED_TRACE(::testing::Message() << "step " << step << " key " << name);
         ASSERT_EQ(ui.bad_lines, 0);
         ASSERT_NO_FATAL_FAILURE(check_state(calc));
-        if (calc.entry.entry_active) ++entry_steps;
-        if (!calc.entry.entry_active && calc.x.number.mant[0] != 0) ++nonzero_x_steps;
+        if (calc.entry_active()) ++entry_steps;
+        if (!calc.entry_active() && calc.level(0).number.mant[0] != 0) ++nonzero_x_steps;
     }
     // The sequence really exercised entries and computed values.
     EXPECT_GT(entry_steps, 2000);
@@ -108,8 +117,7 @@ const FamilyKeys kAllFamilies[] = {
 // The same invariants hold across every family, alerts included.
 TEST(CalcInvariants, RandomSequenceOverAllFamilies) {
     FakeUi ui;
-    Calculator calc(ui);
-    calc.init_display();
+    TestCalc calc(ui);
     std::mt19937 rng(7u);
     std::uniform_int_distribution<int> pick(0, int(std::size(kAllFamilies)) - 1);
     std::uniform_int_distribution<int> percent(0, 99);

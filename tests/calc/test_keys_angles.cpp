@@ -30,8 +30,7 @@ TEST_F(AngleKeys, PolarConversionsInEveryMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         FakeUi fresh_ui;
-        Calculator fresh(fresh_ui);
-        fresh.init_display();
+        TestCalc fresh(fresh_ui);
         sci_tap(fresh, c.keys);
         auto near = [&](int level, const char* want) {
             BcdNumber diff;
@@ -83,19 +82,19 @@ TEST_F(AngleKeys, ConversionsIgnoreTheModeAndDrawAtPress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         FakeUi fresh_ui;
-        Calculator fresh(fresh_ui);
-        fresh.init_display();
+        TestCalc fresh(fresh_ui);
         sci_tap(fresh, c.keys);
-        EXPECT_LT(gamma_test::relative_error_exponent(fresh.x.number, bcd_test::num(c.x)), -55)
+        EXPECT_LT(gamma_test::relative_error_exponent(fresh.level(0).number, bcd_test::num(c.x)),
+                  -55)
             << fresh.stack_text(0);
-        EXPECT_EQ(fresh.stack_text(0), bcd_test::text(fresh.x.number));
+        EXPECT_EQ(fresh.stack_text(0), bcd_test::text(fresh.level(0).number));
         EXPECT_EQ(fresh.stack_text(1), number_text("0", 0));  // nothing moves
     }
     // The entry ends; X is drawn during the press; the release draws nothing.
     sci_tap(calc, "9 0");
     ui.clear();
     calc.press(KeyFamily::AngleConversion, 2, kButtonLeft);
-    EXPECT_FALSE(calc.entry.entry_active);
+    EXPECT_FALSE(calc.entry_active());
     ASSERT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ui.events[0], "line 0 c0 " + text(0));
     ui.clear();
@@ -103,22 +102,22 @@ TEST_F(AngleKeys, ConversionsIgnoreTheModeAndDrawAtPress) {
     EXPECT_TRUE(ui.events.empty());
     calc.press(KeyFamily::AngleConversion, 2, kButtonRight);
     calc.release(KeyFamily::AngleConversion, 2, kButtonRight);
-    EXPECT_EQ(ui.joined(), "panel 90 284 RC_convh\nerase 90 284\n");
+    EXPECT_EQ(ui.joined(), "show Help AngleConversion\nhide\n");
 }
 
 TEST_F(AngleKeys, AngleModeCyclesAndKeepsTheEntry) {
     sci_tap(calc, "5");
     ui.clear();
     sci_tap(calc, "angle angle angle");
-    EXPECT_EQ(calc.angle_mode, 0);
+    EXPECT_EQ(calc.angle_mode(), 0);
     const std::vector<std::string> faces = {"face AngleMode 1 hi", "face AngleMode 2 hi",
                                             "face AngleMode 0 hi"};
     EXPECT_EQ(ui.events, faces);
-    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_TRUE(calc.entry_active());
     ui.clear();
     sci_tap(calc, "angle", kButtonRight);
-    EXPECT_EQ(calc.angle_mode, 0);
-    EXPECT_EQ(ui.joined(), "panel 92 286 RC_amodeh\nerase 92 286\n");
+    EXPECT_EQ(calc.angle_mode(), 0);
+    EXPECT_EQ(ui.joined(), "show Help AngleMode\nhide\n");
     calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
-    EXPECT_EQ(calc.angle_mode, 1);
+    EXPECT_EQ(calc.angle_mode(), 1);
 }

@@ -47,17 +47,16 @@ TEST_F(FactorialKeys, ValuesShown) {
     for (const KeyCase& c : kCases) {
         SCOPED_TRACE(c.keys);
         FakeUi fresh_ui;
-        Calculator calc(fresh_ui);
-        calc.init_display();
+        TestCalc calc(fresh_ui);
         sci_tap(calc, c.keys);
         if (c.digits == 0) {
             EXPECT_EQ(shown(calc.stack_text(0)), shown_value(c.x));
         } else {
-            EXPECT_LT(gamma_test::relative_error_exponent(calc.x.number, bcd_test::num(c.x)),
+            EXPECT_LT(gamma_test::relative_error_exponent(calc.level(0).number, bcd_test::num(c.x)),
                       -c.digits)
                 << calc.stack_text(0);
         }
-        EXPECT_EQ(calc.stack_text(0), bcd_test::text(calc.x.number));
+        EXPECT_EQ(calc.stack_text(0), bcd_test::text(calc.level(0).number));
     }
     // ln Gamma from 30 on is the engine's Stirling series.
     sci_tap(calc, "4 0 lngamma");
@@ -83,17 +82,17 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
         const char* key;
         const char* alert;
     } cases[] = {
-        {"2 . 5", "fact", "RC_nonint"},
-        {"1 E 6 0", "fact", "RC_nonint"},  // exponent above 57
-        {"sgn 3", "fact", "RC_domain"},    // a pole of Gamma(x + 1)
-        {"0", "gamma", "RC_domain"},
-        {"sgn 3", "gamma", "RC_domain"},
-        {"sgn 1 E 7 0", "gamma", "RC_domain"},  // beyond a machine int, still a pole
-        {"sgn . 5", "lngamma", "RC_domain"},    // Gamma negative
-        {"0", "lngamma", "RC_domain"},
-        {"sgn 3 enter 2", "rise", "RC_domain"},    // Gamma(-1) above the line
-        {". 5 enter sgn 2", "fall", "RC_domain"},  // negative integer base, fractional count
-        {"sgn 2 enter sgn 2", "fall", "RC_domain"},
+        {"2 . 5", "fact", "NonInteger"},
+        {"1 E 6 0", "fact", "NonInteger"},  // exponent above 57
+        {"sgn 3", "fact", "Domain"},        // a pole of Gamma(x + 1)
+        {"0", "gamma", "Domain"},
+        {"sgn 3", "gamma", "Domain"},
+        {"sgn 1 E 7 0", "gamma", "Domain"},  // beyond a machine int, still a pole
+        {"sgn . 5", "lngamma", "Domain"},    // Gamma negative
+        {"0", "lngamma", "Domain"},
+        {"sgn 3 enter 2", "rise", "Domain"},    // Gamma(-1) above the line
+        {". 5 enter sgn 2", "fall", "Domain"},  // negative integer base, fractional count
+        {"sgn 2 enter sgn 2", "fall", "Domain"},
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
@@ -102,10 +101,10 @@ TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
     sci_tap(calc, "2 . 5");
     ui.clear();
     calc.press(KeyFamily::Factorial, 5, kButtonLeft);
-    const std::vector<std::string> want = {"face Factorial 5 hi", "panel 90 284 RC_fibint",
-                                           "wait 2000", "erase 90 284"};
+    const std::vector<std::string> want = {"face Factorial 5 hi",
+                                           "show TimedNotice FibonacciNonInteger 2000"};
     EXPECT_EQ(ui.events, want);
-    EXPECT_FALSE(calc.alert_shown);
+    EXPECT_FALSE(calc.alert_shown());
     ui.clear();
     calc.release(KeyFamily::Factorial, 5, kButtonLeft);
     ASSERT_EQ(ui.events.size(), 2u);
@@ -115,7 +114,7 @@ TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
     sci_tap(calc, "1 0");
     ui.clear();
     sci_tap(calc, "fib");
-    EXPECT_TRUE(ui.with_prefix("panel").empty());
+    EXPECT_TRUE(ui.with_prefix("show").empty());
     EXPECT_TRUE(ui.with_prefix("wait").empty());
     EXPECT_EQ(text(0), number_text("55", 1));
 }
@@ -124,9 +123,9 @@ TEST_F(FactorialKeys, RightButtonShowsHelpWithoutEndingTheEntry) {
     sci_tap(calc, "5");
     ui.clear();
     calc.press(KeyFamily::Factorial, 4, kButtonRight);
-    EXPECT_TRUE(calc.entry.entry_active);
-    EXPECT_EQ(ui.joined(), "panel 90 284 RC_fibh\n");
+    EXPECT_TRUE(calc.entry_active());
+    EXPECT_EQ(ui.joined(), "show Help Fibonacci\n");
     ui.clear();
     calc.release(KeyFamily::Factorial, 4, kButtonRight);
-    EXPECT_EQ(ui.joined(), "erase 90 284\n");
+    EXPECT_EQ(ui.joined(), "hide\n");
 }

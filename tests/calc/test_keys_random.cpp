@@ -42,7 +42,7 @@ struct RandomKey : CalcFixture {};
 TEST_F(RandomKey, DigitsOfAKnownSeed) {
     for (std::uint32_t seed : {1u, 12345u, 1700000000u, 4294967295u}) {
         SCOPED_TRACE(seed);
-        random_seed(calc.random_state, seed);
+        calc.seed_random(seed);
         Lcg g{seed};
         g.next();  // seeding discards one draw
         std::string first = expected_after(g);
@@ -54,7 +54,7 @@ TEST_F(RandomKey, DigitsOfAKnownSeed) {
 }
 
 TEST_F(RandomKey, LiftsAndEndsAnEntry) {
-    random_seed(calc.random_state, 42);
+    calc.seed_random(42);
     sci_tap(calc, "5 rnd");
     EXPECT_EQ(text(1), number_text("5", 0));
     sci_tap(calc, "rnd rnd rnd");
@@ -65,7 +65,7 @@ TEST_F(RandomKey, LiftsAndEndsAnEntry) {
     ui.clear();
     calc.press(KeyFamily::Random, 0, kButtonRight);
     calc.release(KeyFamily::Random, 0, kButtonRight);
-    EXPECT_EQ(ui.joined(), "panel 90 284 RC_randh\nerase 90 284\n");
+    EXPECT_EQ(ui.joined(), "show Help Random\nhide\n");
 }
 
 // A first draw of 0 prints eight zeros: the number starts at digit 9 or later.
@@ -76,9 +76,9 @@ TEST_F(RandomKey, FirstDrawOfZero) {
         g.next();
         if (g.next() == 0) break;
     }
-    random_seed(calc.random_state, seed);
+    calc.seed_random(seed);
     sci_tap(calc, "rnd");
-    EXPECT_LE(bcd_exponent(calc.x.number), -9) << text(0);
+    EXPECT_LE(bcd_exponent(calc.level(0).number), -9) << text(0);
     Lcg g{seed};
     g.next();
     EXPECT_EQ(text(0), expected_after(g));

@@ -83,14 +83,13 @@ TEST_F(SciKeys, ValuesShownAfterKeySequences) {
     for (const KeyCase& c : kCases) {
         SCOPED_TRACE(c.keys);
         FakeUi fresh_ui;
-        Calculator calc(fresh_ui);
-        calc.init_display();
+        TestCalc calc(fresh_ui);
         sci_tap(calc, c.keys);
-        EXPECT_FALSE(calc.entry.entry_active);
+        EXPECT_FALSE(calc.entry_active());
         if (c.digits == 0) {
             EXPECT_EQ(shown(calc.stack_text(0)), shown_value(c.x));
         } else {
-            EXPECT_LT(gamma_test::relative_error_exponent(calc.x.number, bcd_test::num(c.x)),
+            EXPECT_LT(gamma_test::relative_error_exponent(calc.level(0).number, bcd_test::num(c.x)),
                       -c.digits)
                 << calc.stack_text(0);
         }
@@ -121,17 +120,17 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         const char* key;
         const char* alert;
     } cases[] = {
-        {"1 . 0 0 0 0 0 0 0 0 0 1", "asin", "RC_domain"},
-        {"sgn 2", "acos", "RC_domain"},
-        {". 5", "acsc", "RC_domain"},
-        {"sgn . 5", "asec", "RC_domain"},
-        {"0", "acot", "RC_domain"},
-        {"0", "inv", "RC_divze"},
-        {"sgn 4", "sqrt", "RC_domain"},
-        {"0 enter 5", "ythrt", "RC_divze"},
-        {"2 enter sgn 8", "ythrt", "RC_domain"},
-        {"2 . 5 enter sgn 8", "ythrt", "RC_domain"},
-        {"sgn 8 enter . 5", "y2x", "RC_domain"},
+        {"1 . 0 0 0 0 0 0 0 0 0 1", "asin", "Domain"},
+        {"sgn 2", "acos", "Domain"},
+        {". 5", "acsc", "Domain"},
+        {"sgn . 5", "asec", "Domain"},
+        {"0", "acot", "Domain"},
+        {"0", "inv", "DivideByZero"},
+        {"sgn 4", "sqrt", "Domain"},
+        {"0 enter 5", "ythrt", "DivideByZero"},
+        {"2 enter sgn 8", "ythrt", "Domain"},
+        {"2 . 5 enter sgn 8", "ythrt", "Domain"},
+        {"sgn 8 enter . 5", "y2x", "Domain"},
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
@@ -148,28 +147,29 @@ TEST_F(SciKeys, IntegerPartFaceOnlyAfterSuccess) {
     EXPECT_EQ(ui.with_prefix("face"), std::vector<std::string>{"face IntegerPart 3 hi"});
 }
 
-TEST_F(SciKeys, CircularFacesFollowTheInverseFlag) {
-    sci_tap(calc, ". 5 asin");
-    EXPECT_TRUE(calc.trig_inverse);
-    sci_tap(calc, "sin");
-    EXPECT_FALSE(calc.trig_inverse);
-    sci_tap(calc, "acosh");
-    EXPECT_TRUE(calc.hyp_inverse);
+TEST_F(SciKeys, CircularFacesAreTheKeysOwn) {
+    sci_tap(calc, ". 5");
+    ui.clear();
+    sci_tap(calc, "asin sin acosh");
+    EXPECT_EQ(ui.with_prefix("face"),
+              (std::vector<std::string>{"face Circular 6 hi", "face Circular 6 md",
+                                        "face Circular 0 hi", "face Circular 0 md",
+                                        "face Hyperbolic 7 hi", "face Hyperbolic 7 md"}));
     // Right button: help, an entry ended first, X redrawn after the help.
     sci_tap(calc, "5");
     ui.clear();
     calc.press(KeyFamily::Circular, 0, kButtonRight);
-    EXPECT_FALSE(calc.entry.entry_active);
-    EXPECT_EQ(ui.joined(), "panel 90 284 RC_trigh\n");
+    EXPECT_FALSE(calc.entry_active());
+    EXPECT_EQ(ui.joined(), "show Help Circular\n");
     ui.clear();
     calc.release(KeyFamily::Circular, 0, kButtonRight);
     EXPECT_EQ(ui.events.size(), 2u);
-    EXPECT_EQ(ui.events[0], "erase 90 284");
+    EXPECT_EQ(ui.events[0], "hide");
     EXPECT_EQ(ui.events[1].rfind("line 0 ", 0), 0u);
     // Constants end an entry only for an operating button.
     sci_tap(calc, "7");
     calc.press(KeyFamily::Constant, 0, kButtonRight);
-    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_TRUE(calc.entry_active());
     calc.release(KeyFamily::Constant, 0, kButtonRight);
 }
 

@@ -33,13 +33,13 @@ TEST_F(StackKeysTest, ArithmeticTakesYOpX) {
     for (const ArithCase& c : kArithCases) {
         SCOPED_TRACE(c.keys);
         FakeUi ui2;
-        Calculator fresh(ui2);
+        TestCalc fresh(ui2);
         tap(fresh, std::string("9 enter 8 enter ") + c.keys);
         EXPECT_EQ(fresh.stack_text(0), number_text(c.digits, c.exponent));
         EXPECT_EQ(fresh.stack_text(1), number_text("8", 0));  // Z and T drop into Y, Z
         EXPECT_EQ(fresh.stack_text(2), number_text("9", 0));
         EXPECT_EQ(fresh.stack_text(3), number_text("9", 0));
-        EXPECT_EQ(fresh.x.number.flags & BCD_INVALID, 0);
+        EXPECT_EQ(fresh.level(0).number.flags & BCD_INVALID, 0);
     }
 }
 
@@ -47,11 +47,7 @@ TEST_F(StackKeysTest, ArithmeticCycleOrder) {
     fill("4", "3", "2", "1");
     calc.press(KeyFamily::Arithmetic, 3, kButtonRight);  // the right button adds too
     const std::vector<std::string> press_events = {
-        "copy 1->0",
-        "line 0 c0 " + number_text("2", 0),
-        "copy 2->1",
-        "line 1 c0 " + number_text("3", 0),
-        "copy 3->2",
+        "line 0 c0 " + number_text("2", 0), "line 1 c0 " + number_text("3", 0),
         "line 2 c0 " + number_text("4", 0),
         "face Arithmetic 3 hi",  // after the computation
     };
@@ -68,14 +64,14 @@ TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
     tap(calc, "0");
     ui.clear();
     calc.press(KeyFamily::Arithmetic, 0, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"load_panel RC_divze"}));
-    EXPECT_TRUE(calc.alert_pending);
-    EXPECT_FALSE(calc.entry.entry_active);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"show PendingAlert DivideByZero"}));
+    EXPECT_TRUE(calc.alert_pending());
+    EXPECT_FALSE(calc.entry_active());
     ui.clear();
     calc.release(KeyFamily::Arithmetic, 0, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"draw_panel 92 286", "wait 4000", "erase 92 286",
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"show TimedAlert DivideByZero 4000",
                                                    "line 0 c0 " + kZeroNumberText}));
-    EXPECT_FALSE(calc.alert_pending);
+    EXPECT_FALSE(calc.alert_pending());
     expect_stack("0", "5", "2", "3");
     // The next division works normally.
     tap(calc, "drop 2 div");
@@ -110,11 +106,11 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
     ui.clear();
     calc.press(KeyFamily::StackMove, 1, kButtonLeft);  // roll down
     const std::vector<std::string> expected = {
-        "face StackMove 1 hi", "copy 0->5",
-        "copy 1->0",           "line 0 c0 " + number_text("1", 0),
-        "copy 2->1",           "line 1 c0 " + number_text("2", 0),
-        "copy 3->2",           "line 2 c0 " + number_text("3", 0),
-        "copy 5->3",           "line 3 c0 " + number_text("5", 0),
+        "face StackMove 1 hi",
+        "line 0 c0 " + number_text("1", 0),
+        "line 1 c0 " + number_text("2", 0),
+        "line 2 c0 " + number_text("3", 0),
+        "line 3 c0 " + number_text("5", 0),
     };
     EXPECT_EQ(ui.events, expected);
     ui.clear();
@@ -125,15 +121,15 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
 TEST_F(StackKeysTest, ExchangeHighlightsWhileHeld) {
     fill("4", "3", "2", "1");
     calc.press(KeyFamily::Exchange, 1, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 1 hi", "show 2 white at 77,195",
-                                                   "show 0 white at 77,251"}));
+    EXPECT_EQ(ui.events,
+              (std::vector<std::string>{"face Exchange 1 hi", "highlight 2", "highlight 0"}));
     expect_stack("1", "2", "3", "4");  // nothing moves before the release
     ui.clear();
     calc.release(KeyFamily::Exchange, 1, kButtonLeft);
     const std::vector<std::string> expected = {
-        "face Exchange 1 md", "copy 2->5",
-        "copy 0->2",          "line 2 c0 " + number_text("1", 0),
-        "copy 5->0",          "line 0 c0 " + number_text("3", 0),
+        "face Exchange 1 md",
+        "line 2 c0 " + number_text("1", 0),
+        "line 0 c0 " + number_text("3", 0),
     };
     EXPECT_EQ(ui.events, expected);
 }
@@ -142,56 +138,57 @@ TEST_F(StackKeysTest, ExchangeAfterEntryHighlightsTheEnteredValue) {
     tap(calc, "7");
     ui.clear();
     calc.press(KeyFamily::Exchange, 2, kButtonLeft);
-    EXPECT_EQ(ui.events,
-              (std::vector<std::string>{"face Exchange 2 hi", "line 0 c0 " + number_text("7", 0),
-                                        "show 1 white at 77,223", "show 0 white at 77,251"}));
+    // X is shown as the entered number first, so its highlight is that number.
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 2 hi", "highlight 0",
+                                                   "highlight 1", "highlight 0"}));
+    EXPECT_EQ(calc.display().lines[0].white_text, number_text("7", 0));
+    EXPECT_EQ(calc.display().lines[0].form, LineForm::Number);
 }
 
 TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
     fill("4", "3", "2", "1");
-    calc.selected_colour = 6;
+    select_colour(calc, 6);
     tap(calc, "y_lbl x_lbl");
     ui.clear();
     calc.press(KeyFamily::Exchange, 3, kButtonLeft);
     EXPECT_EQ(ui.events,
-              (std::vector<std::string>{"face Exchange 3 hi", "load 0 RC_bcdorz RC_bcdwhz",
-                                        "copy 0->1", "copy 0->2", "copy 0->3"}));
+              (std::vector<std::string>{"face Exchange 3 hi"}));  // the lines wait for the release
     for (int level = 0; level < 4; ++level) {
         EXPECT_EQ(text(level), kZeroNumberText);
         EXPECT_EQ(calc.level(level).colour_index, 0);
     }
     ui.clear();
     calc.release(KeyFamily::Exchange, 3, kButtonLeft);
-    EXPECT_EQ(ui.events,
-              (std::vector<std::string>{"face Exchange 3 md", "show 0 colour at 77,251",
-                                        "show 1 colour at 77,223", "show 2 colour at 77,195",
-                                        "show 3 colour at 77,167"}));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{
+                             "face Exchange 3 md", "line 0 c0 " + kZeroNumberText,
+                             "line 1 c0 " + kZeroNumberText, "line 2 c0 " + kZeroNumberText,
+                             "line 3 c0 " + kZeroNumberText}));
 }
 
 TEST_F(StackKeysTest, LabelsRecolourAndColourTravels) {
     fill("4", "3", "2", "1");
-    calc.selected_colour = 4;
+    select_colour(calc, 4);
     calc.press(KeyFamily::StackLabel, 3, kButtonLeft);
-    EXPECT_EQ(calc.x.colour_index, 0);  // recoloured at release
+    EXPECT_EQ(calc.level(0).colour_index, 0);  // recoloured at release
     calc.release(KeyFamily::StackLabel, 3, kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"face StackLabel 3 hi", "face StackLabel 3 md",
                                                    "line 0 c4 " + number_text("1", 0)}));
     tap(calc, "rollup");
-    EXPECT_EQ(calc.y.colour_index, 4);
-    EXPECT_EQ(calc.x.colour_index, 0);
-    calc.selected_colour = 2;
+    EXPECT_EQ(calc.level(1).colour_index, 4);
+    EXPECT_EQ(calc.level(0).colour_index, 0);
+    select_colour(calc, 2);
     tap(calc, "t_lbl");
-    EXPECT_EQ(calc.t.colour_index, 2);
+    EXPECT_EQ(calc.level(3).colour_index, 2);
     EXPECT_EQ(ui.events.back(), "line 3 c2 " + number_text("3", 0));
 }
 
 TEST_F(StackKeysTest, XLabelDuringEntryKeepsEntryAndShowsItInNewColour) {
     tap(calc, "1 2");
-    calc.selected_colour = 5;
+    select_colour(calc, 5);
     ui.clear();
     tap(calc, "x_lbl");
-    EXPECT_TRUE(calc.entry.entry_active);
-    EXPECT_EQ(ui.events.back(), "entry 0 c5 [ 12] at 77,251");
+    EXPECT_TRUE(calc.entry_active());
+    EXPECT_EQ(ui.events.back(), "entry c5 [ 12]");
     tap(calc, "3 enter");
     EXPECT_EQ(text(0), number_text("123", 2));
     EXPECT_EQ(ui.events.back(), "line 0 c5 " + number_text("123", 2));
@@ -204,25 +201,24 @@ TEST_F(StackKeysTest, HelpScreensOfTheFamilies) {
         const char* screen;
     };
     const HelpCase cases[] = {
-        {KeyFamily::StackMove, 2, "RC_stkoph"},
-        {KeyFamily::Exchange, 3, "RC_xchgh"},
-        {KeyFamily::StackLabel, 0, "RC_colh"},
+        {KeyFamily::StackMove, 2, "Help StackMoves"},
+        {KeyFamily::Exchange, 3, "Help Exchange"},
+        {KeyFamily::StackLabel, 0, "Help Colours"},
     };
     fill("4", "3", "2", "1");
     for (const HelpCase& c : cases) {
         ui.clear();
         calc.press(c.family, c.tag, kButtonRight);
         calc.release(c.family, c.tag, kButtonRight);
-        EXPECT_EQ(ui.events, (std::vector<std::string>{std::string("panel 90 284 ") + c.screen,
-                                                       "erase 90 284"}));
+        EXPECT_EQ(ui.events, (std::vector<std::string>{std::string("show ") + c.screen, "hide"}));
         expect_stack("1", "2", "3", "4");
     }
     // A right click still ends an entry on the stack-move keys, not on labels.
     tap(calc, "6");
     tap(calc, "x_lbl", kButtonRight);
-    EXPECT_TRUE(calc.entry.entry_active);
+    EXPECT_TRUE(calc.entry_active());
     tap(calc, "dup", kButtonRight);
-    EXPECT_FALSE(calc.entry.entry_active);
+    EXPECT_FALSE(calc.entry_active());
     expect_stack("6", "1", "2", "3");
 }
 

@@ -83,7 +83,7 @@ void shell_press(Calculator& calc, qv::Family family, int tag, int button) {
         if (button == kButtonRight)
             bcd_to_number_text(calc.x.text, calc.x.number);
         else
-            calc.selected_colour = tag;
+            calc.selected_colour() = tag;
     } else if (family == qv::Family::Diagnostics && button != kButtonRight) {
         for (int i = 0; i < 3 * 60; ++i) random_draw(calc.random_state);
         calc.reset_stack_display();
@@ -97,7 +97,7 @@ void check_state(const Calculator& calc) {
         fuzz::check_record(r.number);
         check_text(r.text);
         if (r.colour_index < 0 || r.colour_index > 6) std::abort();
-        if (calc.entry.entry_active && level == 0) continue;
+        if (calc.entry_active() && level == 0) continue;
         bcd_to_number_text(text, r.number);
         if (std::strcmp(text, r.text) != 0) std::abort();
     }
@@ -106,7 +106,7 @@ void check_state(const Calculator& calc) {
         check_text(r.text);
     }
     if (calc.angle_mode < 0 || calc.angle_mode > 2) std::abort();
-    if (calc.selected_colour < 0 || calc.selected_colour > 6) std::abort();
+    if (calc.selected_colour() < 0 || calc.selected_colour() > 6) std::abort();
 }
 
 }  // namespace

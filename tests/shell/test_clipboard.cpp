@@ -117,7 +117,7 @@ TEST(PasteKey, LiftsTheStackAndEndsAPendingEntry) {
     w.window->on_key(qv::KeyInput::Paste, true);
     w.window->on_key(qv::KeyInput::Paste, false);
     const Calculator& c = w.window->calculator();
-    EXPECT_FALSE(c.entry.entry_active);
+    EXPECT_FALSE(c.entry_active());
     EXPECT_STREQ(c.stack_text(0),
                  "+6.020000000000000000000000000000000000000000000000000000000E+0023");
     EXPECT_STREQ(c.stack_text(1),
@@ -126,9 +126,9 @@ TEST(PasteKey, LiftsTheStackAndEndsAPendingEntry) {
                  "+7.000000000000000000000000000000000000000000000000000000000E+0000");
     EXPECT_EQ(w.platform.panel_count(), 0);
     // X's line shows the pasted number, as after any lifting key.
-    const StackRegister& x = c.level(0);
-    EXPECT_TRUE(qv::same_pixels(w.canvas(), x.left, x.top,
-                                w.window->skin().colour_line(x.line_slot), 0, 0, 640, 28));
+    const DisplayLine& x = c.display().lines[0];
+    EXPECT_STREQ(x.text, c.stack_text(0));
+    EXPECT_EQ(x.form, LineForm::Number);
 }
 
 TEST(PasteKey, TextWithoutANumberShowsTheNoticeAndChangesNothing) {
@@ -146,7 +146,7 @@ TEST(PasteKey, TextWithoutANumberShowsTheNoticeAndChangesNothing) {
     EXPECT_STREQ(w.platform.panel(0), "RC_notnum");
     EXPECT_EQ(w.platform.now_ms() - clock, 2u * qv::kNotNumberAlertMs);
     EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, 364, 200));
-    EXPECT_TRUE(c.entry.entry_active);
+    EXPECT_TRUE(c.entry_active());
     EXPECT_EQ(before_x, c.stack_text(0));
     EXPECT_EQ(before_y, c.stack_text(1));
 }
@@ -174,5 +174,5 @@ TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
     w.window->on_key(qv::KeyInput::Copy, true);
     w.platform.clipboard_text(text, sizeof text);
     EXPECT_STREQ(text, "2E-3");
-    EXPECT_TRUE(w.window->calculator().entry.entry_active);
+    EXPECT_TRUE(w.window->calculator().entry_active());
 }

@@ -86,10 +86,10 @@ TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
         EXPECT_STREQ(key_info(h.id).control, h.name);
         calc_keys += key_info(h.id).calculator;
     }
-    // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, seven
-    // swatches, spkr, minim and closelbl.
+    // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, spkr,
+    // minim and closelbl.
     EXPECT_EQ(qv::kHotspotCount, 133);
-    EXPECT_EQ(calc_keys, 133 - 14);
+    EXPECT_EQ(calc_keys, 133 - 7);
     EXPECT_TRUE(key_info(KeyId::Fibonacci).calculator);
     EXPECT_FALSE(key_info(KeyId::Close).calculator);
 }

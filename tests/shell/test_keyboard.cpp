@@ -34,7 +34,6 @@ struct DummyWindow {
         window = std::make_unique<qv::MainWindow>(*platform);
         EXPECT_TRUE(window->load(error, sizeof error)) << error;
         window->form_create(7u);
-        window->calculator().init_display();
         window->first_paint();
     }
 
@@ -187,7 +186,7 @@ TEST(SdlKeyboard, RepeatsAreIgnoredAndAKeyUpEndsWhatItsKeyDownStarted) {
     w.key(SDLK_6);
     w.run();
     const Calculator& c = w.window->calculator();
-    EXPECT_TRUE(c.entry.entry_active);
+    EXPECT_TRUE(c.entry_active());
     EXPECT_STREQ(c.entry_text(), " 6");
     EXPECT_STREQ(w.y(),
                  "+0.000000000000000000000000000000000000000000000000000000000E+0000");  // 4 * 0
@@ -234,7 +233,7 @@ TEST(SdlKeyboard, CtrlVOfTextShowsTheNoticeAndChangesNothing) {
     const uint64_t before = w.platform->now_ms();
     w.run();
     EXPECT_GE(w.platform->now_ms() - before, 2000u);  // the notice's wait
-    EXPECT_TRUE(w.window->calculator().entry.entry_active);
+    EXPECT_TRUE(w.window->calculator().entry_active());
     EXPECT_STREQ(w.window->calculator().entry_text(), " 4");
     EXPECT_STREQ(w.y(), kZeroText);
 }

@@ -197,7 +197,7 @@ TEST_F(StatusKeysTest, DisplayTestFlashesSixtyConstantsThenZeroLinesAndItsCue) {
     }
     release("diagnolbl");
     // The generator went on from where the test left it.
-    EXPECT_EQ(calc().random_state, rng.s);
+    EXPECT_EQ(calc().draw_random(), rng.next());
 }
 
 TEST_F(StatusKeysTest, FixedPointShowsXWithin38DecimalsOnlyInItsRange) {
@@ -240,14 +240,14 @@ TEST_F(StatusKeysTest, FixedPointDuringAnEntryShowsXsNumberThenTheEntryAgain) {
     type("2");
     click("enterkey");
     type("-5.5");  // typing: X's number is still 2
-    ASSERT_TRUE(calc().entry.entry_active);
+    ASSERT_TRUE(calc().entry_active());
     const qv::Bitmap entry_line = x_line_now();
     press("fixpt");
     EXPECT_TRUE(x_line_is(
         compose("RC_bcdblnk", "+2.00000000000000000000000000000000000000", qv::kWhiteFont, false)));
     release("fixpt");
     EXPECT_TRUE(x_line_is(entry_line));
-    EXPECT_TRUE(calc().entry.entry_active);      // the entry goes on
+    EXPECT_TRUE(calc().entry_active());          // the entry goes on
     EXPECT_STREQ(calc().stack_text(0), "-5.5");  // the typed text is kept
 }
 
@@ -265,7 +265,7 @@ TEST_F(StatusKeysTest, SwatchPicksTheLabelColourAndRestsBright) {
     press("fcolr6");
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(swatch_is(k, k == 5 ? bright : dim)) << k;
     release("fcolr6");
-    EXPECT_EQ(calc().selected_colour, 5);
+    EXPECT_EQ(calc().selected_colour(), 5);
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(swatch_is(k, bright)) << k;
     const qv::Hotspot& first = *qv::find_hotspot(qv::Family::Colour, 0);
     EXPECT_TRUE(qv::same_pixels(canvas(), first.x, first.y, skin().background(), first.x, first.y,
@@ -275,20 +275,20 @@ TEST_F(StatusKeysTest, SwatchPicksTheLabelColourAndRestsBright) {
     text_to_bcd("3", three);
     click("x_lbl");
     EXPECT_TRUE(x_line_is(stack_line(three, qv::kWhiteFont)));
-    EXPECT_EQ(calc().x.colour_index, qv::kWhiteFont);
-    EXPECT_EQ(calc().selected_colour, 5);  // the label reads it, keeps it
+    EXPECT_EQ(calc().level(0).colour_index, qv::kWhiteFont);
+    EXPECT_EQ(calc().selected_colour(), 5);  // the label reads it, keeps it
 
     // The right button shows the help and puts X's text back from its number.
     type("8");
-    ASSERT_TRUE(calc().entry.entry_active);
+    ASSERT_TRUE(calc().entry_active());
     const int panels = platform_.panel_count();
     press("fcolr2", 1);
     ASSERT_EQ(platform_.panel_count(), panels + 1);
     EXPECT_STREQ(platform_.panel(panels), "RC_colh");
-    EXPECT_EQ(calc().selected_colour, 5);
+    EXPECT_EQ(calc().selected_colour(), 5);
     char text[kNumberTextLength + 1];
-    bcd_to_number_text(text, calc().x.number);
-    EXPECT_STREQ(calc().x.text, text);
+    bcd_to_number_text(text, calc().level(0).number);
+    EXPECT_STREQ(calc().level(0).text, text);
     release("fcolr2", 1);
 }
 

@@ -52,10 +52,9 @@ TEST(Startup, CanvasIsTheBackgroundWithFourOrangeZeroLines) {
     const qv::Bitmap& zero = w.window->skin().image("RC_bcdorz");
     for (int top : {167, 195, 223, 251})
         EXPECT_TRUE(qv::same_pixels(w.canvas(), 77, top, zero, 0, 0, 640, 28)) << top;
-    // The line images of the stack are the orange zero line, the registers' aqua.
-    EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(0), 0, 0, zero, 0, 0, 640, 28));
-    EXPECT_TRUE(qv::same_pixels(w.window->skin().colour_line(6), 0, 0,
-                                w.window->skin().image("RC_bcdaqz"), 0, 0, 640, 28));
+    // The registers start as aqua zeros.
+    EXPECT_EQ(w.window->calculator().memory_register(6).colour_index, 2);
+    EXPECT_STREQ(w.window->calculator().memory_register(6).text, kZeroText);
 }
 
 TEST(Startup, DateLabelShowsTheTimeAfterAClick) {
@@ -195,7 +194,7 @@ TEST(Dispatch, ReleaseGoesToTheKeyThatGotThePress) {
 TEST(Swatches, PressLightsOneAndSelectsItsColour) {
     HeadlessWindow w;
     w.press("fcolr6");
-    EXPECT_EQ(w.window->calculator().selected_colour, 5);
+    EXPECT_EQ(w.window->calculator().selected_colour(), 5);
     const qv::Hotspot* a = qv::find_hotspot("fcolr1");
     const qv::Hotspot* f = qv::find_hotspot("fcolr6");
     EXPECT_TRUE(

@@ -37,7 +37,7 @@ FAMILIES = [
     ("Diagnostics", "shell", "diagnolbl"),
     ("FixedPoint", "shell", "fixpt"),
     ("Cursor", "shell", "crsrlbl"),
-    ("Colour", "shell", "fcolr1"),
+    ("Colour", "calc", "fcolr1"),
     ("Speaker", "shell", "spkr"),
     ("Minimise", "shell", "minim"),
     ("Close", "shell", "closelbl"),

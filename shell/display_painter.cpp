@@ -1,0 +1,137 @@
+#include "shell/display_painter.h"
+
+#include "shell/faces.h"
+#include "shell/hotspots.h"
+#include "shell/line_render.h"
+#include "shell/screens.h"
+
+namespace qv {
+
+namespace {
+
+// The angle-mode help and the arithmetic alert shown at release are drawn
+// off the anchor; everything else at it.
+bool shifted(const Overlay& o) {
+    return (o.kind == OverlayKind::Help && o.help == HelpScreen::AngleMode) ||
+           o.kind == OverlayKind::TimedAlert;
+}
+
+}  // namespace
+
+const char* alert_resource(Alert alert) {
+    switch (alert) {
+        case Alert::DivideByZero:
+            return "RC_divze";
+        case Alert::Domain:
+            return "RC_domain";
+        case Alert::NonInteger:
+            return "RC_nonint";
+        case Alert::FibonacciNonInteger:
+            return "RC_fibint";
+    }
+    return "RC_domain";
+}
+
+DisplayPainter::DisplayPainter(Skin& skin, Platform& platform, Panels& panels)
+    : skin_(skin), platform_(platform), panels_(panels) {
+    line_.resize(kLineWidth, kLineHeight);
+}
+
+void DisplayPainter::paint_changes(const Display& display) {
+    for (int i = 0; i < display.change_count; ++i) {
+        const DisplayChange& c = display.changes[i];
+        switch (c.part) {
+            case DisplayPart::Line:
+                paint_line(display, c.index);
+                break;
+            case DisplayPart::Face:
+                paint_face(display, static_cast<KeyId>(c.index));
+                break;
+            case DisplayPart::OverlayShown:
+                show_overlay(c.overlay);
+                break;
+            case DisplayPart::OverlayHidden:
+                hide_overlay(c.overlay);
+                break;
+            case DisplayPart::Popup:
+                paint_popup(display);
+                break;
+        }
+    }
+}
+
+void DisplayPainter::paint_line(const Display& display, int level) {
+    const DisplayLine& line = display.lines[level];
+    const int top = kLineTops[level];
+    if (line.highlighted)
+        paint_number(line.white_text, kWhiteFont, kLineLeft, top);
+    else if (line.form == LineForm::Typed)
+        paint_typed(line.text, line.colour, kLineLeft, top);
+    else
+        paint_number(line.text, line.colour, kLineLeft, top);
+}
+
+void DisplayPainter::paint_number(const char* text, int colour_index, int left, int top) {
+    char display_text[kTextSize];
+    round_display_text(text, display_text);  // always a whole NumberText: 64 cells
+    render_line_cells(skin_, display_text, colour_index, line_, nullptr);
+    copy_rect(line_, 0, 0, kLineWidth, kLineHeight, platform_.canvas(), left, top);
+}
+
+// The typed cells, then the blank line after them.
+void DisplayPainter::paint_typed(const char* text, int colour_index, int left, int top) {
+    const int cells = render_line_cells(skin_, text, colour_index, line_, nullptr);
+    const int x = cells * kGlyphWidth;
+    copy_rect(skin_.image("RC_bcdblnk"), x, 0, kLineWidth - x, kLineHeight, line_, x, 0);
+    copy_rect(line_, 0, 0, kLineWidth, kLineHeight, platform_.canvas(), left, top);
+}
+
+void DisplayPainter::paint_face(const Display& display, KeyId key) {
+    const KeyInfo& k = key_info(key);
+    // The angle-mode key shows the mode's cell, lit or not.
+    const int tag = k.family == KeyFamily::AngleMode ? display.angle_mode : k.tag;
+    draw_key_face(skin_, k.family, tag, display.lit[static_cast<int>(key)], platform_.canvas());
+}
+
+void DisplayPainter::paint_popup(const Display& display) {
+    if (display.popup.shown)
+        paint_number(display.popup.text, display.popup.colour, kPopupX, kPopupY);
+    else
+        copy_rect(skin_.background(), kPopupX, kPopupY, kLineWidth, kLineHeight, platform_.canvas(),
+                  kPopupX, kPopupY);
+}
+
+void DisplayPainter::show_overlay(const Overlay& o) {
+    const int x = shifted(o) ? kShiftedPanelX : kPanelAnchorX;
+    const int y = shifted(o) ? kShiftedPanelY : kPanelAnchorY;
+    switch (o.kind) {
+        case OverlayKind::None:
+            return;
+        case OverlayKind::Help:
+            panels_.show(x, y, help_resource(o.help));
+            return;
+        case OverlayKind::HeldAlert:
+            panels_.show(x, y, alert_resource(o.alert));
+            return;
+        case OverlayKind::PendingAlert:
+            panels_.load(alert_resource(o.alert));  // shown at the key's release
+            return;
+        case OverlayKind::TimedAlert:
+            panels_.draw(x, y);  // the alert prepared at the press
+            platform_.wait_ms(o.duration_ms);
+            panels_.erase(x, y);
+            return;
+        case OverlayKind::TimedNotice:
+            panels_.show(x, y, alert_resource(o.alert));
+            platform_.wait_ms(o.duration_ms);
+            panels_.erase(x, y);
+            return;
+    }
+}
+
+void DisplayPainter::hide_overlay(const Overlay& o) {
+    panels_.erase(shifted(o) ? kShiftedPanelX : kPanelAnchorX,
+                  shifted(o) ? kShiftedPanelY : kPanelAnchorY);
+}
+
+}  // namespace qv
