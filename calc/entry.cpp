@@ -48,6 +48,9 @@ bool Calculator::entry_apply(char c) {
             e.entry_length = 2;
             e.point_index = -1;
             e.mantissa_digits = 1;
+            // The inserted 1 is a non-zero digit like a typed one: E, bs, 0,
+            // 0, E, 2 keeps the mantissa 100 and gives 10000.
+            e.nonzero_typed = true;
         }
         e.exponent_index = e.entry_length;
         s[e.entry_length++] = 'E';

@@ -31,6 +31,9 @@ const EntryCase kEntryCases[] = {
     {"1 E sgn 5 sgn", " 1E+5", "1", 5},  // sign toggles the exponent only
     {"sgn 1 E sgn 5", "-1E-5", "-1", -5},
     {"1 E bs", " 1", "1", 0},  // the exponent sign takes E with it
+    {"E bs 0 0", " 100", "1", 2},
+    {"E bs 0 0 E 2", " 100E 2", "1", 4},  // the 1 that E inserted counts as typed
+    {"sgn E bs 5 E sgn 1", " 15E-1", "15", 0},
     {"1 E 2 bs bs 3", " 13", "13", 1},
     {"sgn 7 bs bs", " ", "0", 0},  // sign position resets to plus
     {"sgn sgn 5", "+5", "5", 0},
