@@ -24,6 +24,7 @@ void Calculator::entry_keystroke(char c) {
         ui_.blank_line(x.line_slot, x.left, x.top);
         x.colour_index = 0;
         e.entry_active = true;
+        std::memset(e.entry_text, 0, kTextSize);
         e.entry_text[0] = ' ';
         e.entry_length = 1;
         e.nonzero_typed = false;
@@ -111,7 +112,10 @@ void Calculator::entry_backspace() {
 }
 
 void Calculator::draw_entry_line() {
-    std::memcpy(x.text, entry.entry_text, kTextSize);
+    // Only the typed characters: nothing of an earlier, longer text stays
+    // behind the terminator.
+    std::memset(x.text, 0, kTextSize);
+    std::memcpy(x.text, entry.entry_text, entry.entry_length);
     ui_.draw_entry_text(x.line_slot, x.colour_index, x.text, x.left, x.top);
 }
 

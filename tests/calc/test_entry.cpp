@@ -109,6 +109,19 @@ TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
     EXPECT_EQ(zeros.stack_text(0), number_text("1", -56));
 }
 
+// A shorter entry after a longer one: X's text holds the typed characters
+// and nothing of the earlier entry behind them.
+TEST_F(EntryTest, ShorterEntryKeepsNothingOfTheLongerOne) {
+    tap(calc, "1 . " + repeat("1", 56) + "E 9 8 7 6 enter " + repeat("2", 57));
+    const std::string typed = " " + std::string(57, '2');
+    EXPECT_STREQ(calc.stack_text(0), typed.c_str());
+    EXPECT_EQ(ui.with_prefix("entry").back(), "entry 0 c0 [" + typed + "] at 77,251");
+    for (int i = int(typed.size()); i < kTextSize; ++i) {
+        EXPECT_EQ(calc.stack_text(0)[i], '\0') << i;
+        EXPECT_EQ(calc.entry_text()[i], '\0') << i;
+    }
+}
+
 TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {
     tap(calc, repeat("9", 57) + ". E 1 2 3 4");
     EXPECT_EQ(std::strlen(calc.entry_text()), 65u);  // the longest entry
