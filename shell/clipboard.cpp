@@ -15,6 +15,7 @@ constexpr int kFractionPos = 3;
 constexpr int kExponentLetterPos = 60;
 constexpr int kExponentSignPos = 61;
 constexpr int kExponentPos = 62;
+constexpr int kHiddenDigitPos = 58;  // d56 and d57, never shown on a line
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -53,10 +54,16 @@ void number_text_to_copy_text(const char* number_text, char* out, size_t size) {
 
 void copy_text_of_x(const Calculator& calc, char* out, size_t size) {
     char number_text[67];
-    if (calc.entry.entry_active)
+    if (calc.entry.entry_active) {
         normalize_number_text(calc.entry.entry_text, calc.entry.entry_length, number_text);
-    else
-        bcd_to_number_text(number_text, calc.x.number);
+    } else {
+        // The 56 digits the line shows; the two hidden digits become zeros.
+        char stored[67];
+        bcd_to_number_text(stored, calc.x.number);
+        round_display_text(stored, number_text);
+        number_text[kHiddenDigitPos] = '0';
+        number_text[kHiddenDigitPos + 1] = '0';
+    }
     number_text_to_copy_text(number_text, out, size);
 }
 

@@ -24,8 +24,9 @@ constexpr int kNotNumberAlertMs = 2000;
 // "-1.2345000…0E-0017" gives "-1.2345E-17"; zero gives "0".
 void number_text_to_copy_text(const char* number_text, char* out, size_t size);
 
-// What Ctrl+C copies: X's value, or, during an entry, the value typed so far
-// (the entry is not ended).
+// What Ctrl+C copies: X's value as its line shows it (rounded to 56
+// significant digits, so 2^10 copies as 1024), or, during an entry, the value
+// typed so far (the entry is not ended).
 void copy_text_of_x(const Calculator& calc, char* out, size_t size);
 
 // Reads pasted text as one number: optional blanks, a sign, digits with at

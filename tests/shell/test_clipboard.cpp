@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "headless_window.h"
 #include "shell/clipboard.h"
@@ -175,4 +176,27 @@ TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
     w.platform.clipboard_text(text, sizeof text);
     EXPECT_STREQ(text, "2E-3");
     EXPECT_TRUE(w.window->calculator().entry.entry_active);
+}
+
+// X is copied as its line shows it: 56 digits rounded, trailing zeros dropped.
+TEST(CopyKey, CopiesTheDisplayedDigits) {
+    struct Case {
+        std::vector<const char*> keys;
+        const char* copied;
+    } cases[] = {
+        {{"PaintBox2", "enterkey", "PaintBox1", "PaintBox10", "y2x"}, "1.024E+3"},  // 2^10
+        {{"PaintBox2", "enterkey", "PaintBox3", "mathdiv"},
+         "6.6666666666666666666666666666666666666666666666666666667E-1"},
+        {{"PaintBox1", "enterkey", "PaintBox7", "mathdiv"},
+         "1.4285714285714285714285714285714285714285714285714285714E-1"},
+        {{"k_pi"}, "3.141592653589793238462643383279502884197169399375105821"},
+    };
+    for (const Case& c : cases) {
+        HeadlessWindow w;
+        for (const char* key : c.keys) w.click(key);
+        char text[qv::kCopyTextSize];
+        w.window->on_key(qv::KeyInput::Copy, true);
+        w.platform.clipboard_text(text, sizeof text);
+        EXPECT_STREQ(text, c.copied);
+    }
 }
