@@ -8,6 +8,7 @@
 // the polar release have handlers of their own there.
 #include "calc/calculator.h"
 #include "calc/families.h"
+#include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
 void Calculator::press(KeyFamily family, int tag, int button) {
@@ -119,7 +120,11 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
 
     const bool face_late = family_face_after_compute(family);
     if (!face_late) ui_.draw_key_face(family, tag, true);
-    const Outcome outcome = compute(family, tag);
+    Outcome outcome = compute(family, tag);
+    // A result the engine marked invalid is a failure, not a value: it is
+    // refused like a failed operand check (the computations leave the stack
+    // untouched until this point).
+    if (outcome.alert == nullptr && outcome.computed) outcome.alert = sci_invalid_alert(op_result);
     if (outcome.alert != nullptr) {  // refused: nothing on the stack changes
         if (family_alerts_at_release(family)) {
             ui_.load_panel(outcome.alert);

@@ -36,10 +36,11 @@ Outcome compute_circular(Calculator& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     c.trig_inverse = tag >= 6;
     if (!c.trig_inverse) {
-        // X becomes radians in place; the result replaces it anyway.
-        if (c.angle_mode == 1) bcd_mul(c.x.number, kPiOver180, c.x.number);
-        if (c.angle_mode == 2) bcd_mul(c.x.number, kPiOver200, c.x.number);
-        kCircular[tag](c.x.number, c.op_result);
+        // X in radians, in op_temp: a refused result (a pole) leaves X as it was.
+        c.op_temp = c.x.number;
+        if (c.angle_mode == 1) bcd_mul(c.op_temp, kPiOver180, c.op_temp);
+        if (c.angle_mode == 2) bcd_mul(c.op_temp, kPiOver200, c.op_temp);
+        kCircular[tag](c.op_temp, c.op_result);
         return sci_moved(StackEffect::Unary);
     }
     bcd_abs(c.x.number, c.op_temp);
@@ -53,7 +54,8 @@ Outcome compute_circular(Calculator& c, int tag) {
     return sci_moved(StackEffect::Unary);
 }
 
-// No checks: invalid and saturated results of the engine are stored as given.
+// No checks before the call: the cycle refuses a result marked invalid (an
+// argument outside a domain); saturated results are stored as given.
 Outcome compute_hyperbolic(Calculator& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     c.hyp_inverse = tag >= 6;

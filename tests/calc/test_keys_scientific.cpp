@@ -132,6 +132,25 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"2 enter sgn 8", "ythrt", "RC_domain"},
         {"2 . 5 enter sgn 8", "ythrt", "RC_domain"},
         {"sgn 8 enter . 5", "y2x", "RC_domain"},
+        // results the engine marks invalid: a domain error, or a division by
+        // zero inside the key's computation
+        {"sgn 1", "ln", "RC_domain"},
+        {"sgn 1", "log2", "RC_domain"},
+        {"sgn 1", "log10", "RC_domain"},
+        {"3 enter sgn 1", "logy", "RC_domain"},
+        {"sgn 3 enter 5", "logy", "RC_domain"},
+        {"1 enter 5", "logy", "RC_divze"},  // base 1: ln Y = 0
+        {"sgn 8 enter 1 . 5", "y2x", "RC_domain"},
+        {"1 . 5 enter sgn 8", "x2y", "RC_domain"},
+        {". 5 enter sgn 8", "x2y", "RC_domain"},
+        {". 5", "acosh", "RC_domain"},
+        {"2", "atanh", "RC_domain"},
+        {"1", "atanh", "RC_domain"},
+        {"0", "asech", "RC_domain"},
+        {"2", "asech", "RC_domain"},
+        {". 5", "acoth", "RC_domain"},
+        {"1 E 6 0", "csc", "RC_divze"},  // no fraction digit left: sin is 0
+        {"angle 1 E 6 0", "cot", "RC_divze"},  // X stays in degrees
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
@@ -173,10 +192,27 @@ TEST_F(SciKeys, CircularFacesFollowTheInverseFlag) {
     calc.release(KeyFamily::Constant, 0, kButtonRight);
 }
 
-// Engine marks on results pass into X unchanged.
-TEST_F(SciKeys, EngineMarksAreStored) {
-    sci_tap(calc, "sgn 1 ln");
-    EXPECT_NE(calc.flag_byte(0) & BCD_INVALID, 0);
-    sci_tap(calc, "2 atanh");
-    EXPECT_NE(calc.flag_byte(0) & (BCD_INVALID | BCD_SATURATED), 0);
+// Saturated results (overflow, ln 0) are values: stored with their mark.
+TEST_F(SciKeys, SaturatedResultsAreStored) {
+    const struct {
+        const char* keys;
+        std::uint8_t flags;
+    } cases[] = {
+        {"0 ln", BCD_NEG | BCD_SATURATED},
+        {"0 log10", BCD_NEG | BCD_SATURATED},
+        {"1 E 5 ex", BCD_SATURATED},
+        {"9 E 9 9 9 9 enter 1 E sgn 5 div", BCD_SATURATED},
+        {"sgn 9 E 9 9 9 9 enter 1 E sgn 5 div", BCD_NEG | BCD_SATURATED},
+        {"0 enter sgn 2 y2x", BCD_SATURATED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi fresh_ui;
+        Calculator fresh(fresh_ui);
+        fresh.init_display();
+        sci_tap(fresh, c.keys);
+        EXPECT_FALSE(fresh.alert_shown || fresh.alert_pending);
+        EXPECT_EQ(fresh.flag_byte(0), c.flags);
+        EXPECT_EQ(shown(fresh.stack_text(0)).substr(1, 5), "9.999");
+    }
 }
