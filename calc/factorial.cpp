@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "calc/gamma_logs.h"
 #include "calc/gamma_tables.h"
 
 namespace {
@@ -55,6 +56,29 @@ bool nonpositive_integer(BcdNumber& copy) {
     return bcd_is_integer(copy) != 0 && !(copy.mant[0] != 0 && !(copy.flags & BCD_NEG));
 }
 
+// Gamma(x) for a negative x that is not a pole. Above -30 by the recurrence:
+// Gamma(x) = R(t) / (x (x+1) ... (t-1)) with t = x + k in [2, 3); the factor
+// nearest a pole, x + n, is formed exactly, and a tiny x is kept as it is.
+// Below, by reflection in log space with the sine of the exact fraction, so
+// that values below 10^-9999 underflow to zero and no others do.
+void gamma_below_zero(const BcdNumber& x, BcdNumber& result) {
+    if (bcd_to_double(x) > -30) {
+        BcdNumber t, p = x, r;
+        bcd_add(x, kOne, t);
+        while (bcd_cmp(t, kTwo) < 0) {
+            bcd_mul(p, t, p);
+            bcd_add(t, kOne, t);
+        }
+        gamma_rational(t, r);
+        bcd_div(r, p, result);
+        return;
+    }
+    BcdNumber l;
+    bool negative;
+    ln_abs_gamma(x, l, negative);
+    exp_signed(l, negative, result);
+}
+
 }  // namespace
 
 int factorial_number(const BcdNumber& x, BcdNumber& result) {
@@ -88,17 +112,15 @@ void factorial_int(int n, BcdNumber& result) {
 }
 
 void gamma_number(const BcdNumber& x, BcdNumber& result) {
-    BcdNumber z = x;
-    double d = bcd_to_double(x);
-    bool reflect = false;
-    if (d < 0) {  // Gamma(x) from Gamma(1 - x), by reflection at the end
-        bcd_sub(kOne, z, z);
-        d = 1 - d;
-        reflect = true;
+    if (is_negative(x)) {
+        gamma_below_zero(x, result);
+        return;
     }
+    BcdNumber z = x;
+    const double d = bcd_to_double(x);
     BcdNumber t;
     bcd_frac(z, t);
-    if (is_zero(t) && d > 0 && !reflect && d < kFactorialRows + 1) {
+    if (is_zero(t) && d > 0 && d < kFactorialRows + 1) {
         result = FactorialTable[int(d) - 1];  // Gamma(n) = (n - 1)!
         return;
     }
@@ -107,9 +129,8 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
         return;
     }
     if (d > 30) {
-        if (bcd_cmp(z, kGammaLimit) > 0) {
-            // Beyond 10^10000; a reflected value is as far below 10^-10000.
-            result = reflect ? kZero : kMaxPos;
+        if (bcd_cmp(z, kGammaLimit) > 0) {  // beyond 10^10000
+            result = kMaxPos;
             return;
         }
         bcd_lngamma(z, t);
@@ -139,12 +160,6 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
         bcd_mul(z, t, t);
         bcd_div(result, t, result);
     }
-    if (reflect) {  // Gamma(x) = pi / (sin(pi z) Gamma(z)), z = 1 - x
-        bcd_mul(kPi, z, t);
-        bcd_sin(t, t);
-        bcd_mul(t, result, t);
-        bcd_div(kPi, t, result);
-    }
 }
 
 int gamma_checked(const BcdNumber& x, BcdNumber& result) {
@@ -157,7 +172,13 @@ int gamma_checked(const BcdNumber& x, BcdNumber& result) {
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
     if (nonpositive_integer(c)) return kGammaDomain;
-    if (bcd_to_double(c) < 30) {
+    if (is_negative(c)) {  // in log space: Gamma may underflow
+        BcdNumber l;
+        bool negative;
+        ln_abs_gamma(c, l, negative);
+        if (negative) return kGammaDomain;
+        result = l;
+    } else if (bcd_to_double(c) < 30) {
         BcdNumber g;
         gamma_number(c, g);
         if (is_negative(g)) return kGammaDomain;

@@ -30,10 +30,11 @@ int factorial_number(const BcdNumber& x, BcdNumber& result);
 void factorial_int(int n, BcdNumber& result);
 
 // Gamma(x): the table for integers 1..54, e^(ln Gamma) above 30, the rational
-// approximation R on [2, 3] with the recurrence elsewhere, and the reflection
-// formula for negative x. Gamma(0) is 0 marked invalid; arguments above the
-// largest representable result give kMaxPos, reflected ones below -3248.77
-// (whose true value underflows) give zero.
+// approximation R on [2, 3] with the recurrence elsewhere. Negative x above
+// -30 by the recurrence shifted up to [2, 3], below by the reflection formula
+// in log space with the sine of x's exact fraction. Gamma(0) is 0 marked
+// invalid; arguments above the largest representable result give kMaxPos,
+// negative ones whose value is below 10^-9999 give zero.
 void gamma_number(const BcdNumber& x, BcdNumber& result);
 
 // Gamma(x) as the gamma key computes it: kGammaDomain at the poles (x an
@@ -41,9 +42,10 @@ void gamma_number(const BcdNumber& x, BcdNumber& result);
 // x with the noise digits of an integral x cleared.
 int gamma_checked(const BcdNumber& x, BcdNumber& result);
 
-// ln Gamma(x) as the lngamma key computes it: ln of gamma_number below 30,
-// the engine's Stirling series from 30 on. kGammaDomain at the poles (x an
-// integer <= 0) and where Gamma(x) is negative; result then unwritten.
+// ln Gamma(x) as the lngamma key computes it: ln of gamma_number from 0 to
+// 30, the engine's Stirling series from 30 on, and for negative x ln |Gamma|
+// in log space (right also where Gamma underflows). kGammaDomain at the poles
+// (x an integer <= 0) and where Gamma(x) is negative; result then unwritten.
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result);
 
 // a (a+1) ... (a+n-1) = Gamma(a+n) / Gamma(a). kGammaDomain when a+n is a

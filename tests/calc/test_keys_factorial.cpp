@@ -37,6 +37,12 @@ const KeyCase kCases[] = {
     {"1 0 fib", "55", 0},
     {"sgn 1 fib", "1", 54},
     {"2 . 5 fib", "1.48930654626570914304367312089576855108635966817471094149", 54},
+    // negative gamma arguments: the recurrence, or the sine of the exact fraction
+    {"sgn 1 E sgn 6 0 gamma", "-1e60", 55},
+    {"sgn 2 . 0 0 0 0 0 0 0 0 0 1 gamma",
+     "-4999999999.5386078325444280551948348207499189301961984904176413", 55},
+    {"sgn 3 3 0 1 . 5 lngamma", "-23451.514724061942457005864867440342372349016785134608981180",
+     53},
 };
 
 struct FactorialKeys : CalcFixture {};
@@ -90,6 +96,9 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
         {"sgn 3", "gamma", "RC_domain"},
         {"sgn 1 E 7 0", "gamma", "RC_domain"},  // beyond a machine int, still a pole
         {"sgn . 5", "lngamma", "RC_domain"},    // Gamma negative
+        {"sgn 1 E sgn 6 0", "lngamma", "RC_domain"},
+        {"sgn 2 . 5", "lngamma", "RC_domain"},
+        {"sgn 3 3 0 2 . 5", "lngamma", "RC_domain"},  // Gamma negative, underflowing
         {"0", "lngamma", "RC_domain"},
         {"sgn 3 enter 2", "rise", "RC_domain"},    // Gamma(-1) above the line
         {". 5 enter sgn 2", "fall", "RC_domain"},  // negative integer base, fractional count
