@@ -2,6 +2,7 @@
 #include "calc/factorial.h"
 
 #include <climits>
+#include <cstdio>
 
 #include "calc/gamma_logs.h"
 #include "calc/gamma_tables.h"
@@ -33,22 +34,121 @@ void gamma_rational(const BcdNumber& t, BcdNumber& r) {
     bcd_div(p, q, r);
 }
 
-// r = f(num) / f(den), made negative when odd is set.
-void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
-    BcdNumber a, b;
-    factorial_int(clamp_int(num), a);
-    factorial_int(clamp_int(den), b);
-    bcd_div(a, b, r);
-    if (odd) bcd_neg(r, r);
+// Counts of factors up to this are multiplied out one by one (at most 50
+// units of the 58th digit); longer products go through ln Gamma.
+constexpr int kMaxFactors = 100;
+
+BcdNumber whole(long long v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", v);
+    BcdNumber r;
+    text_to_bcd(text, r);
+    return r;
 }
 
+// first (first + step) ... over count factors, step +1 or -1; kMaxPos or
+// kMaxNeg once the product overflows.
+void multiply_out(const BcdNumber& first, int count, const BcdNumber& step, BcdNumber& r) {
+    BcdNumber f = first;
+    r = first;
+    for (int k = 1; k < count && !(r.flags & BCD_SATURATED); ++k) {
+        bcd_add(f, step, f);
+        bcd_mul(r, f, r);
+    }
+}
+
+// 1 / (first (first + step) ... ), count factors; zero once they overflow.
+void divide_out(const BcdNumber& first, int count, const BcdNumber& step, BcdNumber& r) {
+    BcdNumber p;
+    multiply_out(first, count, step, p);
+    if (p.flags & BCD_SATURATED)
+        r = kZero;
+    else
+        bcd_div(kOne, p, r);
+}
+
+// An integer count of factors small enough to multiply out.
+bool short_count(const BcdNumber& n, int& count) {
+    BcdNumber c = n;
+    if (bcd_is_integer(c) != 1 || bcd_to_int(c, count) != 0) return false;
+    return count != 0 && count >= -kMaxFactors && count <= kMaxFactors;
+}
+
+// a (a+1) ... (a+n-1), or 1 / ((a-1) ... (a+n)) for n < 0, for a, a + n no
+// poles: multiplied out for a short integer count, else e^(ln Gamma(a + n)
+// - ln Gamma(a)). Overflow gives kMaxPos or kMaxNeg.
+void rising_product(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
+    int count;
+    if (short_count(n, count)) {
+        if (count > 0) {
+            multiply_out(a, count, kOne, r);
+        } else {
+            BcdNumber first;
+            bcd_sub(a, kOne, first);
+            divide_out(first, -count, kMinusOne, r);
+        }
+        return;
+    }
+    BcdNumber d;
+    bool negative;
+    ln_gamma_ratio(a, n, d, negative);
+    exp_signed(d, negative, r);
+}
+
+// a (a-1) ... (a-n+1), or 1 / ((a+1) ... (a-n)) for n < 0: the rising
+// product of base a - n + 1, multiplied out downwards from a when short.
+void falling_product(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
+    int count;
+    if (short_count(n, count)) {
+        if (count > 0) {
+            multiply_out(a, count, kMinusOne, r);
+        } else {
+            BcdNumber first;
+            bcd_add(a, kOne, first);
+            divide_out(first, -count, kOne, r);
+        }
+        return;
+    }
+    BcdNumber b;
+    bcd_sub(a, n, b);
+    bcd_add(b, kOne, b);
+    rising_product(b, n, r);
+}
+
+// r = f(num) / f(den), made negative when odd is set: from the table when
+// both fit it, else as the product (den+1) ... num or its reciprocal.
+void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
+    if (num < kFactorialRows && den < kFactorialRows) {
+        BcdNumber a, b;
+        factorial_int(clamp_int(num), a);
+        factorial_int(clamp_int(den), b);
+        bcd_div(a, b, r);
+    } else {
+        rising_product(whole(den + 1), whole(num - den), r);
+    }
+    if (odd) {
+        if (r.flags & BCD_SATURATED)
+            r = kMaxNeg;
+        else
+            bcd_neg(r, r);
+    }
+}
+
+// A value no machine int can hold: bcd_to_int clamps it.
+bool clamped(int v) { return v == INT_MAX || v == INT_MIN; }
+
 // Integer test on a working copy: clears its noise digits like the engine's
-// test and gives the clamped machine value when the copy is integral.
+// test and gives the machine value when the copy is integral and fits.
 bool integer_value(BcdNumber& copy, int& value) {
     value = 0;
     if (bcd_is_integer(copy) != 1) return false;
     bcd_to_int(copy, value);
-    return true;
+    return !clamped(value);
+}
+
+// Neither an overflowed nor an underflowed nor an invalid gamma.
+bool usable(const BcdNumber& g) {
+    return !is_zero(g) && !(g.flags & (BCD_SATURATED | BCD_INVALID));
 }
 
 // x an integer (of any size) that is <= 0: a pole of Gamma.
@@ -207,6 +307,8 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
         long long na = ni < 0 ? -(long long)ni : ni;
         if (ai > 0 && ni > 0) {
             factorial_ratio((long long)ai + ni - 1, (long long)ai - 1, false, result);
+        } else if (ai == 0 && na >= kFactorialRows) {  // ni < 0
+            factorial_ratio(0, na, na & 1, result);
         } else if (ai == 0) {  // here ni < 0: 1 / ((-1)(-2)...(ni))
             BcdNumber e, p, f;
             bcd_abs(nc, e);
@@ -227,6 +329,11 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
         }
         return kGammaOk;
     }
+    int count;
+    if (bcd_is_integer(ac) != 0 && short_count(nc, count)) {  // a beyond a machine int
+        rising_product(ac, nc, result);
+        return kGammaOk;
+    }
     BcdNumber s;
     bcd_add(ac, nc, s);
     if (nonpositive_integer(s)) return kGammaDomain;
@@ -237,7 +344,10 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
     BcdNumber gs, ga;
     gamma_number(s, gs);
     gamma_number(ac, ga);
-    bcd_div(gs, ga, result);
+    if (usable(gs) && usable(ga))
+        bcd_div(gs, ga, result);
+    else  // a gamma beyond the range: the ratio may still fit
+        rising_product(ac, nc, result);
     return kGammaOk;
 }
 
@@ -268,6 +378,11 @@ int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result)
         }
         return kGammaOk;
     }
+    int count;
+    if (bcd_is_integer(ac) != 0 && short_count(nc, count)) {  // a beyond a machine int
+        falling_product(ac, nc, result);
+        return kGammaOk;
+    }
     if (bcd_is_integer(ac) != 0 && is_negative(ac)) return kGammaDomain;
     BcdNumber t, g1, g2;
     bcd_add(ac, kOne, t);
@@ -278,8 +393,10 @@ int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result)
     gamma_number(t, g2);
     if (g2.flags & BCD_INVALID)
         result = kZero;  // 1 / Gamma at a pole
-    else
+    else if (usable(g1) && usable(g2))
         bcd_div(g1, g2, result);
+    else  // a gamma beyond the range: the ratio may still fit
+        falling_product(ac, nc, result);
     return kGammaOk;
 }
 

@@ -49,11 +49,15 @@ int gamma_checked(const BcdNumber& x, BcdNumber& result);
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result);
 
 // a (a+1) ... (a+n-1) = Gamma(a+n) / Gamma(a). kGammaDomain when a+n is a
-// pole of Gamma that the product cannot cancel; result then unwritten.
+// pole of Gamma that the product cannot cancel; result then unwritten. Where
+// the table or the two gammas cannot give it, an integer count of up to 100
+// factors is multiplied out, a longer one taken as e^(difference of ln
+// Gamma); a result beyond the range is kMaxPos or kMaxNeg.
 int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 
 // a (a-1) ... (a-n+1) = Gamma(a+1) / Gamma(a-n+1). kGammaDomain when a is a
-// negative integer the product cannot avoid; result then unwritten.
+// negative integer the product cannot avoid; result then unwritten. Large
+// operands as for rising_factorial.
 int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 
 // F(x): Binet's formula rounded for a non-negative integer x (returns 0),
