@@ -179,6 +179,20 @@ void gamma_below_zero(const BcdNumber& x, BcdNumber& result) {
     exp_signed(l, negative, result);
 }
 
+// c phi^x / sqrt 5 for a phi^x beyond the range, as e^(x ln phi - ln sqrt 5)
+// times c: kMaxPos or kMaxNeg when it does not fit either.
+void fibonacci_beyond(const BcdNumber& x, const BcdNumber& c, BcdNumber& result) {
+    BcdNumber l, t;
+    bcd_ln(kPhi, l);
+    bcd_mul(x, l, l);
+    bcd_ln(kSqrt5, t);
+    bcd_sub(l, t, l);
+    bcd_abs(c, t);
+    bcd_ln(t, t);
+    bcd_add(l, t, l);
+    exp_signed(l, is_negative(c), result);
+}
+
 }  // namespace
 
 int factorial_number(const BcdNumber& x, BcdNumber& result) {
@@ -408,6 +422,10 @@ int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
         return 1;
     }
     bcd_pow(kPhi, x, t);  // F(n) = round(phi^n / sqrt 5)
+    if (t.flags & BCD_SATURATED) {
+        fibonacci_beyond(x, kOne, result);
+        return 0;
+    }
     bcd_div(t, kSqrt5, t);
     bcd_add(t, kHalf, t);
     bcd_int(t, result);
@@ -420,8 +438,22 @@ void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
     bcd_cos(c, c);
     bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
     bcd_pow(q, x, q);
-    bcd_mul(c, q, c);
     bcd_pow(kPhi, x, v);
+    if (v.flags & BCD_SATURATED) {  // x large: F(x) = phi^x / sqrt 5
+        fibonacci_beyond(x, kOne, result);
+        return;
+    }
+    if (q.flags & BCD_SATURATED) {  // x large negative: -cos(pi x) phi^-x / sqrt 5
+        cosine_pi(x, c);
+        if (!is_zero(c)) {
+            bcd_chs(c, c);
+            BcdNumber minus_x;
+            bcd_chs(x, minus_x);
+            fibonacci_beyond(minus_x, c, result);
+            return;
+        }
+    }
+    bcd_mul(c, q, c);
     bcd_sub(v, c, v);
     bcd_div(v, kSqrt5, result);
 }

@@ -61,8 +61,10 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 
 // F(x): Binet's formula rounded for a non-negative integer x (returns 0),
-// else the real-argument value of fibonacci_real (returns 1).
+// else the real-argument value of fibonacci_real (returns 1). Where phi^x
+// overflows, F is e^(x ln phi - ln sqrt 5), kMaxPos once that overflows too.
 int fibonacci_exact(const BcdNumber& x, BcdNumber& result);
 
-// F(x) = (phi^x - cos(pi x) (phi - 1)^x) / sqrt 5 for any real x.
+// F(x) = (phi^x - cos(pi x) (phi - 1)^x) / sqrt 5 for any real x; kMaxPos
+// or kMaxNeg beyond the range.
 void fibonacci_real(const BcdNumber& x, BcdNumber& result);

@@ -85,7 +85,7 @@ void ln_ratio_termwise(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
 
 using CircularFn = void (*)(const BcdNumber&, BcdNumber&);
 
-// fn(pi x) = (-1)^n fn(pi f) for sin (and cos), f = x - n in [-1/2, 1/2].
+// fn(pi x) = (-1)^n fn(pi f) for sin and cos, f = x - n in [-1/2, 1/2].
 void of_pi_times(CircularFn fn, const BcdNumber& x, BcdNumber& result) {
     BcdNumber n, f, minus_half;
     bcd_int(x, n);
@@ -106,6 +106,7 @@ void of_pi_times(CircularFn fn, const BcdNumber& x, BcdNumber& result) {
 }  // namespace
 
 void sine_pi(const BcdNumber& x, BcdNumber& result) { of_pi_times(bcd_sin, x, result); }
+void cosine_pi(const BcdNumber& x, BcdNumber& result) { of_pi_times(bcd_cos, x, result); }
 
 void ln_abs_gamma(const BcdNumber& x, BcdNumber& result, bool& negative) {
     const double d = bcd_to_double(x);

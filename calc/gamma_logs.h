@@ -10,9 +10,11 @@
 
 #include "engine/bcd.h"
 
-// sin(pi x) from the exact fraction f = x - n nearest zero: (-1)^n sin(pi f),
-// right also where pi x keeps no fraction digit.
+// sin(pi x) and cos(pi x) from the exact fraction f = x - n nearest zero:
+// (-1)^n sin(pi f) and (-1)^n cos(pi f), right also where pi x keeps no
+// fraction digit.
 void sine_pi(const BcdNumber& x, BcdNumber& result);
+void cosine_pi(const BcdNumber& x, BcdNumber& result);
 
 // ln |Gamma(x)| for any x that is not a pole; negative tells Gamma's sign.
 void ln_abs_gamma(const BcdNumber& x, BcdNumber& result, bool& negative);

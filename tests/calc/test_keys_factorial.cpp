@@ -58,6 +58,10 @@ const KeyCase kCases[] = {
      "-4999999999.5386078325444280551948348207499189301961984904176413", 55},
     {"sgn 3 3 0 1 . 5 lngamma", "-23451.514724061942457005864867440342372349016785134608981180",
      53},
+    // Fibonacci numbers that fit where phi^x does not
+    {"4 7 8 5 1 fib", "8.2811108779757960846632060500489008680786180863115569706201614e9999", 51},
+    {"sgn 4 7 8 5 0 fib", "-5.1180079871955250064841992841208780742564794608836470023431208e9999",
+     51},
 };
 
 // Results beyond the range: kMaxPos or kMaxNeg with the saturated mark.
@@ -70,6 +74,8 @@ const struct {
     {"1 E 1 0 0 enter 2 . 5 rise", BCD_SATURATED},
     {"5 0 0 0 enter 9 0 0 0 . 5 fall", BCD_SATURATED},
     {"3 3 0 0 gamma", BCD_SATURATED},
+    {"6 0 0 0 0 fib", BCD_SATURATED},
+    {"sgn 6 0 0 0 0 fib", BCD_NEG | BCD_SATURATED},
 };
 
 struct FactorialKeys : CalcFixture {};
