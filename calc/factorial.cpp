@@ -134,6 +134,27 @@ void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
     }
 }
 
+// The largest n whose n! fits the range.
+constexpr int kLargestFactorial = 3248;
+
+// n! for 54 <= n <= kLargestFactorial: 53! from the table times 54 ... n.
+// The factors are gathered into exact machine products of up to 17 digits,
+// so that one rounding stands for four or five factors: about 1E-55 at
+// 3248! against 1E-45 for e^(ln Gamma(n + 1)).
+void factorial_product(int n, BcdNumber& r) {
+    constexpr unsigned long long kChunkLimit = 99999999999999999ULL;
+    r = FactorialTable[kFactorialRows - 1];
+    unsigned long long chunk = 1;
+    for (int k = kFactorialRows; k <= n; ++k) {
+        if (chunk > kChunkLimit / unsigned(k)) {
+            bcd_mul(r, whole((long long)chunk), r);
+            chunk = 1;
+        }
+        chunk *= unsigned(k);
+    }
+    bcd_mul(r, whole((long long)chunk), r);
+}
+
 // A value no machine int can hold: bcd_to_int clamps it.
 bool clamped(int v) { return v == INT_MAX || v == INT_MIN; }
 
@@ -202,6 +223,8 @@ int factorial_number(const BcdNumber& x, BcdNumber& result) {
     if (n < 0) return kFactorialNegative;
     if (n < kFactorialRows) {
         result = FactorialTable[n];
+    } else if (n <= kLargestFactorial) {
+        factorial_product(n, result);
     } else {
         BcdNumber z;
         bcd_add(x, kOne, z);
@@ -236,6 +259,10 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
     bcd_frac(z, t);
     if (is_zero(t) && d > 0 && d < kFactorialRows + 1) {
         result = FactorialTable[int(d) - 1];  // Gamma(n) = (n - 1)!
+        return;
+    }
+    if (is_zero(t) && d > 0 && d <= kLargestFactorial + 1) {
+        factorial_product(int(d) - 1, result);
         return;
     }
     if (is_zero(z)) {

@@ -55,7 +55,7 @@ TEST(FactorialNumber, TableGammaAndRefusals) {
         {"0", kFactorialOk, {"1", 0}},
         {"5", kFactorialOk, {"120", 0}},
         {"53", kFactorialOk, {k53, 0}},
-        {"54", kFactorialOk, {k54, 54}},  // through Gamma(55)
+        {"54", kFactorialOk, {k54, 56}},  // 53! x 54, rounded once
         {"2.5", kFactorialFraction, {nullptr, 0}},
         {"0.5", kFactorialBelowOne, {nullptr, 0}},
         {"-3", kFactorialNegative, {nullptr, 0}},
@@ -66,8 +66,23 @@ TEST(FactorialNumber, TableGammaAndRefusals) {
         EXPECT_EQ(factorial_number(num(c.x), r), c.code) << c.x;
         check(r, c.want, std::string(c.x) + "!");
     }
-    // An integer too large for a machine int is clamped and overflows.
+    // Beyond the table n! is the product of its factors, good to the last
+    // shown digit up to the largest n! that fits; Gamma of an integer agrees.
+    for (int n : {60, 100, 1000, 2500, 3248}) {
+        std::string digits = gamma_test::factorial_digits(n);
+        const std::string exact = digits.substr(0, 1) + "." + digits.substr(1, 70) + "e" +
+                                  std::to_string(digits.size() - 1);
+        BcdNumber r, g;
+        EXPECT_EQ(factorial_number(num(std::to_string(n).c_str()), r), kFactorialOk);
+        EXPECT_LT(gamma_test::relative_error_exponent(r, num(exact.c_str())), -56)
+            << n << "! gave " << text(r);
+        gamma_number(num(std::to_string(n + 1).c_str()), g);
+        EXPECT_TRUE(same_bytes(g, r)) << n;
+    }
     BcdNumber r;
+    EXPECT_EQ(factorial_number(num("3249"), r), kFactorialOk);  // overflows
+    EXPECT_TRUE(same_bytes(r, kMaxPos));
+    // An integer too large for a machine int is clamped and overflows.
     EXPECT_EQ(factorial_number(num("1e20"), r), kFactorialOk);
     EXPECT_TRUE(same_bytes(r, kMaxPos));
 }
