@@ -2,6 +2,7 @@
 #include "calc/gamma_logs.h"
 
 #include "calc/factorial.h"
+#include "calc/log_one_plus.h"
 
 namespace {
 
@@ -18,31 +19,6 @@ BcdNumber whole(int v) {
     BcdNumber r;
     double_to_bcd(double(v), r);
     return r;
-}
-
-// ln(1 + u): for |u| < 1/2 by 2 atanh(u / (2 + u)) = 2 (w + w^3/3 + w^5/5 ...),
-// which keeps the digits of a tiny u that 1 + u would drop.
-void log1p(const BcdNumber& u, BcdNumber& r) {
-    BcdNumber m;
-    bcd_abs(u, m);
-    if (bcd_cmp(m, kHalf) >= 0) {
-        bcd_add(kOne, u, m);
-        bcd_ln(m, r);
-        return;
-    }
-    BcdNumber w, w2, power, term, sum;
-    bcd_add(kTwo, u, w);
-    bcd_div(u, w, w);
-    bcd_mul(w, w, w2);
-    sum = w;
-    power = w;
-    for (int k = 3; k < 400; k += 2) {
-        bcd_mul(power, w2, power);
-        bcd_div(power, whole(k), term);
-        if (is_zero(term) || bcd_exponent(term) < bcd_exponent(sum) - 60) break;
-        bcd_add(sum, term, sum);
-    }
-    bcd_add(sum, sum, r);
 }
 
 // The correction sum of Stirling's series, sum c_k / x^(2k+1), for x >= 1000,
@@ -70,7 +46,7 @@ void ln_ratio_termwise(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
     BcdNumber s, u, t, h;
     bcd_add(a, n, s);
     bcd_div(n, a, u);
-    log1p(u, u);
+    log_one_plus(u, u);
     bcd_sub(a, kHalf, h);
     bcd_mul(h, u, r);
     bcd_ln(s, t);

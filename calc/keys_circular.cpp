@@ -1,5 +1,6 @@
 // The circular and hyperbolic families. Circular keys take and give angles in
 // the angle mode; the engine works in radians.
+#include "calc/inverse_hyperbolic.h"
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
@@ -9,9 +10,11 @@ using EngineFn = void (*)(const BcdNumber&, BcdNumber&);
 
 constexpr EngineFn kCircular[12] = {bcd_sin,  bcd_cos,  bcd_tan,  bcd_csc,  bcd_sec,  bcd_cot,
                                     bcd_asin, bcd_acos, bcd_atan, bcd_acsc, bcd_asec, bcd_acot};
-constexpr EngineFn kHyperbolic[12] = {bcd_sinh,  bcd_cosh,  bcd_tanh,  bcd_csch,
-                                      bcd_sech,  bcd_coth,  bcd_asinh, bcd_acosh,
-                                      bcd_atanh, bcd_acsch, bcd_asech, bcd_acoth};
+// The engine's, except the four inverses that need more care than their
+// textbook formulas for small and negative arguments.
+constexpr EngineFn kHyperbolic[12] = {bcd_sinh,     bcd_cosh,     bcd_tanh,     bcd_csch,
+                                      bcd_sech,     bcd_coth,     asinh_number, bcd_acosh,
+                                      atanh_number, acsch_number, bcd_asech,    acoth_number};
 
 // The operand check of an inverse key, on op_temp = |X|: true when refused.
 bool outside_domain(const Calculator& c, int tag) {

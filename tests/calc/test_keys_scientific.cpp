@@ -44,6 +44,21 @@ const KeyCase kCases[] = {
     // hyperbolic: no units
     {"angle 1 sinh", "1.175201193643801456882381850595600815155717981334095870229", 55, nullptr},
     {"1 asinh", "0.8813735870195430252326093249797923090281603282616354107532", 55, nullptr},
+    // inverse hyperbolic keys keep their digits for small and negative arguments
+    {"1 E sgn 6 0 asinh", "1e-60", 56, nullptr},
+    {"sgn 1 E 2 0 asinh", "-46.7448490404408589897770612151454607200975549069357147747872", 55,
+     nullptr},
+    {"sgn 1 0 0 asinh", "-5.29834236561058875736882568911290630214238353515621823832262", 55,
+     nullptr},
+    {"1 E sgn 3 0 atanh", "1e-30", 56, nullptr},
+    {"sgn . 0 0 1 atanh", "-0.00100000033333353333347619058730167821075513382180048062400384", 55,
+     nullptr},
+    {"sgn 1 E 2 0 acsch", "-9.9999999999999999999999999999999999999998333333333333333333333e-21",
+     56, nullptr},
+    {"sgn . 5 acsch", "-1.44363547517881034249327674027310526940555300315698155898305", 55,
+     nullptr},
+    {"sgn 1 E 1 0 acoth",
+     "-0.000000000100000000000000000000333333333333333333335333333333333333333", 55, nullptr},
     // integer part
     {"sgn 2 . 2 5 fracp", "0.75", 0, nullptr},
     {"sgn 2 . 2 5 fracpm", "-0.25", 0, nullptr},
@@ -149,7 +164,7 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"0", "asech", "RC_domain"},
         {"2", "asech", "RC_domain"},
         {". 5", "acoth", "RC_domain"},
-        {"1 E 6 0", "csc", "RC_divze"},  // no fraction digit left: sin is 0
+        {"1 E 6 0", "csc", "RC_divze"},        // no fraction digit left: sin is 0
         {"angle 1 E 6 0", "cot", "RC_divze"},  // X stays in degrees
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
