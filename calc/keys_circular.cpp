@@ -10,9 +10,26 @@ using EngineFn = void (*)(const BcdNumber&, BcdNumber&);
 
 constexpr EngineFn kCircular[12] = {bcd_sin,  bcd_cos,  bcd_tan,  bcd_csc,  bcd_sec,  bcd_cot,
                                     bcd_asin, bcd_acos, bcd_atan, bcd_acsc, bcd_asec, bcd_acot};
-// The engine's, except the four inverses that need more care than their
-// textbook formulas for small and negative arguments.
-constexpr EngineFn kHyperbolic[12] = {bcd_sinh,     bcd_cosh,     bcd_tanh,     bcd_csch,
+// sinh x and tanh x of an |x| below 1E-57, where the engine's formulas give
+// 0 (e^x and e^-x both round to 1), are x to every digit: the next term of
+// their series is x^3/6.
+bool tiny(const BcdNumber& x) { return x.mant[0] != 0 && bcd_exponent(x) < -57; }
+void sinh_number(const BcdNumber& x, BcdNumber& r) {
+    if (tiny(x))
+        r = x;
+    else
+        bcd_sinh(x, r);
+}
+void tanh_number(const BcdNumber& x, BcdNumber& r) {
+    if (tiny(x))
+        r = x;
+    else
+        bcd_tanh(x, r);
+}
+
+// The engine's, except where its textbook formulas lose a small or negative
+// argument.
+constexpr EngineFn kHyperbolic[12] = {sinh_number,  bcd_cosh,     tanh_number,  bcd_csch,
                                       bcd_sech,     bcd_coth,     asinh_number, bcd_acosh,
                                       atanh_number, acsch_number, bcd_asech,    acoth_number};
 

@@ -44,7 +44,9 @@ const KeyCase kCases[] = {
     // hyperbolic: no units
     {"angle 1 sinh", "1.175201193643801456882381850595600815155717981334095870229", 55, nullptr},
     {"1 asinh", "0.8813735870195430252326093249797923090281603282616354107532", 55, nullptr},
-    // inverse hyperbolic keys keep their digits for small and negative arguments
+    // hyperbolic keys keep their digits for small and negative arguments
+    {"1 E sgn 6 0 sinh", "1e-60", 0, nullptr},
+    {"sgn 1 E sgn 6 0 tanh", "-1e-60", 0, nullptr},
     {"1 E sgn 6 0 asinh", "1e-60", 56, nullptr},
     {"sgn 1 E 2 0 asinh", "-46.7448490404408589897770612151454607200975549069357147747872", 55,
      nullptr},
