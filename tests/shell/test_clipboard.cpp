@@ -41,12 +41,17 @@ const CopyCase kCopyCases[] = {
     {'-', "9999999999999999999999999999999999999999999999999999999999", 9999,
      "-9.999999999999999999999999999999999999999999999999999999999E+9999"},
     {'+', kSeventh58, -1, "1.428571428571428571428571428571428571428571428571428571429E-1"},
-    {'+', "1" + std::string(56, '0') + "1", 3, "1." + std::string(56, '0') + "1E+3"},
+    {'+', "1" + std::string(56, '0') + "1", 3, "1000." + std::string(53, '0') + "1"},
+    {'+', "1024", 3, "1024"},
+    {'-', "123456", 2, "-123.456"},
+    {'+', "1", 20, "100000000000000000000"},
+    {'+', "1", 21, "1E+21"},
+    {'-', "25", -1, "-2.5E-1"},
 };
 
 }  // namespace
 
-TEST(CopyText, AllDigitsPlainExponentAndReadableBack) {
+TEST(CopyText, AllDigitsPlainOrExponentAndReadableBack) {
     for (const CopyCase& c : kCopyCases) {
         const std::string source = number_text(c.sign, c.digits.substr(0, 58), c.exponent);
         char out[qv::kCopyTextSize];
@@ -184,7 +189,7 @@ TEST(CopyKey, CopiesTheDisplayedDigits) {
         std::vector<const char*> keys;
         const char* copied;
     } cases[] = {
-        {{"PaintBox2", "enterkey", "PaintBox1", "PaintBox10", "y2x"}, "1.024E+3"},  // 2^10
+        {{"PaintBox2", "enterkey", "PaintBox1", "PaintBox10", "y2x"}, "1024"},  // 2^10
         {{"PaintBox2", "enterkey", "PaintBox3", "mathdiv"},
          "6.6666666666666666666666666666666666666666666666666666667E-1"},
         {{"PaintBox1", "enterkey", "PaintBox7", "mathdiv"},
