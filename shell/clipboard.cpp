@@ -15,7 +15,7 @@ constexpr int kFractionPos = 3;
 constexpr int kExponentLetterPos = 60;
 constexpr int kExponentSignPos = 61;
 constexpr int kExponentPos = 62;
-constexpr int kHiddenDigitPos = 58;  // d56 and d57, never shown on a line
+constexpr int kHiddenDigitPos = 58;    // d56 and d57, never shown on a line
 constexpr int kMaxPlainExponent = 20;  // up to 21 integer digits without an exponent
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
