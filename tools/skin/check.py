@@ -66,6 +66,7 @@ SIZES = {
     "RC_amodeh": (364, 180),
     "RC_divze": (364, 180), "RC_domain": (364, 202), "RC_nonint": (364, 248),
     "RC_fibint": (364, 224), "RC_jrnlerr": (364, 200), "RC_notnum": (364, 200),
+    "RC_jrnlnote": (364, 200),
 }
 for p in ("or", "bl", "aq", "tn", "gr", "wh", "rd"):
     SIZES["RC_%snums" % p] = (160, 28)
