@@ -8,6 +8,7 @@
 // the polar release have handlers of their own there.
 #include "calc/calculator.h"
 #include "calc/families.h"
+#include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
 void Calculator::face(KeyFamily family, int tag, bool lit) {
@@ -154,7 +155,18 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     const bool face_late = family_face_after_compute(family);
     if (!face_late) face(family, tag, true);
     Operands in{x_, y_, angle_mode_, random_state_};
-    const Outcome outcome = compute(family, tag, in);
+    Outcome outcome = compute(family, tag, in);
+    if (outcome.notice) {
+        display_.show_overlay(
+            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
+    }
+    // A result the engine marked invalid is a failure, not a value: it is
+    // refused like a failed operand check (the computations leave the stack
+    // untouched until this point).
+    if (!outcome.refused && outcome.computed && sci_is_invalid(in.op_result)) {
+        outcome.refused = true;
+        outcome.alert = sci_invalid_alert(in.op_result);
+    }
     if (outcome.refused) {  // nothing on the stack changes
         if (family_alerts_at_release(family)) {
             display_.show_overlay(alert_overlay(OverlayKind::PendingAlert, outcome.alert));
@@ -164,10 +176,6 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
             alert_shown_ = true;
         }
         return;
-    }
-    if (outcome.notice) {
-        display_.show_overlay(
-            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
     }
     if (outcome.computed) {
         switch (outcome.effect) {

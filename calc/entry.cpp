@@ -23,6 +23,7 @@ void Calculator::entry_keystroke(char c) {
         lift_stack();
         x_.colour_index = 0;
         e.entry_active = true;
+        std::memset(e.entry_text, 0, kTextSize);
         e.entry_text[0] = ' ';
         e.entry_length = 1;
         e.nonzero_typed = false;
@@ -47,6 +48,9 @@ bool Calculator::entry_apply(char c) {
             e.entry_length = 2;
             e.point_index = -1;
             e.mantissa_digits = 1;
+            // The inserted 1 is a non-zero digit like a typed one: E, bs, 0,
+            // 0, E, 2 keeps the mantissa 100 and gives 10000.
+            e.nonzero_typed = true;
         }
         e.exponent_index = e.entry_length;
         s[e.entry_length++] = 'E';
@@ -107,7 +111,10 @@ void Calculator::entry_backspace() {
 }
 
 void Calculator::show_entry() {
-    std::memcpy(x_.text, entry_.entry_text, kTextSize);
+    // Only the typed characters: nothing of an earlier, longer text stays
+    // behind the terminator.
+    std::memset(x_.text, 0, kTextSize);
+    std::memcpy(x_.text, entry_.entry_text, entry_.entry_length);
     display_.show_typed(x_.text, x_.colour_index);
 }
 

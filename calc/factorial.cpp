@@ -2,7 +2,9 @@
 #include "calc/factorial.h"
 
 #include <climits>
+#include <cstdio>
 
+#include "calc/gamma_logs.h"
 #include "calc/gamma_tables.h"
 
 namespace {
@@ -32,27 +34,184 @@ void gamma_rational(const BcdNumber& t, BcdNumber& r) {
     bcd_div(p, q, r);
 }
 
-// r = f(num) / f(den), made negative when odd is set.
-void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
-    BcdNumber a, b;
-    factorial_int(clamp_int(num), a);
-    factorial_int(clamp_int(den), b);
-    bcd_div(a, b, r);
-    if (odd) bcd_neg(r, r);
+// Counts of factors up to this are multiplied out one by one (at most 50
+// units of the 58th digit); longer products go through ln Gamma.
+constexpr int kMaxFactors = 100;
+
+BcdNumber whole(long long v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", v);
+    BcdNumber r;
+    text_to_bcd(text, r);
+    return r;
 }
 
+// first (first + step) ... over count factors, step +1 or -1; kMaxPos or
+// kMaxNeg once the product overflows.
+void multiply_out(const BcdNumber& first, int count, const BcdNumber& step, BcdNumber& r) {
+    BcdNumber f = first;
+    r = first;
+    for (int k = 1; k < count && !(r.flags & BCD_SATURATED); ++k) {
+        bcd_add(f, step, f);
+        bcd_mul(r, f, r);
+    }
+}
+
+// 1 / (first (first + step) ... ), count factors; zero once they overflow.
+void divide_out(const BcdNumber& first, int count, const BcdNumber& step, BcdNumber& r) {
+    BcdNumber p;
+    multiply_out(first, count, step, p);
+    if (p.flags & BCD_SATURATED)
+        r = kZero;
+    else
+        bcd_div(kOne, p, r);
+}
+
+// An integer count of factors small enough to multiply out.
+bool short_count(const BcdNumber& n, int& count) {
+    BcdNumber c = n;
+    if (bcd_is_integer(c) != 1 || bcd_to_int(c, count) != 0) return false;
+    return count != 0 && count >= -kMaxFactors && count <= kMaxFactors;
+}
+
+// a (a+1) ... (a+n-1), or 1 / ((a-1) ... (a+n)) for n < 0, for a, a + n no
+// poles: multiplied out for a short integer count, else e^(ln Gamma(a + n)
+// - ln Gamma(a)). Overflow gives kMaxPos or kMaxNeg.
+void rising_product(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
+    int count;
+    if (short_count(n, count)) {
+        if (count > 0) {
+            multiply_out(a, count, kOne, r);
+        } else {
+            BcdNumber first;
+            bcd_sub(a, kOne, first);
+            divide_out(first, -count, kMinusOne, r);
+        }
+        return;
+    }
+    BcdNumber d;
+    bool negative;
+    ln_gamma_ratio(a, n, d, negative);
+    exp_signed(d, negative, r);
+}
+
+// a (a-1) ... (a-n+1), or 1 / ((a+1) ... (a-n)) for n < 0: the rising
+// product of base a - n + 1, multiplied out downwards from a when short.
+void falling_product(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
+    int count;
+    if (short_count(n, count)) {
+        if (count > 0) {
+            multiply_out(a, count, kMinusOne, r);
+        } else {
+            BcdNumber first;
+            bcd_add(a, kOne, first);
+            divide_out(first, -count, kOne, r);
+        }
+        return;
+    }
+    BcdNumber b;
+    bcd_sub(a, n, b);
+    bcd_add(b, kOne, b);
+    rising_product(b, n, r);
+}
+
+// r = f(num) / f(den), made negative when odd is set: from the table when
+// both fit it, else as the product (den+1) ... num or its reciprocal.
+void factorial_ratio(long long num, long long den, bool odd, BcdNumber& r) {
+    if (num < kFactorialRows && den < kFactorialRows) {
+        BcdNumber a, b;
+        factorial_int(clamp_int(num), a);
+        factorial_int(clamp_int(den), b);
+        bcd_div(a, b, r);
+    } else {
+        rising_product(whole(den + 1), whole(num - den), r);
+    }
+    if (odd) {
+        if (r.flags & BCD_SATURATED)
+            r = kMaxNeg;
+        else
+            bcd_neg(r, r);
+    }
+}
+
+// The largest n whose n! fits the range.
+constexpr int kLargestFactorial = 3248;
+
+// n! for 54 <= n <= kLargestFactorial: 53! from the table times 54 ... n.
+// The factors are gathered into exact machine products of up to 17 digits,
+// so that one rounding stands for four or five factors: about 1E-55 at
+// 3248! against 1E-45 for e^(ln Gamma(n + 1)).
+void factorial_product(int n, BcdNumber& r) {
+    constexpr unsigned long long kChunkLimit = 99999999999999999ULL;
+    r = FactorialTable[kFactorialRows - 1];
+    unsigned long long chunk = 1;
+    for (int k = kFactorialRows; k <= n; ++k) {
+        if (chunk > kChunkLimit / unsigned(k)) {
+            bcd_mul(r, whole((long long)chunk), r);
+            chunk = 1;
+        }
+        chunk *= unsigned(k);
+    }
+    bcd_mul(r, whole((long long)chunk), r);
+}
+
+// A value no machine int can hold: bcd_to_int clamps it.
+bool clamped(int v) { return v == INT_MAX || v == INT_MIN; }
+
 // Integer test on a working copy: clears its noise digits like the engine's
-// test and gives the clamped machine value when the copy is integral.
+// test and gives the machine value when the copy is integral and fits.
 bool integer_value(BcdNumber& copy, int& value) {
     value = 0;
     if (bcd_is_integer(copy) != 1) return false;
     bcd_to_int(copy, value);
-    return true;
+    return !clamped(value);
+}
+
+// Neither an overflowed nor an underflowed nor an invalid gamma.
+bool usable(const BcdNumber& g) {
+    return !is_zero(g) && !(g.flags & (BCD_SATURATED | BCD_INVALID));
 }
 
 // x an integer (of any size) that is <= 0: a pole of Gamma.
 bool nonpositive_integer(BcdNumber& copy) {
     return bcd_is_integer(copy) != 0 && !(copy.mant[0] != 0 && !(copy.flags & BCD_NEG));
+}
+
+// Gamma(x) for a negative x that is not a pole. Above -30 by the recurrence:
+// Gamma(x) = R(t) / (x (x+1) ... (t-1)) with t = x + k in [2, 3); the factor
+// nearest a pole, x + n, is formed exactly, and a tiny x is kept as it is.
+// Below, by reflection in log space with the sine of the exact fraction, so
+// that values below 10^-9999 underflow to zero and no others do.
+void gamma_below_zero(const BcdNumber& x, BcdNumber& result) {
+    if (bcd_to_double(x) > -30) {
+        BcdNumber t, p = x, r;
+        bcd_add(x, kOne, t);
+        while (bcd_cmp(t, kTwo) < 0) {
+            bcd_mul(p, t, p);
+            bcd_add(t, kOne, t);
+        }
+        gamma_rational(t, r);
+        bcd_div(r, p, result);
+        return;
+    }
+    BcdNumber l;
+    bool negative;
+    ln_abs_gamma(x, l, negative);
+    exp_signed(l, negative, result);
+}
+
+// c phi^x / sqrt 5 for a phi^x beyond the range, as e^(x ln phi - ln sqrt 5)
+// times c: kMaxPos or kMaxNeg when it does not fit either.
+void fibonacci_beyond(const BcdNumber& x, const BcdNumber& c, BcdNumber& result) {
+    BcdNumber l, t;
+    bcd_ln(kPhi, l);
+    bcd_mul(x, l, l);
+    bcd_ln(kSqrt5, t);
+    bcd_sub(l, t, l);
+    bcd_abs(c, t);
+    bcd_ln(t, t);
+    bcd_add(l, t, l);
+    exp_signed(l, is_negative(c), result);
 }
 
 }  // namespace
@@ -64,6 +223,8 @@ int factorial_number(const BcdNumber& x, BcdNumber& result) {
     if (n < 0) return kFactorialNegative;
     if (n < kFactorialRows) {
         result = FactorialTable[n];
+    } else if (n <= kLargestFactorial) {
+        factorial_product(n, result);
     } else {
         BcdNumber z;
         bcd_add(x, kOne, z);
@@ -88,18 +249,20 @@ void factorial_int(int n, BcdNumber& result) {
 }
 
 void gamma_number(const BcdNumber& x, BcdNumber& result) {
-    BcdNumber z = x;
-    double d = bcd_to_double(x);
-    bool reflect = false;
-    if (d < 0) {  // Gamma(x) from Gamma(1 - x), by reflection at the end
-        bcd_sub(kOne, z, z);
-        d = 1 - d;
-        reflect = true;
+    if (is_negative(x)) {
+        gamma_below_zero(x, result);
+        return;
     }
+    BcdNumber z = x;
+    const double d = bcd_to_double(x);
     BcdNumber t;
     bcd_frac(z, t);
-    if (is_zero(t) && d > 0 && !reflect && d < kFactorialRows + 1) {
+    if (is_zero(t) && d > 0 && d < kFactorialRows + 1) {
         result = FactorialTable[int(d) - 1];  // Gamma(n) = (n - 1)!
+        return;
+    }
+    if (is_zero(t) && d > 0 && d <= kLargestFactorial + 1) {
+        factorial_product(int(d) - 1, result);
         return;
     }
     if (is_zero(z)) {
@@ -107,9 +270,8 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
         return;
     }
     if (d > 30) {
-        if (bcd_cmp(z, kGammaLimit) > 0) {
-            // Beyond 10^10000; a reflected value is as far below 10^-10000.
-            result = reflect ? kZero : kMaxPos;
+        if (bcd_cmp(z, kGammaLimit) > 0) {  // beyond 10^10000
+            result = kMaxPos;
             return;
         }
         bcd_lngamma(z, t);
@@ -139,12 +301,6 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
         bcd_mul(z, t, t);
         bcd_div(result, t, result);
     }
-    if (reflect) {  // Gamma(x) = pi / (sin(pi z) Gamma(z)), z = 1 - x
-        bcd_mul(kPi, z, t);
-        bcd_sin(t, t);
-        bcd_mul(t, result, t);
-        bcd_div(kPi, t, result);
-    }
 }
 
 int gamma_checked(const BcdNumber& x, BcdNumber& result) {
@@ -157,7 +313,13 @@ int gamma_checked(const BcdNumber& x, BcdNumber& result) {
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
     if (nonpositive_integer(c)) return kGammaDomain;
-    if (bcd_to_double(c) < 30) {
+    if (is_negative(c)) {  // in log space: Gamma may underflow
+        BcdNumber l;
+        bool negative;
+        ln_abs_gamma(c, l, negative);
+        if (negative) return kGammaDomain;
+        result = l;
+    } else if (bcd_to_double(c) < 30) {
         BcdNumber g;
         gamma_number(c, g);
         if (is_negative(g)) return kGammaDomain;
@@ -186,6 +348,8 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
         long long na = ni < 0 ? -(long long)ni : ni;
         if (ai > 0 && ni > 0) {
             factorial_ratio((long long)ai + ni - 1, (long long)ai - 1, false, result);
+        } else if (ai == 0 && na >= kFactorialRows) {  // ni < 0
+            factorial_ratio(0, na, na & 1, result);
         } else if (ai == 0) {  // here ni < 0: 1 / ((-1)(-2)...(ni))
             BcdNumber e, p, f;
             bcd_abs(nc, e);
@@ -206,6 +370,11 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
         }
         return kGammaOk;
     }
+    int count;
+    if (bcd_is_integer(ac) != 0 && short_count(nc, count)) {  // a beyond a machine int
+        rising_product(ac, nc, result);
+        return kGammaOk;
+    }
     BcdNumber s;
     bcd_add(ac, nc, s);
     if (nonpositive_integer(s)) return kGammaDomain;
@@ -216,7 +385,10 @@ int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result) 
     BcdNumber gs, ga;
     gamma_number(s, gs);
     gamma_number(ac, ga);
-    bcd_div(gs, ga, result);
+    if (usable(gs) && usable(ga))
+        bcd_div(gs, ga, result);
+    else  // a gamma beyond the range: the ratio may still fit
+        rising_product(ac, nc, result);
     return kGammaOk;
 }
 
@@ -247,6 +419,11 @@ int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result)
         }
         return kGammaOk;
     }
+    int count;
+    if (bcd_is_integer(ac) != 0 && short_count(nc, count)) {  // a beyond a machine int
+        falling_product(ac, nc, result);
+        return kGammaOk;
+    }
     if (bcd_is_integer(ac) != 0 && is_negative(ac)) return kGammaDomain;
     BcdNumber t, g1, g2;
     bcd_add(ac, kOne, t);
@@ -257,8 +434,10 @@ int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result)
     gamma_number(t, g2);
     if (g2.flags & BCD_INVALID)
         result = kZero;  // 1 / Gamma at a pole
-    else
+    else if (usable(g1) && usable(g2))
         bcd_div(g1, g2, result);
+    else  // a gamma beyond the range: the ratio may still fit
+        falling_product(ac, nc, result);
     return kGammaOk;
 }
 
@@ -270,6 +449,10 @@ int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
         return 1;
     }
     bcd_pow(kPhi, x, t);  // F(n) = round(phi^n / sqrt 5)
+    if (t.flags & BCD_SATURATED) {
+        fibonacci_beyond(x, kOne, result);
+        return 0;
+    }
     bcd_div(t, kSqrt5, t);
     bcd_add(t, kHalf, t);
     bcd_int(t, result);
@@ -282,8 +465,22 @@ void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
     bcd_cos(c, c);
     bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
     bcd_pow(q, x, q);
-    bcd_mul(c, q, c);
     bcd_pow(kPhi, x, v);
+    if (v.flags & BCD_SATURATED) {  // x large: F(x) = phi^x / sqrt 5
+        fibonacci_beyond(x, kOne, result);
+        return;
+    }
+    if (q.flags & BCD_SATURATED) {  // x large negative: -cos(pi x) phi^-x / sqrt 5
+        cosine_pi(x, c);
+        if (!is_zero(c)) {
+            bcd_chs(c, c);
+            BcdNumber minus_x;
+            bcd_chs(x, minus_x);
+            fibonacci_beyond(minus_x, c, result);
+            return;
+        }
+    }
+    bcd_mul(c, q, c);
     bcd_sub(v, c, v);
     bcd_div(v, kSqrt5, result);
 }

@@ -30,10 +30,11 @@ int factorial_number(const BcdNumber& x, BcdNumber& result);
 void factorial_int(int n, BcdNumber& result);
 
 // Gamma(x): the table for integers 1..54, e^(ln Gamma) above 30, the rational
-// approximation R on [2, 3] with the recurrence elsewhere, and the reflection
-// formula for negative x. Gamma(0) is 0 marked invalid; arguments above the
-// largest representable result give kMaxPos, reflected ones below -3248.77
-// (whose true value underflows) give zero.
+// approximation R on [2, 3] with the recurrence elsewhere. Negative x above
+// -30 by the recurrence shifted up to [2, 3], below by the reflection formula
+// in log space with the sine of x's exact fraction. Gamma(0) is 0 marked
+// invalid; arguments above the largest representable result give kMaxPos,
+// negative ones whose value is below 10^-9999 give zero.
 void gamma_number(const BcdNumber& x, BcdNumber& result);
 
 // Gamma(x) as the gamma key computes it: kGammaDomain at the poles (x an
@@ -41,22 +42,29 @@ void gamma_number(const BcdNumber& x, BcdNumber& result);
 // x with the noise digits of an integral x cleared.
 int gamma_checked(const BcdNumber& x, BcdNumber& result);
 
-// ln Gamma(x) as the lngamma key computes it: ln of gamma_number below 30,
-// the engine's Stirling series from 30 on. kGammaDomain at the poles (x an
-// integer <= 0) and where Gamma(x) is negative; result then unwritten.
+// ln Gamma(x) as the lngamma key computes it: ln of gamma_number from 0 to
+// 30, the engine's Stirling series from 30 on, and for negative x ln |Gamma|
+// in log space (right also where Gamma underflows). kGammaDomain at the poles
+// (x an integer <= 0) and where Gamma(x) is negative; result then unwritten.
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result);
 
 // a (a+1) ... (a+n-1) = Gamma(a+n) / Gamma(a). kGammaDomain when a+n is a
-// pole of Gamma that the product cannot cancel; result then unwritten.
+// pole of Gamma that the product cannot cancel; result then unwritten. Where
+// the table or the two gammas cannot give it, an integer count of up to 100
+// factors is multiplied out, a longer one taken as e^(difference of ln
+// Gamma); a result beyond the range is kMaxPos or kMaxNeg.
 int rising_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 
 // a (a-1) ... (a-n+1) = Gamma(a+1) / Gamma(a-n+1). kGammaDomain when a is a
-// negative integer the product cannot avoid; result then unwritten.
+// negative integer the product cannot avoid; result then unwritten. Large
+// operands as for rising_factorial.
 int falling_factorial(const BcdNumber& a, const BcdNumber& n, BcdNumber& result);
 
 // F(x): Binet's formula rounded for a non-negative integer x (returns 0),
-// else the real-argument value of fibonacci_real (returns 1).
+// else the real-argument value of fibonacci_real (returns 1). Where phi^x
+// overflows, F is e^(x ln phi - ln sqrt 5), kMaxPos once that overflows too.
 int fibonacci_exact(const BcdNumber& x, BcdNumber& result);
 
-// F(x) = (phi^x - cos(pi x) (phi - 1)^x) / sqrt 5 for any real x.
+// F(x) = (phi^x - cos(pi x) (phi - 1)^x) / sqrt 5 for any real x; kMaxPos
+// or kMaxNeg beyond the range.
 void fibonacci_real(const BcdNumber& x, BcdNumber& result);

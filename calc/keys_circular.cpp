@@ -1,5 +1,6 @@
 // The circular and hyperbolic families. Circular keys take and give angles in
 // the angle mode; the engine works in radians.
+#include "calc/inverse_hyperbolic.h"
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
@@ -9,9 +10,28 @@ using EngineFn = void (*)(const BcdNumber&, BcdNumber&);
 
 constexpr EngineFn kCircular[12] = {bcd_sin,  bcd_cos,  bcd_tan,  bcd_csc,  bcd_sec,  bcd_cot,
                                     bcd_asin, bcd_acos, bcd_atan, bcd_acsc, bcd_asec, bcd_acot};
-constexpr EngineFn kHyperbolic[12] = {bcd_sinh,  bcd_cosh,  bcd_tanh,  bcd_csch,
-                                      bcd_sech,  bcd_coth,  bcd_asinh, bcd_acosh,
-                                      bcd_atanh, bcd_acsch, bcd_asech, bcd_acoth};
+// sinh x and tanh x of an |x| below 1E-57, where the engine's formulas give
+// 0 (e^x and e^-x both round to 1), are x to every digit: the next term of
+// their series is x^3/6.
+bool tiny(const BcdNumber& x) { return x.mant[0] != 0 && bcd_exponent(x) < -57; }
+void sinh_number(const BcdNumber& x, BcdNumber& r) {
+    if (tiny(x))
+        r = x;
+    else
+        bcd_sinh(x, r);
+}
+void tanh_number(const BcdNumber& x, BcdNumber& r) {
+    if (tiny(x))
+        r = x;
+    else
+        bcd_tanh(x, r);
+}
+
+// The engine's, except where its textbook formulas lose a small or negative
+// argument.
+constexpr EngineFn kHyperbolic[12] = {sinh_number,  bcd_cosh,     tanh_number,  bcd_csch,
+                                      bcd_sech,     bcd_coth,     asinh_number, bcd_acosh,
+                                      atanh_number, acsch_number, bcd_asech,    acoth_number};
 
 // The operand check of an inverse key, on op_temp = |X|: true when refused.
 bool outside_domain(const Operands& c, int tag) {
@@ -35,10 +55,11 @@ bool outside_domain(const Operands& c, int tag) {
 Outcome compute_circular(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     if (tag < 6) {
-        // X becomes radians in place; the result replaces it anyway.
-        if (c.angle_mode == 1) bcd_mul(c.x.number, kPiOver180, c.x.number);
-        if (c.angle_mode == 2) bcd_mul(c.x.number, kPiOver200, c.x.number);
-        kCircular[tag](c.x.number, c.op_result);
+        // X in radians, in op_temp: a refused result (a pole) leaves X as it was.
+        c.op_temp = c.x.number;
+        if (c.angle_mode == 1) bcd_mul(c.op_temp, kPiOver180, c.op_temp);
+        if (c.angle_mode == 2) bcd_mul(c.op_temp, kPiOver200, c.op_temp);
+        kCircular[tag](c.op_temp, c.op_result);
         return sci_moved(StackEffect::Unary);
     }
     bcd_abs(c.x.number, c.op_temp);
@@ -52,7 +73,8 @@ Outcome compute_circular(Operands& c, int tag) {
     return sci_moved(StackEffect::Unary);
 }
 
-// No checks: invalid and saturated results of the engine are stored as given.
+// No checks before the call: the cycle refuses a result marked invalid (an
+// argument outside a domain); saturated results are stored as given.
 Outcome compute_hyperbolic(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     kHyperbolic[tag](c.x.number, c.op_result);

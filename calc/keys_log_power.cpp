@@ -22,6 +22,7 @@ Outcome compute_log_exp(Operands& c, int tag) {
     switch (tag) {
         case 0:
             bcd_ln(x, c.op_temp);
+            if (sci_is_invalid(c.op_temp)) return sci_refused(sci_invalid_alert(c.op_temp));
             bcd_div(c.op_temp, kLn2, c.op_result);
             break;
         case 1:
@@ -31,8 +32,12 @@ Outcome compute_log_exp(Operands& c, int tag) {
             bcd_log10(x, c.op_result);
             break;
         case 3:
+            // The division does not carry the logarithms' marks: they are
+            // checked first. Base 1 (ln Y = 0) is a division by zero.
             bcd_ln(y, c.op_temp);
+            if (sci_is_invalid(c.op_temp)) return sci_refused(sci_invalid_alert(c.op_temp));
             bcd_ln(x, c.op_result);
+            if (sci_is_invalid(c.op_result)) return sci_refused(sci_invalid_alert(c.op_result));
             bcd_div(c.op_result, c.op_temp, c.op_result);
             return sci_moved(StackEffect::Drop);
         case 4:

@@ -21,3 +21,12 @@ inline bool sci_is_zero(const BcdNumber& a) { return a.mant[0] == 0; }
 inline bool sci_is_negative(const BcdNumber& a) {
     return !sci_is_zero(a) && (a.flags & BCD_NEG) != 0;
 }
+
+// Whether the engine marked `a` invalid (saturated overflows are not).
+inline bool sci_is_invalid(const BcdNumber& a) { return (a.flags & BCD_INVALID) != 0; }
+
+// The held alert for a value marked invalid: DivideByZero for the saturated
+// value a division by zero leaves, Domain for the zero of a domain error.
+inline Alert sci_invalid_alert(const BcdNumber& a) {
+    return sci_is_zero(a) ? Alert::Domain : Alert::DivideByZero;
+}

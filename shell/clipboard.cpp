@@ -15,6 +15,8 @@ constexpr int kFractionPos = 3;
 constexpr int kExponentLetterPos = 60;
 constexpr int kExponentSignPos = 61;
 constexpr int kExponentPos = 62;
+constexpr int kHiddenDigitPos = 58;    // d56 and d57, never shown on a line
+constexpr int kMaxPlainExponent = 20;  // up to 21 integer digits without an exponent
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -36,16 +38,20 @@ void number_text_to_copy_text(const char* number_text, char* out, size_t size) {
         exponent = exponent * 10 + (number_text[i] - '0');
     if (number_text[kExponentSignPos] == '-') exponent = -exponent;
 
+    // Numbers from 1 up to 21 integer digits are written out in full (1024,
+    // 123.456), as spreadsheets and JavaScript do; the rest keep an exponent
+    // (6.02E+23, 6.67E-1). Both forms read back to the same digits.
+    const int point_after = (exponent >= 0 && exponent <= kMaxPlainExponent) ? exponent : 0;
     char text[kCopyTextSize];
     int n = 0;
     if (number_text[kSignPos] == '-') text[n++] = '-';
-    text[n++] = digits[0];
-    if (count > 1) {
+    for (int i = 0; i <= point_after; ++i) text[n++] = i < count ? digits[i] : '0';
+    if (count > point_after + 1) {
         text[n++] = '.';
-        for (int i = 1; i < count; ++i) text[n++] = digits[i];
+        for (int i = point_after + 1; i < count; ++i) text[n++] = digits[i];
     }
     text[n] = '\0';
-    if (exponent != 0)
+    if (exponent != point_after)
         std::snprintf(out, size, "%sE%+d", text, exponent);
     else
         std::snprintf(out, size, "%s", text);
@@ -53,10 +59,16 @@ void number_text_to_copy_text(const char* number_text, char* out, size_t size) {
 
 void copy_text_of_x(const Calculator& calc, char* out, size_t size) {
     char number_text[kTextSize];
-    if (calc.entry_active())
+    if (calc.entry_active()) {
         calc.entry_number_text(number_text);
-    else
-        bcd_to_number_text(number_text, calc.level(0).number);
+    } else {
+        // The 56 digits the line shows; the two hidden digits become zeros.
+        char stored[kTextSize];
+        bcd_to_number_text(stored, calc.level(0).number);
+        round_display_text(stored, number_text);
+        number_text[kHiddenDigitPos] = '0';
+        number_text[kHiddenDigitPos + 1] = '0';
+    }
     number_text_to_copy_text(number_text, out, size);
 }
 

@@ -18,14 +18,16 @@ constexpr size_t kPasteTextSize = 256;
 inline constexpr const char* kNotNumberAlert = "RC_notnum";
 constexpr int kNotNumberAlertMs = 2000;
 
-// Writes a NumberText as plain scientific notation that Python's float(),
-// C's strtod and spreadsheets read: every significant digit of the 58 kept,
-// trailing zeros dropped, the exponent unpadded and left out when 0.
-// "-1.2345000…0E-0017" gives "-1.2345E-17"; zero gives "0".
+// Writes a NumberText as a plain number that Python's float(), C's strtod
+// and spreadsheets read: every significant digit of the 58 kept, trailing
+// zeros dropped; up to 21 integer digits written out, otherwise an unpadded
+// exponent. "-1.2345000…0E-0017" gives "-1.2345E-17", "+1.024…0E+0003"
+// gives "1024"; zero gives "0".
 void number_text_to_copy_text(const char* number_text, char* out, size_t size);
 
-// What Ctrl+C copies: X's value, or, during an entry, the value typed so far
-// (the entry is not ended).
+// What Ctrl+C copies: X's value as its line shows it (rounded to 56
+// significant digits, so 2^10 copies as 1024), or, during an entry, the value
+// typed so far (the entry is not ended).
 void copy_text_of_x(const Calculator& calc, char* out, size_t size);
 
 // Reads pasted text as one number: optional blanks, a sign, digits with at

@@ -166,9 +166,11 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
 
 int Journal::create() {
     fd_ = create_in(".", path_);
+    in_state_directory_ = false;
     if (fd_ < 0) {
         char dir[kJournalPathMax];
         if (state_directory(dir, sizeof dir)) fd_ = create_in(dir, path_);
+        in_state_directory_ = fd_ >= 0;
     }
     return fd_ >= 0 ? kJournalOk : kJournalNoFile;
 }
@@ -187,5 +189,6 @@ void Journal::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     header_written_ = false;
+    in_state_directory_ = false;
     path_[0] = '\0';
 }

@@ -50,6 +50,9 @@ class Journal {
     int record(const JournalSnapshot& snapshot);
 
     bool is_open() const { return fd_ >= 0; }
+    // True when the open journal is in the state directory because the
+    // working directory would not take it.
+    bool in_state_directory() const { return fd_ >= 0 && in_state_directory_; }
     // The path of the open journal ("" before the first snapshot).
     const char* path() const { return path_; }
     // Closes the file; the next snapshot starts a new journal.
@@ -61,6 +64,7 @@ class Journal {
     JournalClock clock_;
     int fd_ = -1;
     bool header_written_ = false;
+    bool in_state_directory_ = false;
     char path_[kJournalPathMax] = {};
 };
 

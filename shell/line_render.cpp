@@ -45,8 +45,11 @@ int render_line_cells(const Skin& skin, const char* display_text, int colour_ind
         blit_glyph(font, cell, colour, column);
         if (white) blit_glyph(white_font, cell, *white, column);
         ++p;
-        if (p == 58) p = 60;  // the last two mantissa digits are never shown
         ++column;
+        if (p == 58) {  // the last two mantissa digits are never shown ...
+            if (display_text[58] == '\0' || display_text[59] == '\0') break;
+            p = 60;  // ... and a text that ends there ends the line
+        }
     }
     return column;
 }

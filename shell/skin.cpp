@@ -50,7 +50,7 @@ const SkinResource kPanelResources[] = {
     {"RC_crsrh", 364, 200},   {"RC_fixh", 364, 256},   {"RC_randh", 364, 237},
     {"RC_amodeh", 364, 180},  {"RC_divze", 364, 180},  {"RC_domain", 364, 202},
     {"RC_nonint", 364, 248},  {"RC_fibint", 364, 224}, {"RC_jrnlerr", 0, 0},
-    {"RC_notnum", 0, 0},
+    {"RC_notnum", 0, 0},      {"RC_jrnlnote", 0, 0},
 };
 const int kPanelResourceCount =
     static_cast<int>(sizeof kPanelResources / sizeof kPanelResources[0]);

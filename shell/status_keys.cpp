@@ -16,6 +16,7 @@ constexpr int kFlashes = 60;
 constexpr int kFlashMs = 100;
 constexpr int kLineRevealMs = 400;
 constexpr int kJournalAlertMs = 4000;
+constexpr int kJournalNoticeMs = 2000;
 
 // The constants the display test flashes (e appears twice).
 const BcdNumber* const kTestConstants[25] = {
@@ -95,15 +96,28 @@ void StatusKeys::show_fixed_point() {
 
 // T, Z, Y and X as their texts stand (X's typed text during an entry) and
 // every register in use. A journal that cannot be written is reported like
-// the arithmetic alert: shown for 4000 ms, then erased.
+// the arithmetic alert: shown for 4000 ms, then erased. A journal kept in the
+// state directory, where the user would not look for it, is told once per
+// run with a notice timed like the Fibonacci one.
 void StatusKeys::write_journal() {
     JournalSnapshot snapshot{
         {calc_.stack_text(3), calc_.stack_text(2), calc_.stack_text(1), calc_.stack_text(0)}, {}};
     for (int n = 0; n < kRegisterCount; ++n)
         snapshot.registers[n] = calc_.register_used(n) ? calc_.memory_register(n).text : nullptr;
-    if (journal_.record(snapshot) == kJournalOk) return;
-    panels_.show(kPanelAnchorX, kPanelAnchorY, "RC_jrnlerr");
-    platform_.wait_ms(kJournalAlertMs);
+    const bool written = journal_.record(snapshot) == kJournalOk;
+    const char* panel = nullptr;
+    int shown_ms = 0;
+    if (!written) {
+        panel = "RC_jrnlerr";
+        shown_ms = kJournalAlertMs;
+    } else if (journal_.in_state_directory() && !state_directory_noted_) {
+        state_directory_noted_ = true;
+        panel = "RC_jrnlnote";
+        shown_ms = kJournalNoticeMs;
+    }
+    if (!panel) return;
+    panels_.show(kPanelAnchorX, kPanelAnchorY, panel);
+    platform_.wait_ms(shown_ms);
     panels_.erase(kPanelAnchorX, kPanelAnchorY);
 }
 

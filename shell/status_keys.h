@@ -44,7 +44,9 @@ class StatusKeys {
     // X in fixed point with 38 decimals in white over the X line, when X's
     // exponent is within -27 .. +20.
     void show_fixed_point();
-    // One snapshot into the journal; the "RC_jrnlerr" alert when it fails.
+    // One snapshot into the journal; the "RC_jrnlerr" alert when it fails,
+    // and the "RC_jrnlnote" notice the first time in a run that the journal
+    // is in the state directory.
     void write_journal();
 
     Skin& skin_;
@@ -53,6 +55,7 @@ class StatusKeys {
     DisplayPainter& painter_;
     Calculator& calc_;
     bool default_cursor_active_ = true;
+    bool state_directory_noted_ = false;
     Journal journal_;
 };
 

@@ -31,6 +31,9 @@ const EntryCase kEntryCases[] = {
     {"1 E sgn 5 sgn", " 1E+5", "1", 5},  // sign toggles the exponent only
     {"sgn 1 E sgn 5", "-1E-5", "-1", -5},
     {"1 E bs", " 1", "1", 0},  // the exponent sign takes E with it
+    {"E bs 0 0", " 100", "1", 2},
+    {"E bs 0 0 E 2", " 100E 2", "1", 4},  // the 1 that E inserted counts as typed
+    {"sgn E bs 5 E sgn 1", " 15E-1", "15", 0},
     {"1 E 2 bs bs 3", " 13", "13", 1},
     {"sgn 7 bs bs", " ", "0", 0},  // sign position resets to plus
     {"sgn sgn 5", "+5", "5", 0},
@@ -102,6 +105,19 @@ TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
     EXPECT_EQ(std::string(zeros.entry_text()).back(), '1');
     tap(zeros, "3 enter");
     EXPECT_EQ(zeros.stack_text(0), number_text("1", -56));
+}
+
+// A shorter entry after a longer one: X's text holds the typed characters
+// and nothing of the earlier entry behind them.
+TEST_F(EntryTest, ShorterEntryKeepsNothingOfTheLongerOne) {
+    tap(calc, "1 . " + repeat("1", 56) + "E 9 8 7 6 enter " + repeat("2", 57));
+    const std::string typed = " " + std::string(57, '2');
+    EXPECT_STREQ(calc.stack_text(0), typed.c_str());
+    EXPECT_EQ(ui.with_prefix("entry").back(), "entry c0 [" + typed + "]");
+    for (int i = int(typed.size()); i < kTextSize; ++i) {
+        EXPECT_EQ(calc.stack_text(0)[i], '\0') << i;
+        EXPECT_EQ(calc.entry_text()[i], '\0') << i;
+    }
 }
 
 TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {

@@ -55,7 +55,7 @@ TEST(FactorialNumber, TableGammaAndRefusals) {
         {"0", kFactorialOk, {"1", 0}},
         {"5", kFactorialOk, {"120", 0}},
         {"53", kFactorialOk, {k53, 0}},
-        {"54", kFactorialOk, {k54, 54}},  // through Gamma(55)
+        {"54", kFactorialOk, {k54, 56}},  // 53! x 54, rounded once
         {"2.5", kFactorialFraction, {nullptr, 0}},
         {"0.5", kFactorialBelowOne, {nullptr, 0}},
         {"-3", kFactorialNegative, {nullptr, 0}},
@@ -66,8 +66,23 @@ TEST(FactorialNumber, TableGammaAndRefusals) {
         EXPECT_EQ(factorial_number(num(c.x), r), c.code) << c.x;
         check(r, c.want, std::string(c.x) + "!");
     }
-    // An integer too large for a machine int is clamped and overflows.
+    // Beyond the table n! is the product of its factors, good to the last
+    // shown digit up to the largest n! that fits; Gamma of an integer agrees.
+    for (int n : {60, 100, 1000, 2500, 3248}) {
+        std::string digits = gamma_test::factorial_digits(n);
+        const std::string exact = digits.substr(0, 1) + "." + digits.substr(1, 70) + "e" +
+                                  std::to_string(digits.size() - 1);
+        BcdNumber r, g;
+        EXPECT_EQ(factorial_number(num(std::to_string(n).c_str()), r), kFactorialOk);
+        EXPECT_LT(gamma_test::relative_error_exponent(r, num(exact.c_str())), -56)
+            << n << "! gave " << text(r);
+        gamma_number(num(std::to_string(n + 1).c_str()), g);
+        EXPECT_TRUE(same_bytes(g, r)) << n;
+    }
     BcdNumber r;
+    EXPECT_EQ(factorial_number(num("3249"), r), kFactorialOk);  // overflows
+    EXPECT_TRUE(same_bytes(r, kMaxPos));
+    // An integer too large for a machine int is clamped and overflows.
     EXPECT_EQ(factorial_number(num("1e20"), r), kFactorialOk);
     EXPECT_TRUE(same_bytes(r, kMaxPos));
 }
@@ -101,6 +116,16 @@ TEST(GammaNumber, WorkedValuesAndEdges) {
         {"-0.5", {kMinusTwoSqrtPi, 55}},  // reflection
         {"1e-400", {"1e400", 55}},        // below the double range
         {"-1e-400", {"-1e400", 55}},
+        // negative arguments as accurate as positive ones: near zero and near
+        // the poles by the recurrence, below -30 by the exact fraction's sine
+        // (as good as e^(ln Gamma(1 - x)), about 54 digits)
+        {"-1e-60", {"-1e60", 55}},
+        {"-1e-50", {"-100000000000000000000000000000000000000000000000000.5772156649", 55}},
+        {"-2.0000000001", {"-4999999999.5386078325444280551948348207499189301961984904176413", 55}},
+        {"-100.0000000001",
+         {"-1.0715102876314833378017438586338879949268398269391756119236052e-148", 54}},
+        {"-3250.0000000001",
+         {"-4.7984420409741237385603313719497501110915680756300625623668017e-9995", 54}},
     };
     for (const Case& c : cases) {
         BcdNumber r = sentinel();
@@ -129,7 +154,12 @@ TEST(LnGammaNumber, BranchesAndDomain) {
         {"10", kGammaOk, {"12.8018274800814696112077178745667061642811492556631634961556", 55}},
         {"-1.5", kGammaOk, {"0.860047015376481014510932681670356787327157117355416842263", 54}},
         {"30", kGammaOk, {"71.2570389671680090100744070425710767240232527546839773209", 56}},
+        {"-3.5", kGammaOk, {"-1.3090066849930420463607151520826574456845286977744515598672", 54}},
+        {"-3301.5",
+         kGammaOk,
+         {"-23451.514724061942457005864867440342372349016785134608981180", 54}},
         {"-0.5", kGammaDomain, {nullptr, 0}},  // Gamma negative
+        {"-1e-60", kGammaDomain, {nullptr, 0}},
         {"0", kGammaDomain, {nullptr, 0}},
         {"-3", kGammaDomain, {nullptr, 0}},
         {"-1e70", kGammaDomain, {nullptr, 0}},

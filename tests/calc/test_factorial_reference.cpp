@@ -2,13 +2,13 @@
 // tools/gen_ref_gamma.py) on a sample across (-50, 3249).
 //
 // Accuracy measured on that sample (worst case in brackets):
-//   x < 30, the rational approximation with the recurrence or the reflection:
-//     relative error below 10^-50 (10^-51, at x = -1E-7, where sin(pi z)
-//     is tiny and pi z keeps only its absolute accuracy; elsewhere 10^-55);
+//   x < 30, the rational approximation with the recurrence (negative x
+//     shifted up by it to [2, 3), the factor next to a pole formed exactly):
+//     relative error below 10^-54 (10^-55);
 //   x > 30, e^(ln Gamma) by the Stirling series: below 10^-52 (10^-53; the
 //     absolute error of ln Gamma, ~10^-57 of ~2.3E4, grows into the exponential);
-//   ln Gamma: relative error below 10^-48, absolute where ln Gamma is below 1
-//     (10^-49, at x = -5.5: the engine's ln of 0.0109 is good to 10^-49).
+//   ln Gamma: relative error below 10^-49, absolute where ln Gamma is below 1
+//     (10^-50).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,9 +25,9 @@ using bcd_test::text;
 
 namespace {
 
-constexpr int kRationalDigits = 50;
+constexpr int kRationalDigits = 54;
 constexpr int kStirlingDigits = 52;
-constexpr int kLnDigits = 48;
+constexpr int kLnDigits = 49;
 
 struct Reference {
     std::string x, gamma, ln_gamma, sign;

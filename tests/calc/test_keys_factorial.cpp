@@ -37,6 +37,45 @@ const KeyCase kCases[] = {
     {"1 0 fib", "55", 0},
     {"sgn 1 fib", "1", 54},
     {"2 . 5 fib", "1.48930654626570914304367312089576855108635966817471094149", 54},
+    // large operands: short counts multiplied out, long ones in log space
+    {"2 enter 5 0 0 0 rise", "25005000", 0},
+    {"2 enter 5 0 0 0 fall", "24995000", 0},
+    {"1 enter 3 2 4 9 rise", "3249", 0},
+    {"2 enter 6 0 rise", "3660", 0},
+    {"2 enter sgn 5 0 0 0 rise", "24995000", 0},
+    {"sgn 2 enter 5 0 0 0 rise", "4.0024011204801984806725250612347359427867966550492971743608e-8",
+     55},
+    {"3 enter 4 0 0 0 . 5 rise", "64072023001.875", 0},
+    {"2 enter sgn 1 E 2 0 fall", "1.00000000000000000001e40", 0},  // bases beyond an int
+    {"2 enter 1 E 1 0 0 rise", "1e200", 0},
+    {"2 . 5 enter 1 E 1 0 0 rise", "1e250", 53},
+    {". 5 enter 4 0 0 0 rise", "63.243576810716424272331946366452844023014014487829334641311", 52},
+    {"1 0 0 0 enter 3 0 0 0 . 5 fall",
+     "1.5323184088025740549065825304495736410168845445218100064064504e3395", 51},
+    // negative gamma arguments: the recurrence, or the sine of the exact fraction
+    {"sgn 1 E sgn 6 0 gamma", "-1e60", 55},
+    {"sgn 2 . 0 0 0 0 0 0 0 0 0 1 gamma",
+     "-4999999999.5386078325444280551948348207499189301961984904176413", 55},
+    {"sgn 3 3 0 1 . 5 lngamma", "-23451.514724061942457005864867440342372349016785134608981180",
+     53},
+    // Fibonacci numbers that fit where phi^x does not
+    {"4 7 8 5 1 fib", "8.2811108779757960846632060500489008680786180863115569706201614e9999", 51},
+    {"sgn 4 7 8 5 0 fib", "-5.1180079871955250064841992841208780742564794608836470023431208e9999",
+     51},
+};
+
+// Results beyond the range: kMaxPos or kMaxNeg with the saturated mark.
+const struct {
+    const char* keys;
+    std::uint8_t flags;
+} kSaturated[] = {
+    {"5 0 0 0 enter 5 0 0 0 rise", BCD_SATURATED},
+    {"5 0 0 1 enter sgn 6 0 0 0 . 5 rise", BCD_NEG | BCD_SATURATED},
+    {"1 E 1 0 0 enter 2 . 5 rise", BCD_SATURATED},
+    {"5 0 0 0 enter 9 0 0 0 . 5 fall", BCD_SATURATED},
+    {"3 3 0 0 gamma", BCD_SATURATED},
+    {"6 0 0 0 0 fib", BCD_SATURATED},
+    {"sgn 6 0 0 0 0 fib", BCD_NEG | BCD_SATURATED},
 };
 
 struct FactorialKeys : CalcFixture {};
@@ -65,6 +104,17 @@ TEST_F(FactorialKeys, ValuesShown) {
     EXPECT_EQ(text(0), bcd_test::text(s));
 }
 
+TEST_F(FactorialKeys, OverflowIsSaturated) {
+    for (const auto& c : kSaturated) {
+        SCOPED_TRACE(c.keys);
+        FakeUi fresh_ui;
+        TestCalc fresh(fresh_ui);
+        sci_tap(fresh, c.keys);
+        EXPECT_EQ(fresh.flag_byte(0), c.flags);
+        EXPECT_EQ(fresh.stack_text(0), bcd_test::text(c.flags & BCD_NEG ? kMaxNeg : kMaxPos));
+    }
+}
+
 TEST_F(FactorialKeys, RisingAndFallingDropTheStack) {
     fill("7", "6", "3", "5");
     sci_tap(calc, "rise");
@@ -89,6 +139,9 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
         {"sgn 3", "gamma", "Domain"},
         {"sgn 1 E 7 0", "gamma", "Domain"},  // beyond a machine int, still a pole
         {"sgn . 5", "lngamma", "Domain"},    // Gamma negative
+        {"sgn 1 E sgn 6 0", "lngamma", "Domain"},
+        {"sgn 2 . 5", "lngamma", "Domain"},
+        {"sgn 3 3 0 2 . 5", "lngamma", "Domain"},  // Gamma negative, underflowing
         {"0", "lngamma", "Domain"},
         {"sgn 3 enter 2", "rise", "Domain"},    // Gamma(-1) above the line
         {". 5 enter sgn 2", "fall", "Domain"},  // negative integer base, fractional count

@@ -44,6 +44,23 @@ const KeyCase kCases[] = {
     // hyperbolic: no units
     {"angle 1 sinh", "1.175201193643801456882381850595600815155717981334095870229", 55, nullptr},
     {"1 asinh", "0.8813735870195430252326093249797923090281603282616354107532", 55, nullptr},
+    // hyperbolic keys keep their digits for small and negative arguments
+    {"1 E sgn 6 0 sinh", "1e-60", 0, nullptr},
+    {"sgn 1 E sgn 6 0 tanh", "-1e-60", 0, nullptr},
+    {"1 E sgn 6 0 asinh", "1e-60", 56, nullptr},
+    {"sgn 1 E 2 0 asinh", "-46.7448490404408589897770612151454607200975549069357147747872", 55,
+     nullptr},
+    {"sgn 1 0 0 asinh", "-5.29834236561058875736882568911290630214238353515621823832262", 55,
+     nullptr},
+    {"1 E sgn 3 0 atanh", "1e-30", 56, nullptr},
+    {"sgn . 0 0 1 atanh", "-0.00100000033333353333347619058730167821075513382180048062400384", 55,
+     nullptr},
+    {"sgn 1 E 2 0 acsch", "-9.9999999999999999999999999999999999999998333333333333333333333e-21",
+     56, nullptr},
+    {"sgn . 5 acsch", "-1.44363547517881034249327674027310526940555300315698155898305", 55,
+     nullptr},
+    {"sgn 1 E 1 0 acoth",
+     "-0.000000000100000000000000000000333333333333333333335333333333333333333", 55, nullptr},
     // integer part
     {"sgn 2 . 2 5 fracp", "0.75", 0, nullptr},
     {"sgn 2 . 2 5 fracpm", "-0.25", 0, nullptr},
@@ -131,6 +148,25 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"2 enter sgn 8", "ythrt", "Domain"},
         {"2 . 5 enter sgn 8", "ythrt", "Domain"},
         {"sgn 8 enter . 5", "y2x", "Domain"},
+        // results the engine marks invalid: a domain error, or a division by
+        // zero inside the key's computation
+        {"sgn 1", "ln", "Domain"},
+        {"sgn 1", "log2", "Domain"},
+        {"sgn 1", "log10", "Domain"},
+        {"3 enter sgn 1", "logy", "Domain"},
+        {"sgn 3 enter 5", "logy", "Domain"},
+        {"1 enter 5", "logy", "DivideByZero"},  // base 1: ln Y = 0
+        {"sgn 8 enter 1 . 5", "y2x", "Domain"},
+        {"1 . 5 enter sgn 8", "x2y", "Domain"},
+        {". 5 enter sgn 8", "x2y", "Domain"},
+        {". 5", "acosh", "Domain"},
+        {"2", "atanh", "Domain"},
+        {"1", "atanh", "Domain"},
+        {"0", "asech", "Domain"},
+        {"2", "asech", "Domain"},
+        {". 5", "acoth", "Domain"},
+        {"1 E 6 0", "csc", "DivideByZero"},        // no fraction digit left: sin is 0
+        {"angle 1 E 6 0", "cot", "DivideByZero"},  // X stays in degrees
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
@@ -150,11 +186,11 @@ TEST_F(SciKeys, IntegerPartFaceOnlyAfterSuccess) {
 TEST_F(SciKeys, CircularFacesAreTheKeysOwn) {
     sci_tap(calc, ". 5");
     ui.clear();
-    sci_tap(calc, "asin sin acosh");
+    sci_tap(calc, "asin sin asinh");  // acosh would refuse 0.5
     EXPECT_EQ(ui.with_prefix("face"),
               (std::vector<std::string>{"face Circular 6 hi", "face Circular 6 md",
                                         "face Circular 0 hi", "face Circular 0 md",
-                                        "face Hyperbolic 7 hi", "face Hyperbolic 7 md"}));
+                                        "face Hyperbolic 6 hi", "face Hyperbolic 6 md"}));
     // Right button: help, an entry ended first, X redrawn after the help.
     sci_tap(calc, "5");
     ui.clear();
@@ -173,10 +209,26 @@ TEST_F(SciKeys, CircularFacesAreTheKeysOwn) {
     calc.release(KeyFamily::Constant, 0, kButtonRight);
 }
 
-// Engine marks on results pass into X unchanged.
-TEST_F(SciKeys, EngineMarksAreStored) {
-    sci_tap(calc, "sgn 1 ln");
-    EXPECT_NE(calc.flag_byte(0) & BCD_INVALID, 0);
-    sci_tap(calc, "2 atanh");
-    EXPECT_NE(calc.flag_byte(0) & (BCD_INVALID | BCD_SATURATED), 0);
+// Saturated results (overflow, ln 0) are values: stored with their mark.
+TEST_F(SciKeys, SaturatedResultsAreStored) {
+    const struct {
+        const char* keys;
+        std::uint8_t flags;
+    } cases[] = {
+        {"0 ln", BCD_NEG | BCD_SATURATED},
+        {"0 log10", BCD_NEG | BCD_SATURATED},
+        {"1 E 5 ex", BCD_SATURATED},
+        {"9 E 9 9 9 9 enter 1 E sgn 5 div", BCD_SATURATED},
+        {"sgn 9 E 9 9 9 9 enter 1 E sgn 5 div", BCD_NEG | BCD_SATURATED},
+        {"0 enter sgn 2 y2x", BCD_SATURATED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        FakeUi fresh_ui;
+        TestCalc fresh(fresh_ui);
+        sci_tap(fresh, c.keys);
+        EXPECT_FALSE(fresh.alert_shown() || fresh.alert_pending());
+        EXPECT_EQ(fresh.flag_byte(0), c.flags);
+        EXPECT_EQ(shown(fresh.stack_text(0)).substr(1, 5), "9.999");
+    }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "headless_window.h"
 #include "shell/clipboard.h"
@@ -40,12 +41,17 @@ const CopyCase kCopyCases[] = {
     {'-', "9999999999999999999999999999999999999999999999999999999999", 9999,
      "-9.999999999999999999999999999999999999999999999999999999999E+9999"},
     {'+', kSeventh58, -1, "1.428571428571428571428571428571428571428571428571428571429E-1"},
-    {'+', "1" + std::string(56, '0') + "1", 3, "1." + std::string(56, '0') + "1E+3"},
+    {'+', "1" + std::string(56, '0') + "1", 3, "1000." + std::string(53, '0') + "1"},
+    {'+', "1024", 3, "1024"},
+    {'-', "123456", 2, "-123.456"},
+    {'+', "1", 20, "100000000000000000000"},
+    {'+', "1", 21, "1E+21"},
+    {'-', "25", -1, "-2.5E-1"},
 };
 
 }  // namespace
 
-TEST(CopyText, AllDigitsPlainExponentAndReadableBack) {
+TEST(CopyText, AllDigitsPlainOrExponentAndReadableBack) {
     for (const CopyCase& c : kCopyCases) {
         const std::string source = number_text(c.sign, c.digits.substr(0, 58), c.exponent);
         char out[qv::kCopyTextSize];
@@ -175,4 +181,27 @@ TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
     w.platform.clipboard_text(text, sizeof text);
     EXPECT_STREQ(text, "2E-3");
     EXPECT_TRUE(w.window->calculator().entry_active());
+}
+
+// X is copied as its line shows it: 56 digits rounded, trailing zeros dropped.
+TEST(CopyKey, CopiesTheDisplayedDigits) {
+    struct Case {
+        std::vector<const char*> keys;
+        const char* copied;
+    } cases[] = {
+        {{"PaintBox2", "enterkey", "PaintBox1", "PaintBox10", "y2x"}, "1024"},  // 2^10
+        {{"PaintBox2", "enterkey", "PaintBox3", "mathdiv"},
+         "6.6666666666666666666666666666666666666666666666666666667E-1"},
+        {{"PaintBox1", "enterkey", "PaintBox7", "mathdiv"},
+         "1.4285714285714285714285714285714285714285714285714285714E-1"},
+        {{"k_pi"}, "3.141592653589793238462643383279502884197169399375105821"},
+    };
+    for (const Case& c : cases) {
+        HeadlessWindow w;
+        for (const char* key : c.keys) w.click(key);
+        char text[qv::kCopyTextSize];
+        w.window->on_key(qv::KeyInput::Copy, true);
+        w.platform.clipboard_text(text, sizeof text);
+        EXPECT_STREQ(text, c.copied);
+    }
 }

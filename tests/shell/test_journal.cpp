@@ -85,6 +85,7 @@ TEST_F(JournalTest, HeaderOnceThenOneSnapshotPerPress) {
     s.registers[3] = kFive;
     ASSERT_EQ(j.record(s), kJournalOk);
     EXPECT_STREQ(j.path(), "./tovm0000.jrnl");
+    EXPECT_FALSE(j.in_state_directory());
     std::string want = std::string("\n") +
                        "KESTRALON VARDO CALCULATOR (REAL NUMBER VERSION)\n"
                        "SESSION   Aug  7 2021\n"
@@ -175,6 +176,10 @@ TEST_F(JournalTest, UnwritableWorkingDirectoryFallsBackToStateDirectory) {
         Journal j(test_clock);
         ASSERT_EQ(j.record(snapshot(kTwo)), kJournalOk);
         EXPECT_EQ(std::string(j.path()), (root_ / "state/quorvel/tovm0000.jrnl").string());
+        EXPECT_TRUE(j.in_state_directory());
+        j.close();
+        EXPECT_FALSE(j.in_state_directory());
+        ASSERT_EQ(j.record(snapshot(kTwo)), kJournalOk);
         EXPECT_NE(read_file(j.path()).find("X: " + std::string(kTwo)), std::string::npos);
     }
     {

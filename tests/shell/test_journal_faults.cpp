@@ -1,6 +1,7 @@
 // The JOURNAL key when the file system refuses: nowhere to create the file,
 // names already taken by files and directories, a disk that fills up. The
-// user sees "RC_jrnlerr" for 4000 ms and no existing file changes.
+// user sees "RC_jrnlerr" for 4000 ms and no existing file changes. A journal
+// that has to go to the state directory is told once with "RC_jrnlnote".
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -187,4 +188,37 @@ TEST_F(JournalFaultsTest, FullDiskIsShownAndTheFileKeepsWhatItHad) {
     EXPECT_TRUE(journal_click_alerts(w));
     expect_unchanged(before, snapshot_dir(work_));
     EXPECT_EQ(snapshot_dir(work_).size(), 1u);
+}
+
+TEST_F(JournalFaultsTest, JournalInTheStateDirectoryIsToldOncePerRun) {
+    setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+    fs::remove_all(work_);
+    for (int run = 0; run < 2; ++run) {
+        HeadlessWindow w;
+        const qv::Bitmap* note = w.window->skin().panel_resource("RC_jrnlnote");
+        ASSERT_NE(note, nullptr);
+        const int panels = w.platform.panel_count();
+        uint64_t start = w.platform.now_ms();
+        w.click("jrnl");
+        // The notice is shown for 2000 ms during the release, then erased.
+        ASSERT_EQ(w.platform.panel_count(), panels + 1) << run;
+        EXPECT_STREQ(w.platform.panel(panels), "RC_jrnlnote");
+        EXPECT_EQ(w.platform.now_ms() - start, 2000u);
+        EXPECT_TRUE(
+            shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, note->width, note->height));
+        // Later presses of the run write without a word.
+        start = w.platform.now_ms();
+        w.click("jrnl");
+        EXPECT_EQ(w.platform.panel_count(), panels + 1);
+        EXPECT_EQ(w.platform.now_ms(), start);
+        char name[] = "tovm0000.jrnl";
+        name[7] = char('0' + run);
+        const std::string journal = (root_ / "state" / "quorvel" / name).string();
+        std::ifstream in(journal);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str().rfind("\nKESTRALON", 0), 0u) << journal;
+        EXPECT_NE(text.str().find("TIME: ", text.str().find("TIME: ") + 1), std::string::npos)
+            << "two snapshots in " << journal;
+    }
 }

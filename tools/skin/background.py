@@ -3,7 +3,7 @@
 from PIL import Image, ImageDraw
 
 from common import (BEZEL, BODY_BOTTOM, BODY_TOP, CAPTION, CAPTION_DIM, GLASS, PLATE,
-                    RIM_DARK, RIM_LIGHT, draw_label, draw_text, font, mix, save_skin)
+                    RIM_DARK, RIM_LIGHT, draw_text, font, mix, save_skin)
 import layout
 
 BEZEL_BOX = (6, 128, 797, 297)       # flat plate: selectors, display, side keys
@@ -23,6 +23,22 @@ CAPTIONS = [
     (540, 445, "ENTRY"), (734, 445, "ARITHMETIC"),
     (200, 137, "LINE COLOUR"), (648, 153, "ANGLE"),
 ]
+
+
+# The legends' ink starts on this row. Help screens and alerts are drawn from
+# (90, 284) or (92, 286) down, over the legends left of x 456: a legend that
+# began higher would leave its top rows showing above a panel.
+LEGEND_TOP = 286
+LEGEND_BOTTOM = 295     # exclusive; the bezel's lit edge is row 296
+
+
+def draw_legend(d, x, w, text):
+    """A legend centred across (x, x + w), its ink in rows LEGEND_TOP .. LEGEND_BOTTOM."""
+    f = font("condbold", 10)
+    x0, y0, x1, y1 = f.getbbox(text)
+    assert y1 - y0 <= LEGEND_BOTTOM - LEGEND_TOP, text
+    left = x + (w - f.getlength(text)) / 2.0
+    d.text((round(left), LEGEND_TOP - y0), text, font=f, fill=CAPTION)
 
 
 def base():
@@ -60,9 +76,9 @@ def base():
     # Angle-conversion legends under the display (the keys have no faces).
     boxes = [h for h in layout.HOTSPOTS if h[1] == "dtor"]
     for (_, _, tag, x, y, w, h), text in zip(boxes, CONVERSION_LABELS):
-        draw_label(d, (x, y + 3, x + w, y + h), text, CAPTION, "condbold", 10)
+        draw_legend(d, x, w, text)
     x, y, w, h = layout.GTOR_LABEL_BOX
-    draw_label(d, (x, y + 3, x + w, y + h), GTOR_LABEL, CAPTION, "condbold", 10)
+    draw_legend(d, x, w, GTOR_LABEL)
 
     # Bottom plate under the status keys.
     sx0, sy0, sx1, sy1 = STATUS_PLATE

@@ -7,6 +7,12 @@
   from the font files (text positions 58 and 59 skipped);
 - the background shows each key's released face under its hotspot and the
   orange zero line at the four stack positions;
+- the visible key caps line up: those of a row share their top edge and
+  height, those of a column their left edge and width, whatever the hotspots'
+  offsets; the exchange and stack-label caps of a display line are centred
+  on it;
+- the angle-conversion legends keep below row 286, so no part of them shows
+  beside a help or alert screen drawn from (90, 284) or (92, 286);
 - pointers, logo and icon have their frame geometry; cues are 8000 Hz mono
   8-bit PCM of the catalogue lengths.
 """
@@ -60,6 +66,7 @@ SIZES = {
     "RC_amodeh": (364, 180),
     "RC_divze": (364, 180), "RC_domain": (364, 202), "RC_nonint": (364, 248),
     "RC_fibint": (364, 224), "RC_jrnlerr": (364, 200), "RC_notnum": (364, 200),
+    "RC_jrnlnote": (364, 200),
 }
 for p in ("or", "bl", "aq", "tn", "gr", "wh", "rd"):
     SIZES["RC_%snums" % p] = (160, 28)
@@ -125,6 +132,67 @@ def released_face(family, tag):
     return None
 
 
+def cap_box(bg, x, y, w, h):
+    """The bounding box of a key's cap in the background: the pixels of its
+    hotspot that differ from the plain body or bezel colour of their row,
+    which column 10 of the window shows."""
+    xs, ys = [], []
+    for yy in range(y, y + h):
+        plain = bg.getpixel((10, yy))
+        for xx in range(x, x + w):
+            if bg.getpixel((xx, yy)) != plain:
+                xs.append(xx)
+                ys.append(yy)
+    return (min(xs), min(ys), max(xs) + 1 - min(xs), max(ys) + 1 - min(ys)) if xs else None
+
+
+def groups(rows, coord):
+    """Hotspot rows grouped by a coordinate, members within 3 px of the first."""
+    out = []
+    for r in sorted(rows, key=coord):
+        if out and coord(r) - coord(out[-1][0]) <= 3:
+            out[-1].append(r)
+        else:
+            out.append([r])
+    return out
+
+
+def check_caps(bg, hotspots, errors):
+    caps = {}
+    for name, family, tag, x, y, w, h in hotspots:
+        if family in ("angle", "spkr", "minim", "closelbl", "r00", "fcolr1", "stor", "recal",
+                      "jrnl", "diagnolbl", "fixpt", "crsrlbl", "rndm", "dtor"):
+            continue
+        caps[name] = cap_box(bg, x, y, w, h)
+        if caps[name] is None:
+            errors.append("%s: no key cap in the background" % name)
+    keys = [r for r in hotspots if r[0] in caps and caps[r[0]]]
+    wide = [r for r in keys if r[5] == 60]
+    for group in groups([r for r in wide if r[6] == 24], lambda r: r[4]):
+        spans = {(caps[r[0]][1], caps[r[0]][3]) for r in group}
+        if len(spans) != 1:
+            errors.append("caps of the row at y %d: tops and heights %s" % (group[0][4], spans))
+    for group in groups(wide, lambda r: r[3]):
+        spans = {(caps[r[0]][0], caps[r[0]][2]) for r in group}
+        if len(spans) != 1:
+            errors.append("caps of the column at x %d: lefts and widths %s" % (group[0][3], spans))
+    for line, top in enumerate((167, 195, 223, 251)):
+        row = [caps[r[0]] for r in keys if r[1] in ("stk_t", "t_lbl") and r[2] == line]
+        spans = {(c[1], c[3]) for c in row}
+        if len(row) != 2 or len(spans) != 1 or 2 * row[0][1] + row[0][3] != 2 * top + 28:
+            errors.append("caps of the display line at y %d: %s" % (top, row))
+
+
+def check_legends(bg, errors):
+    """Rows 282 .. 285 across the panels' width hold nothing but bezel."""
+    plain = bg.getpixel((10, 283))
+    for y in range(282, 286):
+        for x in range(90, 456):
+            if bg.getpixel((x, y)) != plain:
+                errors.append("legend ink at (%d, %d), where a panel edge runs" % (x, y))
+                return
+
+
 def main():
     errors = []
     for name, size in SIZES.items():
@@ -147,11 +215,13 @@ def main():
         if bg.crop((77, y, 717, y + 28)).tobytes() != zero.tobytes():
             errors.append("background line at y %d is not the orange zero line" % y)
     rows = 0
+    hotspots = []
     with open(os.path.join(ASSETS, "layout", "hotspots.tsv")) as f:
         assert f.readline() == "name\tfamily\ttag\tx\ty\tw\th\n"
         for line in f:
             name, family, tag, x, y, w, h = line.rstrip("\n").split("\t")
             tag, x, y, w, h = int(tag), int(x), int(y), int(w), int(h)
+            hotspots.append((name, family, tag, x, y, w, h))
             rows += 1
             face = released_face(family, tag)
             if face is None:
@@ -165,6 +235,8 @@ def main():
                 errors.append("background under %s differs from its released face" % name)
     if rows != 133:
         errors.append("hotspots.tsv has %d rows, want 133" % rows)
+    check_caps(bg, hotspots, errors)
+    check_legends(bg, errors)
 
     logo = skin("RC_qvlogo")
     if logo.mode != "RGB" or logo.height != 80 or logo.width % 100 or not 12 <= logo.width // 100 <= 24:

@@ -136,7 +136,7 @@ def draw_label(draw, box, text, colour, kind="bold", size=12, dy=0):
         elif role == "sup":
             yb = base - cap_h * 0.55
         else:
-            yb = base + cap_h * 0.30
+            yb = base + cap_h * 0.20
         draw.text((round(x), round(yb - a)), s, font=f, fill=colour)
         x += f.getlength(s)
 

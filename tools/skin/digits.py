@@ -24,10 +24,17 @@ SEGMENTS = {
 G_TIPS = [(2, 13), (2, 14), (7, 13), (7, 14)]
 
 DIGIT_SEGMENTS = {
-    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc",
+    "0": "abcdef", "2": "abged", "3": "abgcd", "4": "fgbc",
     "5": "afgcd", "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg",
     "E": "adefg",
 }
+
+
+# The one is not the b and c segments: standing at the right edge of its
+# cell it left a wide dark gap before it ("3. 14 159"). It is a centred stem
+# with a short nose at its top, the width of a segment.
+ONE = ([(5, y) for y in range(3, 25)] + [(4, y) for y in range(4, 24)] +
+       [(3, 5), (3, 6), (2, 6), (2, 7)])
 
 
 def _paint_segment(cell, seg, value):
@@ -46,6 +53,9 @@ def glyph_intensity(ch):
         if "g" in DIGIT_SEGMENTS[ch]:
             for xy in G_TIPS:
                 cell[xy] = max(cell.get(xy, 0.0), 0.45)
+    elif ch == "1":
+        for xy in ONE:
+            cell[xy] = 1.0
     elif ch == "+":
         for y in (13, 14):
             for x in range(2, 8):

@@ -194,7 +194,9 @@ HELP = [
                     "to the session\u2019s journal file."),
         ("", "The first press of a session creates tovmNNNN.jrnl in the working "
              "directory, numbered one above the highest there."),
-        ("", "The stack is not changed."),
+        ("", "When the working directory cannot be written, the journal goes to "
+             "~/.local/state/quorvel/ ($XDG_STATE_HOME/quorvel/ if set) and a "
+             "notice says so. The stack is not changed."),
     ]),
     ("RC_diagh", (364, 180), "DISPLAY TEST", "status", 62, [
         ("DIAGNOSE", "Flash stored constants on random lines in random colours, "
@@ -262,11 +264,26 @@ ALERTS = [
      "exact Fibonacci number.",
      "This is a notice, not an error."),
     ("RC_jrnlerr", (364, 200), "JOURNAL NOT WRITTEN",
-     "The journal file could not be written in the working directory.",
-     "Start Quorvel from a directory you can write to and press JOURNAL again.",
-     "The stack and the registers are unchanged."),
+     "The journal file could not be written: both the working directory and "
+     "~/.local/state/quorvel/ were tried.",
+     "Make room on the disk or start Quorvel from a directory you can write "
+     "to, then press JOURNAL again.",
+     "$XDG_STATE_HOME/quorvel/ replaces the second place when set. The stack "
+     "and the registers are unchanged."),
     ("RC_notnum", (364, 200), "NO NUMBER TO PASTE",
      "The clipboard text holds no number.",
      "Copy a number such as \u22121.25E\u22123 and paste again.",
      "Nothing was changed."),
+]
+
+# Notices of our own, shown for a moment like the Fibonacci notice, on a calm
+# title bar: (resource, size, title, what happened, what it means, footnote)
+NOTICES = [
+    ("RC_jrnlnote", (364, 200), "JOURNAL IN THE STATE FOLDER",
+     "The working directory cannot be written, so this session\u2019s journal "
+     "is kept in ~/.local/state/quorvel/.",
+     "Every JOURNAL press of this session adds to that file. Start Quorvel "
+     "from a directory you can write to for journals beside your work.",
+     "$XDG_STATE_HOME/quorvel/ when that is set. This is a notice, not an "
+     "error."),
 ]

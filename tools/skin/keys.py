@@ -2,7 +2,8 @@
 
 from PIL import Image, ImageDraw
 
-from common import BEZEL, WELL, draw_label, label_width, lum, mix, save_skin
+from common import BEZEL, WELL, draw_label, lum, mix, save_skin
+import layout
 
 # Family colours: (released body, pressed body).
 DIGIT = ((60, 63, 70), (124, 130, 142))
@@ -48,74 +49,214 @@ STRIP_WIDTHS = {"numk": 768, "editk": 192, "math": 320, "konst": 256, "negch": 2
                 "fibgm": 384, "ifrac": 384, "logexp": 512, "pwrrt": 384, "r2p": 256}
 
 
+# Caps. Some hotspots sit a few pixels off their row or column, and a face is
+# always drawn exactly at its hotspot. So every face is the background it
+# covers with a smaller cap on it, and each cap is placed where its row's and
+# its column's caps are: the majority position, two pixels in from the face
+# edges, moved inwards where an outlying face leaves less room.
+CAP_INSET = 2
+CAP_W, CAP_H = 56, 20          # on a 60 x 24 face
+LINE_CAP_H = 16                # exchange and stack-label keys, centred on their line
+LABEL_CAP_W = 28               # stack-label keys, 32 wide
+CLUSTER = 3                    # hotspots this close share a row or a column
+
+
+def strip_face(family, tag):
+    """(strip name, face index) a hotspot draws, or None for faceless keys."""
+    if family == "PaintBox1":
+        return ("numk", tag) if tag < 12 else ("editk", tag - 12)
+    simple = {"enterkey": ("editk", 2), "mathdiv": ("math", None),
+              "k_pi": ("konst", None), "math_neg": ("negch", None),
+              "rollup": ("stkop", None), "fibgam": ("fibgm", None),
+              "math_int": ("ifrac", None), "logexp": ("logexp", None),
+              "pow_rt": ("pwrrt", None), "rectpol": ("r2p", None),
+              "stk_t": ("stkx", None), "t_lbl": ("stklbl", None)}
+    if family in simple:
+        name, fixed = simple[family]
+        return name, tag if fixed is None else fixed
+    if family == "sine":
+        return ("trig", tag) if tag < 6 else ("atrig", tag - 6)
+    if family == "sinh":
+        return ("hyp", tag) if tag < 6 else ("ahyp", tag - 6)
+    return None
+
+
+def _clusters(keys, coord):
+    """Group hotspots whose coordinate lies within CLUSTER of a group's first."""
+    groups = []
+    for h in sorted(keys, key=coord):
+        if groups and coord(h) - coord(groups[-1][0]) <= CLUSTER:
+            groups[-1].append(h)
+        else:
+            groups.append([h])
+    return groups
+
+
+def _shared_start(starts, face, cap):
+    """Where the caps of one row or column start: the majority face start plus
+    the inset (ties go to the later start), kept inside every face."""
+    counts = {}
+    for v in starts:
+        counts[v] = counts.get(v, 0) + 1
+    majority = max(counts, key=lambda v: (counts[v], v))
+    lo, hi = max(starts), min(starts) + face - cap
+    assert lo <= hi, "caps of %d px do not fit faces at %s" % (cap, sorted(set(starts)))
+    return min(max(majority + CAP_INSET, lo), hi)
+
+
+def cap_boxes():
+    """{hotspot name: (x, y, w, h)} of every key cap, in window coordinates."""
+    hotspots = [h for h in layout.HOTSPOTS if strip_face(h[1], h[2])]
+    wide = [h for h in hotspots if h[5] == 60]          # 60-wide faces share columns
+    keypad = [h for h in wide if h[6] == 24]            # 60 x 24 faces share rows
+    left, top = {}, {}
+    for group in _clusters(wide, lambda h: h[3]):
+        x = _shared_start([h[3] for h in group], 60, CAP_W)
+        left.update((h[0], x) for h in group)
+    for group in _clusters(keypad, lambda h: h[4]):
+        y = _shared_start([h[4] for h in group], 24, CAP_H)
+        top.update((h[0], y) for h in group)
+    out = {}
+    for name, family, tag, x, y, w, h in hotspots:
+        if family in ("stk_t", "t_lbl"):
+            # The row of a display line: its label key, the line, its exchange key.
+            line_top = layout.LINE_POSITIONS[tag][1]
+            cy = line_top + (layout.LINE_SIZE[1] - LINE_CAP_H) // 2
+            cw = CAP_W if family == "stk_t" else LABEL_CAP_W
+            cx = left[name] if family == "stk_t" else x + CAP_INSET
+            out[name] = (cx, cy, cw, LINE_CAP_H)
+        else:
+            out[name] = (left[name], top[name], CAP_W, CAP_H)
+        cx, cy, cw, ch = out[name]
+        assert x <= cx and cx + cw <= x + w and y <= cy and cy + ch <= y + h, name
+    return out
+
+
 def label_colour(body):
     return (22, 22, 24) if lum(body) > 150 else (240, 242, 246)
 
 
-def label_size(text):
-    """Largest size from 13 down to 10 px that leaves a margin on a 60 px face."""
+# Labels sit one row below the cap's middle, halfway between its top
+# highlight and its bottom shade.
+LABEL_DROP = 1
+
+
+def label_fits(text, size, cw, ch):
+    """True when the label's ink keeps 4 columns from the cap's sides, 3 rows
+    from its top and clear of its bottom rim."""
+    probe = Image.new("L", (cw, ch), 0)
+    try:
+        draw_label(ImageDraw.Draw(probe), (0, 0, cw, ch - 1), text, 255, "bold", size,
+                   dy=LABEL_DROP)
+    except AssertionError:      # wider than the cap
+        return False
+    x0, y0, x1, y1 = probe.getbbox()
+    return x0 >= 4 and x1 <= cw - 4 and y0 >= 3 and y1 <= ch - 1
+
+
+def label_size(text, cw=CAP_W, ch=CAP_H, largest=13):
+    """Largest size from `largest` down to 10 px whose label fits the cap."""
     if text == ".":
         return 20     # the point alone would be a speck at label size
-    for size in (13, 12, 11, 10):
-        if label_width(text, "bold", size) <= 50:
+    for size in range(largest, 9, -1):
+        if label_fits(text, size, cw, ch):
             return size
-    return 10
+    raise AssertionError("label %r does not fit a %d x %d cap" % (text, cw, ch))
 
 
-def key_face(text, body, pressed, size=None, w=60, h=24, text_colour=None):
-    """One key face: a rounded key in its dark slot, lit look when pressed."""
-    face = Image.new("RGB", (w, h), WELL)
+def key_face(text, body, pressed, size=None, w=60, h=24, text_colour=None, cap=None,
+             underlay=None):
+    """One key face: the background it covers (underlay, else the dark well)
+    with a rounded cap at cap = (x, y, w, h) in the face; a lit look when
+    pressed."""
+    face = underlay.copy() if underlay else Image.new("RGB", (w, h), WELL)
+    assert face.size == (w, h)
+    cx, cy, cw, ch = cap or (CAP_INSET, CAP_INSET, w - 2 * CAP_INSET, h - 2 * CAP_INSET)
     d = ImageDraw.Draw(face)
+    x1, y1 = cx + cw - 1, cy + ch - 1
     rim = mix(body, (0, 0, 0), 0.45)
-    d.rounded_rectangle((0, 0, w - 1, h - 1), radius=4, fill=rim)
-    d.rounded_rectangle((1, 1, w - 2, h - 2), radius=3, fill=body)
-    # A soft vertical shading: lighter top half, darker bottom rows.
+    d.rounded_rectangle((cx, cy, x1, y1), radius=4, fill=rim)
+    d.rounded_rectangle((cx + 1, cy + 1, x1 - 1, y1 - 1), radius=3, fill=body)
+    # A soft vertical shading: lighter top rows, a darker bottom row.
     top = mix(body, (255, 255, 255), 0.22 if pressed else 0.12)
-    d.line((4, 1, w - 5, 1), fill=top)
-    d.line((2, 2, w - 3, 2), fill=mix(body, (255, 255, 255), 0.10 if pressed else 0.05))
-    d.line((3, h - 2, w - 4, h - 2), fill=mix(body, (0, 0, 0), 0.22))
+    d.line((cx + 4, cy + 1, x1 - 4, cy + 1), fill=top)
+    d.line((cx + 2, cy + 2, x1 - 2, cy + 2),
+           fill=mix(body, (255, 255, 255), 0.10 if pressed else 0.05))
+    d.line((cx + 3, y1 - 1, x1 - 3, y1 - 1), fill=mix(body, (0, 0, 0), 0.22))
     if pressed:
         # Lit: a faint inner glow ring.
-        d.rounded_rectangle((1, 1, w - 2, h - 2), radius=3,
+        d.rounded_rectangle((cx + 1, cy + 1, x1 - 1, y1 - 1), radius=3,
                             outline=mix(body, (255, 255, 255), 0.35))
     colour = text_colour or label_colour(body)
-    lift = -3 if text == "." else 0     # raise the big point towards mid-height
-    draw_label(d, (0, 0, w, h - 1), text, colour, "bold", size or label_size(text), dy=lift)
+    lift = -3 if text == "." else LABEL_DROP    # raise the big point towards mid-height
+    draw_label(d, (cx, cy, cx + cw, y1), text, colour, "bold",
+               size or label_size(text, cw, ch), dy=lift)
     return face
 
 
-def strip(labels, body, pressed, stride=64, w=60, h=24, width=None, **kw):
-    total = width or stride * len(labels)
-    img = Image.new("RGB", (total, h), WELL)
+class Placement:
+    """Where each face of each strip goes on the window: its cap and the
+    background under it."""
+
+    def __init__(self, base):
+        self.base = base
+        self.caps = cap_boxes()
+        self.owner = {}
+        for h in layout.HOTSPOTS:
+            face = strip_face(h[1], h[2])
+            if face:
+                self.owner[face] = h
+
+    def face_args(self, strip_name, k, w, h):
+        """key_face keywords for face k of a strip: cap and underlay, or
+        nothing for a face no hotspot draws."""
+        hotspot = self.owner.get((strip_name, k))
+        if hotspot is None:
+            return {}
+        x, y = hotspot[3], hotspot[4]
+        cx, cy, cw, ch = self.caps[hotspot[0]]
+        return {"cap": (cx - x, cy - y, cw, ch),
+                "underlay": self.base.crop((x, y, x + w, y + h))}
+
+
+def strip(name, labels, body, pressed, placement, stride=64, w=60, h=24, **kw):
+    img = Image.new("RGB", (stride * len(labels), h), WELL)
     for k, text in enumerate(labels):
-        img.paste(key_face(text, body, pressed, w=w, h=h, **kw), (k * stride, 0))
+        args = placement.face_args(name, k, w, h)
+        img.paste(key_face(text, body, pressed, w=w, h=h, **args, **kw), (k * stride, 0))
     return img
 
 
-def exchange_face(text, pressed, w=60, h=26):
+def exchange_face(text, pressed, args):
     """Exchange keys: blue, black lettering released, white pressed."""
     body = mix(XBLUE, (255, 255, 255), 0.12) if pressed else XBLUE
-    return key_face(text, body, pressed, size=11, w=w, h=h,
-                    text_colour=(250, 250, 255) if pressed else (8, 12, 20))
+    size = label_size(text, CAP_W, LINE_CAP_H, largest=11)   # CLR STK: 10
+    return key_face(text, body, pressed, size=size, w=60, h=26,
+                    text_colour=(250, 250, 255) if pressed else (8, 12, 20), **args)
 
 
-def stack_label_face(text, pressed):
-    """Stack label keys: 32 x 30 with flat 5-row margins, so overlapping
-    neighbours agree pixel for pixel."""
-    face = Image.new("RGB", (32, 30), BEZEL)
+def stack_label_face(text, pressed, args):
+    """Stack label keys: the same blue and lettering as the exchange keys.
+    Z:, Y: and X: overlap their neighbours' faces; the caps stay clear of the
+    overlaps, where both faces show the same display bezel."""
     body = mix(XBLUE, (255, 255, 255), 0.12) if pressed else XBLUE
-    key = key_face(text, body, pressed, size=12, w=28, h=20,
-                   text_colour=(250, 250, 255) if pressed else (8, 12, 20))
-    face.paste(key, (2, 5))
-    return face
+    size = label_size(text, LABEL_CAP_W, LINE_CAP_H, largest=12)
+    return key_face(text, body, pressed, size=size, w=32, h=30,
+                    text_colour=(250, 250, 255) if pressed else (8, 12, 20), **args)
 
 
-def build():
-    """Write every key strip; return {strip name: (released, pressed)} images."""
+def build(base=None):
+    """Write every key strip; return {strip name: (released, pressed)} images.
+    base is the window background without keys, which every face carries
+    around its cap (by default drawn here)."""
+    if base is None:
+        import background
+        base = background.base()
+    placement = Placement(base)
     out = {}
     for name, labels, (md, hi) in FACE_STRIPS:
-        lo_img = strip(labels, md, False)
-        hi_img = strip(labels, hi, True)
+        lo_img = strip(name, labels, md, False, placement)
+        hi_img = strip(name, labels, hi, True, placement)
         assert lo_img.size == (STRIP_WIDTHS[name], 24), name
         save_skin(lo_img, "RC_%smd" % name)
         save_skin(hi_img, "RC_%shi" % name)
@@ -124,13 +265,15 @@ def build():
     for pressed, name in ((False, "RC_stkbl"), (True, "RC_stkwh")):
         img = Image.new("RGB", (256, 26), WELL)
         for k, t in enumerate(xlabels):
-            img.paste(exchange_face(t, pressed), (k * 64, 0))
+            img.paste(exchange_face(t, pressed, placement.face_args("stkx", k, 60, 26)),
+                      (k * 64, 0))
         save_skin(img, name, (256, 26))
         out.setdefault("stkx", [None, None])[1 if pressed else 0] = img
     for pressed, name in ((False, "RC_stklblbk"), (True, "RC_stklblwh")):
         img = Image.new("RGB", (128, 30), BEZEL)
         for k, t in enumerate(["T:", "Z:", "Y:", "X:"]):
-            img.paste(stack_label_face(t, pressed), (k * 32, 0))
+            img.paste(stack_label_face(t, pressed, placement.face_args("stklbl", k, 32, 30)),
+                      (k * 32, 0))
         save_skin(img, name, (128, 30))
         out.setdefault("stklbl", [None, None])[1 if pressed else 0] = img
     return out

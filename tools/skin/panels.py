@@ -11,6 +11,7 @@ INK = (30, 32, 36)
 NOTE_INK = (74, 78, 86)
 BORDER = (20, 21, 24)
 ALERT_RED = (188, 52, 34)
+NOTICE_BAR = (46, 92, 150)
 
 TITLE_COLOURS = {
     "digit": keys.DIGIT[0], "konst": keys.VIOLET[0], "negch": keys.SLATE[0],
@@ -127,8 +128,17 @@ def warning_sign(d, x, y, s):
     d.rectangle((x + s / 2 - 1.5, y + s * 0.68, x + s / 2 + 1.5, y + s * 0.74), fill=INK)
 
 
-def alert_screen(name, size, title, cause, remedy, note):
-    img, d = card(size, title, ALERT_RED)
+def info_sign(d, x, y, s):
+    """A round "i" in the notice bar's colour."""
+    d.ellipse((x, y, x + s - 1, y + s - 1), fill=NOTICE_BAR)
+    d.ellipse((x + 3, y + 3, x + s - 4, y + s - 4), fill=(236, 240, 246))
+    cx = x + s / 2
+    d.rectangle((cx - 2, y + s * 0.22, cx + 1, y + s * 0.30), fill=NOTICE_BAR)
+    d.rectangle((cx - 2, y + s * 0.40, cx + 1, y + s * 0.76), fill=NOTICE_BAR)
+
+
+def alert_screen(name, size, title, cause, remedy, note, bar=ALERT_RED, sign=warning_sign):
+    img, d = card(size, title, bar)
     w, h = size
     x = MARGIN + 48
     text_w = w - x - MARGIN
@@ -142,7 +152,7 @@ def alert_screen(name, size, title, cause, remedy, note):
     assert text_h <= room - 20, "%s overflows" % name
     # Centre the message in the body, never closer than 12 px to the title.
     y = TITLE_H + 2 + max(12, (room - text_h) // 2)
-    warning_sign(d, MARGIN, y, 36)
+    sign(d, MARGIN, y, 36)
     for lines, kind, size_px, colour, lh in blocks:
         for line in lines:
             d.text((x, y), line, font=font(kind, size_px), fill=colour)
@@ -156,4 +166,7 @@ def build():
         save_skin(help_screen(name, size, title, colour, key_w, items), name, size)
     for name, size, title, cause, remedy, note in help_text.ALERTS:
         save_skin(alert_screen(name, size, title, cause, remedy, note), name, size)
-    return len(help_text.HELP), len(help_text.ALERTS)
+    for name, size, title, cause, remedy, note in help_text.NOTICES:
+        save_skin(alert_screen(name, size, title, cause, remedy, note, NOTICE_BAR, info_sign),
+                  name, size)
+    return len(help_text.HELP), len(help_text.ALERTS) + len(help_text.NOTICES)

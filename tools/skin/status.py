@@ -10,7 +10,7 @@ GREEN_LIT = (92, 230, 120)
 AQUA = LINE_COLOURS[2][1]
 
 
-def engraved(text, w, h, pressed, visible_w=None, size=9, lit=AMBER_LIT):
+def engraved(text, w, h, pressed, visible_w=None, size=8, lit=AMBER_LIT):
     """A small label key on the status plate; lit when pressed."""
     vw = visible_w or w
     img = Image.new("RGB", (w, h), PLATE)
@@ -30,7 +30,9 @@ def engraved(text, w, h, pressed, visible_w=None, size=9, lit=AMBER_LIT):
     return img
 
 
-def two_state(text, half, h, visible_w=None, size=9, lit=AMBER_LIT):
+# One label size for every engraved key: the longest labels (JOURNAL in 47 px,
+# CURSOR in 41 px) need 8 px to keep clear of their rims.
+def two_state(text, half, h, visible_w=None, size=8, lit=AMBER_LIT):
     img = Image.new("RGB", (2 * half, h), PLATE)
     img.paste(engraved(text, half, h, False, visible_w, size, lit), (0, 0))
     img.paste(engraved(text, half, h, True, visible_w, size, lit), (half, 0))
@@ -151,12 +153,12 @@ def small_label(text):
 def build(angle_underlay):
     """Write every status image; return them by resource name."""
     out = {
-        "RC_storlbl": (two_state("STORE", 33, 20, size=8, lit=GREEN_LIT), (66, 20)),
-        "RC_recallbl": (two_state("RECALL", 38, 20, size=8, lit=GREEN_LIT), (76, 20)),
-        "RC_jrnllbl": (two_state("JOURNAL", 47, 18, size=8), (94, 18)),
+        "RC_storlbl": (two_state("STORE", 33, 20, lit=GREEN_LIT), (66, 20)),
+        "RC_recallbl": (two_state("RECALL", 38, 20, lit=GREEN_LIT), (76, 20)),
+        "RC_jrnllbl": (two_state("JOURNAL", 47, 18), (94, 18)),
         "RC_diaglbl": (two_state("DIAGNOSE", 65, 18, visible_w=56), (130, 18)),
         "RC_fix": (two_state("FIXED PT", 56, 18), (112, 18)),
-        "RC_cursorlbl": (two_state("CURSOR", 41, 18, size=8), (82, 18)),
+        "RC_cursorlbl": (two_state("CURSOR", 41, 18), (82, 18)),
         "RC_rand": (two_state("RANDOM", 58, 18), (116, 18)),
         "RC_offlbl": (pair(close_key(False), close_key(True)), (64, 42)),
         "RC_minico": (pair(minimise_key(False), minimise_key(True)), (50, 29)),
