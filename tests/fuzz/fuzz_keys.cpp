@@ -5,18 +5,18 @@
 // 3 is left again) and press or release (bit 2). Events go through the same
 // capture rules as the window: a press lands on the captured hotspot while a
 // button is held, a release only reaches it for a button that is held.
-// The calculator's families go to the Calculator; the shell's own keys apply
-// their effect on the calculator's state (swatch choice, the display test's
-// draws and reset). After every event: four stack levels whose records are
-// well formed and, outside an entry, whose text is the NumberText of their
-// number; every line drawn names a valid slot and font and a terminated text.
+// The calculator's keys go to the Calculator; of the shell's own keys only
+// the display test changes the calculator (its draws and the stack reset).
+// After every event: four stack levels whose records are well formed and,
+// outside an entry, whose text is the NumberText of their number; a published
+// display whose lines, faces, overlay, pop-up and change list are all valid,
+// each line's text rounding as the window would round it.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "calc/calculator.h"
-#include "calc/keys_random.h"
 #include "engine/bcd.h"
 #include "record_check.h"
 #include "shell/hotspots.h"
@@ -27,66 +27,68 @@ void check_text(const char* text) {
     if (text == nullptr || std::memchr(text, '\0', kTextSize) == nullptr) std::abort();
 }
 
-void check_slot(int slot, int colour_index) {
-    if (slot < 0 || slot >= kSlotCount || colour_index < 0 || colour_index > 6) std::abort();
+void check_colour(int colour) {
+    if (colour < 0 || colour > 6) std::abort();
 }
 
-// Checks every argument the calculator hands its drawing services, and runs
-// the display rounding the window would apply to each stack line.
-class CheckingUi : public CalcUi {
-  public:
-    void draw_key_face(KeyFamily, int tag, bool) override {
-        if (tag < 0 || tag > 15) std::abort();
-    }
-    void draw_stack_line(const StackRegister& r) override {
-        check_slot(r.line_slot, r.colour_index);
-        check_text(r.text);
-        char display[kTextSize + 8];
-        round_display_text(r.text, display);
-    }
-    void draw_entry_text(int slot, int colour_index, const char* text, int, int) override {
-        check_slot(slot, colour_index);
-        check_text(text);
-    }
-    void blank_line(int slot, int, int) override { check_slot(slot, 0); }
-    void copy_line_images(int from_slot, int to_slot) override {
-        check_slot(from_slot, 0);
-        check_slot(to_slot, 0);
-    }
-    void load_line_images(int slot, const char* colour, const char* white) override {
-        check_slot(slot, 0);
-        if (!colour || !white) std::abort();
-    }
-    void show_line_image(int slot, bool, int, int) override { check_slot(slot, 0); }
-    void restore_background(int, int, int w, int h) override {
-        if (w < 0 || h < 0) std::abort();
-    }
-    void show_panel(int, int, const char* resource) override {
-        if (!resource) std::abort();
-    }
-    void load_panel(const char* resource) override {
-        if (!resource) std::abort();
-    }
-    void draw_panel(int, int) override {}
-    void erase_panel(int, int) override {}
-    void wait_ms(int ms) override {
-        if (ms < 0) std::abort();
-    }
-    void play_cue(const char* resource, bool) override {
-        if (!resource) std::abort();
-    }
-};
+// The display test of the diagnostics key: the draws of its flashes, then
+// the stack reset (the shell draws the flashes and waits).
+void run_display_test(Calculator& calc) {
+    for (int i = 0; i < 3 * 60; ++i) calc.draw_random();
+    calc.clear_stack_for_display_test();
+}
 
-// What the shell's own keys change in the calculator's state.
-void shell_press(Calculator& calc, qv::Family family, int tag, int button) {
-    if (family == qv::Family::Colour) {
-        if (button == kButtonRight)
-            bcd_to_number_text(calc.x.text, calc.x.number);
-        else
-            calc.selected_colour() = tag;
-    } else if (family == qv::Family::Diagnostics && button != kButtonRight) {
-        for (int i = 0; i < 3 * 60; ++i) random_draw(calc.random_state);
-        calc.reset_stack_display();
+bool overlay_valid(const Overlay& o) {
+    switch (o.kind) {
+        case OverlayKind::None:
+            return true;
+        case OverlayKind::Help:
+            return o.help != HelpScreen::None;
+        case OverlayKind::HeldAlert:
+        case OverlayKind::PendingAlert:
+            return true;
+        case OverlayKind::TimedAlert:
+        case OverlayKind::TimedNotice:
+            return o.duration_ms > 0;
+    }
+    return false;
+}
+
+// What the shell reads to draw: every part must be drawable.
+void check_display(const Display& d) {
+    char rounded[kTextSize + 8];
+    for (const DisplayLine& line : d.lines) {
+        check_text(line.text);
+        check_text(line.white_text);
+        check_colour(line.colour);
+        if (line.form == LineForm::Number) round_display_text(line.text, rounded);
+    }
+    if (!overlay_valid(d.overlay)) std::abort();
+    if (d.angle_mode < 0 || d.angle_mode > 2) std::abort();
+    if (d.popup.shown) {
+        check_text(d.popup.text);
+        check_colour(d.popup.colour);
+    }
+    // A full list may have lost changes.
+    if (d.change_count < 0 || d.change_count >= kMaxDisplayChanges) std::abort();
+    for (int i = 0; i < d.change_count; ++i) {
+        const DisplayChange& c = d.changes[i];
+        switch (c.part) {
+            case DisplayPart::Line:
+                if (c.index < 0 || c.index >= kLevelCount) std::abort();
+                break;
+            case DisplayPart::Face:
+                if (c.index < 0 || c.index >= kKeyCount) std::abort();
+                break;
+            case DisplayPart::OverlayShown:
+            case DisplayPart::OverlayHidden:
+                if (!overlay_valid(c.overlay)) std::abort();
+                break;
+            case DisplayPart::Popup:
+                break;
+            default:
+                std::abort();
+        }
     }
 }
 
@@ -96,29 +98,31 @@ void check_state(const Calculator& calc) {
         const StackRegister& r = calc.level(level);
         fuzz::check_record(r.number);
         check_text(r.text);
-        if (r.colour_index < 0 || r.colour_index > 6) std::abort();
+        check_colour(r.colour_index);
         if (calc.entry_active() && level == 0) continue;
         bcd_to_number_text(text, r.number);
         if (std::strcmp(text, r.text) != 0) std::abort();
     }
-    for (const StackRegister& r : calc.memory_registers) {
+    check_text(calc.entry_text());
+    for (int n = 0; n < kRegisterCount; ++n) {
+        const StackRegister& r = calc.memory_register(n);
         fuzz::check_record(r.number);
         check_text(r.text);
+        check_colour(r.colour_index);
     }
-    if (calc.angle_mode < 0 || calc.angle_mode > 2) std::abort();
-    if (calc.selected_colour() < 0 || calc.selected_colour() > 6) std::abort();
+    if (calc.angle_mode() < 0 || calc.angle_mode() > 2) std::abort();
+    check_colour(calc.selected_colour());
+    check_display(calc.display());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CheckingUi ui;
     static Calculator* calc = nullptr;
     alignas(Calculator) static unsigned char storage[sizeof(Calculator)];
     if (calc) calc->~Calculator();
-    calc = new (storage) Calculator(ui);  // a fresh calculator per input, no heap
-    calc->init_display();
-    random_seed(calc->random_state, 20240607u);
+    calc = new (storage) Calculator();  // a fresh calculator per input, no heap
+    calc->seed_random(20240607u);
 
     const qv::Hotspot* captured = nullptr;
     int held = 0;
@@ -143,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 calc->press(h.family, h.tag, button);
             else
                 calc->release(h.family, h.tag, button);
-        } else if (press) {
-            shell_press(*calc, h.family, h.tag, button);
+        } else if (press && h.family == qv::Family::Diagnostics && button != kButtonRight) {
+            run_display_test(*calc);
         }
         check_state(*calc);
     }
