@@ -87,11 +87,7 @@ void ShellUi::copy_line_images(int from_slot, int to_slot) {
 }
 
 void ShellUi::load_line_images(int slot, const char* colour_resource, const char* white_resource) {
-    skin_.begin_line_overwrite(slot);
-    copy_rect(skin_.image(colour_resource), 0, 0, kLineWidth, kLineHeight, skin_.colour_line(slot),
-              0, 0);
-    copy_rect(skin_.image(white_resource), 0, 0, kLineWidth, kLineHeight, skin_.white_line(slot), 0,
-              0);
+    skin_.load_line_images(slot, colour_resource, white_resource);
 }
 
 void ShellUi::show_line_image(int slot, bool white, int left, int top) {

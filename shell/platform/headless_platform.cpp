@@ -18,7 +18,7 @@ void HeadlessPlatform::wait_ms(int ms) {
 }
 
 void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
-    const DecodedCue* cue = find_cue(name);
+    const DecodedCue* cue = find_cue(name);  // its duration is all the clock needs
     if (!cue) return;
     if (cue_count_ < kMaxLog) {
         cue_log_[cue_count_] = cue->name;

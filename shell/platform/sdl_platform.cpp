@@ -1,7 +1,6 @@
 #include "shell/platform/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +9,7 @@
 
 #include "shell/platform/display_scale.h"
 #include "shell/platform/platform_base.h"
-#include "shell/platform/sdl_image_util.h"
+#include "shell/platform/png_image.h"
 #include "shell/platform/sdl_keys.h"
 
 namespace qv {
@@ -28,11 +27,20 @@ SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t
                       name);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    char why[128];
+    if (!decode_png_argb(bytes, pixels, width, height, why, sizeof why)) {
+        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name, why);
+        return nullptr;
+    }
+    // A surface of its own, so that the pixels can be freed at once.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* rgba = view ? SDL_DuplicateSurface(view) : nullptr;
+    if (view) SDL_FreeSurface(view);
+    free_png_argb(pixels);
     if (!rgba)
         std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name,
                       SDL_GetError());
@@ -106,9 +114,14 @@ class SdlPlatform : public PlatformBase {
     }
 
     void play_cue(const char* name, bool synchronous) override {
-        const DecodedCue* cue = find_cue(name);
+        DecodedCue* cue = find_cue(name);
         if (!cue) return;
-        if (audio_) {
+        if (audio_ && cue->samples.empty()) {
+            char error[256];
+            if (!decode_cue(*cue, error, sizeof error))
+                std::fprintf(stderr, "quorvel: %s\n", error);  // played silently
+        }
+        if (audio_ && !cue->samples.empty()) {
             SDL_ClearQueuedAudio(audio_);
             SDL_QueueAudio(audio_, cue->samples.data(), static_cast<Uint32>(cue->samples.size()));
             SDL_PauseAudioDevice(audio_, 0);

@@ -1,10 +1,11 @@
 // Start-up against missing or damaged resources and missing devices: the
-// skin names the resource it cannot use, a missing audio device leaves the
-// program silent, a missing display stops it with a message and a failure
-// status. Nothing crashes.
+// skin's start-up check names the resource it cannot use, a missing audio
+// device leaves the program silent, a missing display stops it with a message
+// and a failure status. Nothing crashes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <climits>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/platform/resources.h"
 #include "shell/platform/sdl_platform.h"
@@ -20,10 +22,40 @@
 namespace {
 
 // The embedded skin with one resource damaged as `damage` says.
-enum class Damage { Missing, Truncated, Garbage, WrongSize, Empty };
+enum class Damage { Missing, Truncated, Garbage, WrongSize, Empty, FlippedByte, BadPixels };
 const char* damaged_name = "";
 Damage damage = Damage::Missing;
 const unsigned char kGarbage[] = "not an image at all, just some bytes";
+std::vector<unsigned char> damaged_copy;
+
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// A copy of a PNG with the first byte of its compressed pixels (the zlib
+// header) changed; with
+// `fix_checksum` the chunk's CRC is recomputed, so that only decoding the
+// pixels can tell.
+bool damage_pixels(const qv::ResourceBytes& png, bool fix_checksum, qv::ResourceBytes& out) {
+    damaged_copy.assign(png.data, png.data + png.size);
+    for (size_t at = 8; at + 12 <= damaged_copy.size();) {
+        unsigned char* chunk = damaged_copy.data() + at;
+        const uint32_t length = be32(chunk);
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0 && length > 8) {
+            chunk[8] ^= 0x5A;
+            if (fix_checksum) {
+                const uint32_t crc = static_cast<uint32_t>(crc32(0, chunk + 4, 4 + length));
+                unsigned char* at_crc = chunk + 8 + length;
+                for (int i = 0; i < 4; ++i)
+                    at_crc[i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+            }
+            out = {damaged_copy.data(), damaged_copy.size()};
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
 
 bool damaged_lookup(const char* name, qv::ResourceBytes& out) {
     if (std::strcmp(name, damaged_name) != 0)
@@ -43,6 +75,12 @@ bool damaged_lookup(const char* name, qv::ResourceBytes& out) {
         case Damage::Empty:
             out = {kGarbage, 0};
             return true;
+        case Damage::FlippedByte:
+        case Damage::BadPixels: {
+            qv::ResourceBytes png;
+            return qv::find_named_asset("skin", name, ".png", png) &&
+                   damage_pixels(png, damage == Damage::BadPixels, out);
+        }
     }
     return false;
 }
@@ -67,18 +105,24 @@ struct EnvGuard {
 }  // namespace
 
 TEST(Faults, DamagedSkinResourceStopsTheLoadNamingIt) {
+    // Start-up decodes only the background, but checks every resource: the
+    // help and alert screens and the images decoded later fail here too.
     struct Case {
         const char* name;
         Damage how;
         const char* says;
     } cases[] = {
         {"RC_qvcalcbg", Damage::Missing, "not found"},
+        {"RC_qvcalcbg", Damage::BadPixels, "cannot be decoded"},  // the one decoded
         {"RC_trighi", Damage::Missing, "not found"},
-        {"RC_ornums", Damage::Truncated, "cannot be decoded"},
-        {"RC_divze", Damage::Garbage, "cannot be decoded"},
-        {"RC_bcdorz", Damage::Empty, "cannot be decoded"},
+        {"RC_ornums", Damage::Truncated, "is damaged: truncated"},
+        {"RC_divze", Damage::Garbage, "is damaged: not a PNG"},
+        {"RC_bcdorz", Damage::Empty, "is damaged: not a PNG"},
+        {"RC_trigh", Damage::FlippedByte, "is damaged: checksum mismatch in IDAT"},
+        {"RC_numkhi", Damage::FlippedByte, "is damaged: checksum mismatch in IDAT"},
         {"RC_fix", Damage::WrongSize, "is 116 x 18, expected 112 x 18"},
-        {"RC_jrnlerr", Damage::Missing, "not found"},  // the last one loaded
+        {"RC_fibint", Damage::WrongSize, "is 116 x 18, expected 364 x 224"},
+        {"RC_jrnlerr", Damage::Missing, "not found"},  // the last one checked
     };
     for (const Case& c : cases) {
         damaged_name = c.name;
@@ -95,6 +139,40 @@ TEST(Faults, DamagedSkinResourceStopsTheLoadNamingIt) {
     auto skin = std::make_unique<qv::Skin>();
     char error[256] = {};
     EXPECT_TRUE(skin->load(error, sizeof error, damaged_lookup)) << error;
+}
+
+TEST(Faults, PixelsThatPassTheCheckButCannotBeDecodedFailWhenDrawn) {
+    // A resource whose checksums agree but whose compressed pixels are bad
+    // is only found out when decoded: a screen when it is shown, an image
+    // when it is first drawn from. Neither stops the program.
+    struct Case {
+        const char* name;
+        bool screen;
+    } cases[] = {{"RC_divze", true}, {"RC_numkhi", false}};
+    for (const Case& c : cases) {
+        damaged_name = c.name;
+        damage = Damage::BadPixels;
+        auto skin = std::make_unique<qv::Skin>();
+        char error[256] = {};
+        ASSERT_TRUE(skin->load(error, sizeof error, damaged_lookup)) << error;
+        if (c.screen) {
+            qv::Bitmap panel;
+            EXPECT_FALSE(skin->load_panel(c.name, panel, error, sizeof error));
+            EXPECT_NE(std::string(error).find("\"RC_divze\" cannot be decoded"), std::string::npos)
+                << error;
+            EXPECT_EQ(panel.width * panel.height, 0);
+            EXPECT_TRUE(skin->load_panel("RC_domain", panel, error, sizeof error)) << error;
+        } else {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(skin->image(c.name).width, 0);
+            EXPECT_EQ(skin->image(c.name).width, 0);  // reported once
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find("\"RC_numkhi\" cannot be decoded"), std::string::npos) << said;
+            EXPECT_EQ(said.find("cannot be decoded"), said.rfind("cannot be decoded")) << said;
+            EXPECT_EQ(skin->image("RC_numkmd").width, 768);
+        }
+    }
+    damaged_name = "";
 }
 
 TEST(Faults, NoAudioDeviceLeavesTheProgramSilent) {

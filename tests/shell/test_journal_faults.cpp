@@ -103,9 +103,10 @@ class JournalFaultsTest : public ::testing::Test {
                              std::string(w.platform.panel(panels)) == "RC_jrnlerr";
         if (alerted) {
             EXPECT_GE(w.platform.now_ms() - start, 4000u);
-            const qv::Bitmap* alert = w.window->skin().panel_resource("RC_jrnlerr");
-            EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, alert->width,
-                                         alert->height));
+            const qv::Bitmap& alert = w.window->skin().panel();  // as it was last shown
+            EXPECT_GT(alert.width, 0);
+            EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, alert.width,
+                                         alert.height));
         } else {
             EXPECT_EQ(w.platform.panel_count(), panels) << "no other panel";
         }
