@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qv {
@@ -32,6 +33,10 @@ void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
 void HeadlessPlatform::note_panel(const char* name) {
     if (panel_count_ < kMaxLog) panel_log_[panel_count_++] = name;
     if (trace_) std::fprintf(trace_, "panel: %s\n", name);
+}
+
+void HeadlessPlatform::show_error(const char* message) {
+    std::snprintf(shown_error_, sizeof shown_error_, "%s", message);
 }
 
 bool HeadlessPlatform::set_clipboard_text(const char* text) {

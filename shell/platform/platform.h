@@ -137,6 +137,11 @@ class Platform {
     // Ends the event loop after the current handler.
     virtual void close() = 0;
 
+    // Shows a start-up failure to the user: a message box in the window
+    // backend (not when QUORVEL_NO_MESSAGE_BOX is set, as in the tests);
+    // the headless backend records it.
+    virtual void show_error(const char* message) = 0;
+
     // Called by the shell each time a help or alert panel is shown (the
     // headless backend records it; the window does nothing).
     virtual void note_panel(const char* /*name*/) {}

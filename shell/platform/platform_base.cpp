@@ -107,6 +107,11 @@ bool decode_cue(DecodedCue& cue, char* error, size_t error_size) {
     return true;
 }
 
+void report_startup_error(Platform& platform, const char* program, const char* message) {
+    std::fprintf(stderr, "%s: %s\n", program, message);
+    platform.show_error(message);
+}
+
 bool PlatformBase::load(char* error, size_t error_size) {
     canvas_.resize(kWindowWidth, kWindowHeight);
     for (int i = 0; i < kCueCount; ++i) {

@@ -65,6 +65,10 @@ class PlatformBase : public Platform {
     TimerSlot timers_[kTimerCount];
 };
 
+// A start-up failure: "program: message" on standard error, and the same
+// message shown by the platform (a message box once the display is open).
+void report_startup_error(Platform& platform, const char* program, const char* message);
+
 // Finds the cue `name` (cues/<name>.wav) and reads its WAVE header: PCM,
 // 8 or 16 bits, one or two channels, the data inside the file. Sets the
 // name, the bytes and the duration; false with a message naming it.

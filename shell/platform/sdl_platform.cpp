@@ -1,6 +1,8 @@
 #include "shell/platform/sdl_platform.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -159,6 +161,13 @@ class SdlPlatform : public PlatformBase {
         SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
     }
 
+    void show_error(const char* message) override {
+        const char* quiet = std::getenv("QUORVEL_NO_MESSAGE_BOX");
+        if (quiet && *quiet) return;
+        // Blocks until the user closes it; fails at once without a desktop.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel cannot start", message, nullptr);
+    }
+
     void minimise() override { SDL_MinimizeWindow(window_); }
     bool is_minimised() override {
         return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
@@ -252,14 +261,29 @@ class SdlPlatform : public PlatformBase {
         }
     }
 
+    // Opens the default audio device. Without one the program plays
+    // silently and says so in one line; what the audio libraries print on
+    // the way (a page of ALSA configuration errors) is kept off stderr.
     void open_audio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // play silently
-        SDL_AudioSpec want{};
-        want.freq = kCueRate;
-        want.format = AUDIO_U8;
-        want.channels = 1;
-        want.samples = 512;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        std::fflush(stderr);
+        const int saved_stderr = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = kCueRate;
+            want.format = AUDIO_U8;
+            want.channels = 1;
+            want.samples = 512;
+            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        }
+        if (saved_stderr >= 0) {
+            std::fflush(stderr);
+            dup2(saved_stderr, STDERR_FILENO);
+            ::close(saved_stderr);
+        }
+        if (!audio_) std::fprintf(stderr, "quorvel: sound is off (%s)\n", SDL_GetError());
     }
 
     void present_rect(const Rect& r) {

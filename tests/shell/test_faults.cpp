@@ -3,6 +3,7 @@
 // device leaves the program silent, a missing display stops it with a message
 // and a failure status. Nothing crashes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -11,10 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "shell/platform/headless_platform.h"
 #include "shell/platform/resources.h"
 #include "shell/platform/sdl_platform.h"
 #include "shell/skin.h"
@@ -175,17 +180,46 @@ TEST(Faults, PixelsThatPassTheCheckButCannotBeDecodedFailWhenDrawn) {
     damaged_name = "";
 }
 
-TEST(Faults, NoAudioDeviceLeavesTheProgramSilent) {
-    EnvGuard video("SDL_VIDEODRIVER", "dummy");
-    EnvGuard audio("SDL_AUDIODRIVER", "nonexistent");
-    char error[256] = {};
-    std::unique_ptr<qv::Platform> platform = qv::make_sdl_platform(error, sizeof error);
-    if (!platform) GTEST_SKIP() << "no dummy video driver in this SDL: " << error;
-    ASSERT_TRUE(platform->load(error, sizeof error)) << error;
-    platform->play_cue("RC_qv_ready", false);
-    platform->play_cue("RC_minim", true);
-    platform->stop_cue();
-    platform->present();
+TEST(Faults, StartupFailureIsShownToTheUserAsWellAsOnStderr) {
+    qv::HeadlessPlatform platform;
+    testing::internal::CaptureStderr();
+    qv::report_startup_error(platform, "quorvel", "resource \"RC_trigh\" is damaged: truncated");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quorvel: resource \"RC_trigh\" is damaged: truncated\n");
+    EXPECT_STREQ(platform.shown_error(), "resource \"RC_trigh\" is damaged: truncated");
+}
+
+TEST(Faults, NoAudioDeviceLeavesTheProgramSilentWithOneLineSayingSo) {
+    // "nonexistent" never opens; "alsa" on a machine without a sound card
+    // fails after the library has printed its configuration errors, which
+    // must not reach stderr. Where ALSA does find a card, nothing is said.
+    const char* drivers[] = {"nonexistent", "alsa"};
+    for (const char* driver : drivers) {
+        EnvGuard video("SDL_VIDEODRIVER", "dummy");
+        EnvGuard audio("SDL_AUDIODRIVER", driver);
+        char error[256] = {};
+        std::unique_ptr<qv::Platform> platform = qv::make_sdl_platform(error, sizeof error);
+        if (!platform) GTEST_SKIP() << "no dummy video driver in this SDL: " << error;
+        testing::internal::CaptureStderr();
+        const bool loaded = platform->load(error, sizeof error);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(loaded) << error;
+        // Every line is the program's own; one says that sound is off.
+        int sound_off = 0;
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.rfind("quorvel: ", 0), 0u) << driver << ": " << line;
+            sound_off += line.rfind("quorvel: sound is off (", 0) == 0;
+        }
+        if (std::string(driver) == "nonexistent")
+            EXPECT_EQ(sound_off, 1) << said;
+        else
+            EXPECT_LE(sound_off, 1) << said;
+        platform->play_cue("RC_qv_ready", false);
+        platform->play_cue("RC_minim", true);
+        platform->stop_cue();
+        platform->present();
+    }
 }
 
 TEST(Faults, NoDisplayIsReportedNotCrashed) {
@@ -209,4 +243,47 @@ TEST(Faults, NoDisplayIsReportedNotCrashed) {
     ASSERT_TRUE(WIFEXITED(status)) << "killed by a signal";
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_EQ(std::string(text, n).rfind("quorvel: cannot start the display", 0), 0u) << text;
+}
+
+TEST(Faults, DamagedBuildStopsAtStartNamingTheResource) {
+    // A copy of the window program with one byte of an embedded help screen
+    // changed: the start-up check finds it although the screen is not
+    // decoded before it is shown. The message box is suppressed.
+    char self[PATH_MAX] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string dir = std::string(self).substr(0, std::string(self).rfind('/'));
+    const std::string program = dir + "/../shell/quorvel";
+    if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "quorvel not built: " << program;
+    auto read_all = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string binary = read_all(program);
+    const std::string png = read_all(QV_SOURCE_DIR "/assets/skin/rc_trigh.png");
+    const size_t at = binary.find(png);
+    ASSERT_NE(at, std::string::npos) << "rc_trigh.png is not embedded as it stands";
+    binary[at + png.size() / 2] ^= 0x01;
+    const std::string damaged = dir + "/quorvel_damaged_build";
+    {
+        std::ofstream out(damaged, std::ios::binary);
+        out << binary;
+    }
+    ASSERT_EQ(chmod(damaged.c_str(), 0755), 0);
+
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+        "QUORVEL_NO_MESSAGE_BOX=1 " +
+        damaged + " 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char text[1024] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, out);
+    const int status = pclose(out);
+    std::remove(damaged.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(std::string(text, n).find("quorvel: resource \"RC_trigh\" is damaged: checksum "
+                                        "mismatch in IDAT\n"),
+              std::string::npos)
+        << text;
 }
