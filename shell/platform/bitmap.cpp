@@ -1,14 +1,49 @@
 #include "shell/platform/bitmap.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace qv {
 
+namespace {
+
+// Maps in every page of a new, large pixel buffer with one call. Touching
+// them one by one costs a page fault each, which on a virtual machine is
+// the larger part of filling an 800 x 600 image. Best effort: kernels
+// without MADV_POPULATE_WRITE fault the pages in as before.
+void populate_pages(void* data, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(data) & ~(page - 1);
+    const auto end = reinterpret_cast<uintptr_t>(data) + bytes;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+constexpr size_t kPopulateFrom = 64 * 1024;  // bytes; smaller buffers fault in a few pages
+
+}  // namespace
+
 void Bitmap::resize(int w, int h) {
+    const size_t count = static_cast<size_t>(w) * h;
     width = w;
     height = h;
-    pixels.assign(static_cast<size_t>(w) * h, 0);
+    if (count <= pixels.capacity()) {
+        pixels.assign(count, 0);  // reused storage: clear it
+        return;
+    }
+    // New storage is zero as allocated (see PixelAllocator).
+    decltype(pixels)().swap(pixels);
+    pixels.resize(count);
+    if (count * sizeof(uint32_t) >= kPopulateFrom)
+        populate_pages(pixels.data(), count * sizeof(uint32_t));
 }
 
 void copy_rect_clipped(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy,

@@ -1,11 +1,13 @@
 #include "shell/platform/png_image.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qv {
 
@@ -77,7 +79,116 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
     return true;
 }
 
+namespace {
+
+int paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = p > a ? p - a : a - p;
+    const int pb = p > b ? p - b : b - p;
+    const int pc = p > c ? p - c : c - p;
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+// Undoes the filter of one row of `length` bytes in place; `prior` is the
+// row above, already unfiltered (null for the first row).
+bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, size_t length,
+                  int bpp) {
+    switch (filter) {
+        case 0:
+            return true;
+        case 1:
+            for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp];
+            return true;
+        case 2:
+            if (prior)
+                for (size_t i = 0; i < length; ++i) row[i] += prior[i];
+            return true;
+        case 3:
+            for (size_t i = 0; i < length; ++i) {
+                const int left = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
+                const int up = prior ? prior[i] : 0;
+                row[i] += static_cast<unsigned char>((left + up) >> 1);
+            }
+            return true;
+        case 4:
+            for (size_t i = 0; i < length; ++i) {
+                const bool has_left = i >= static_cast<size_t>(bpp);
+                const int left = has_left ? row[i - bpp] : 0;
+                const int up = prior ? prior[i] : 0;
+                const int corner = prior && has_left ? prior[i - bpp] : 0;
+                row[i] += static_cast<unsigned char>(paeth(left, up, corner));
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The common case, 8-bit RGB without interlacing, decoded in the bitmap's
+// own storage: the zlib stream (1 + 3 x width bytes a row, which fits in the
+// 4 x width of a bitmap row) is inflated into it with libdeflate, the rows
+// are unfiltered in place, then spread to four bytes a pixel from the last
+// row up. No other buffer than the concatenated IDAT data.
+bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size) {
+    const unsigned char* p = bytes.data;
+    const unsigned char* header = p + 16;
+    const int width = static_cast<int>(read_be32(header));
+    const int height = static_cast<int>(read_be32(header + 4));
+    constexpr int bpp = 3;
+    std::vector<unsigned char> stream;
+    for (size_t at = 8; at + 12 <= bytes.size;) {
+        const uint32_t length = read_be32(p + at);
+        if (std::memcmp(p + at + 4, "IDAT", 4) == 0)
+            stream.insert(stream.end(), p + at + 8, p + at + 8 + length);
+        at += 12 + length;
+    }
+    const size_t stride = 1 + static_cast<size_t>(width) * bpp;
+    const size_t filtered = stride * height;
+    out.resize(width, height);
+    auto* raw = reinterpret_cast<unsigned char*>(out.pixels.data());
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return fail(why, why_size, "out of memory");
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), raw, filtered, nullptr);
+    libdeflate_free_decompressor(inflater);
+    if (result != LIBDEFLATE_SUCCESS) {
+        out.resize(0, 0);
+        return fail(why, why_size, "bad compressed data");
+    }
+    // Rows become contiguous pixel bytes: row y at y * (stride - 1).
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = raw + y * stride;
+        const int filter = row[0];
+        unsigned char* pixels = raw + y * (stride - 1);
+        std::memmove(pixels, row + 1, stride - 1);
+        if (!unfilter_row(filter, pixels, y > 0 ? pixels - (stride - 1) : nullptr, stride - 1,
+                          bpp)) {
+            out.resize(0, 0);
+            return fail(why, why_size, "bad row filter");
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        const unsigned char* from = raw + y * (stride - 1);
+        uint32_t* to = out.pixels.data() + static_cast<size_t>(y) * width;
+        for (int x = width - 1; x >= 0; --x) {
+            const unsigned char* c = from + x * 3;
+            to[x] = (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size) {
+    PngInfo info;
+    if (bytes.size > 33 && check_png(bytes, info, why, why_size)) {
+        const unsigned char* header = bytes.data + 16;
+        const bool plain = header[8] == 8 && header[9] == 2 && header[10] == 0 &&
+                           header[11] == 0 && header[12] == 0;
+        if (plain) return decode_plain_png(bytes, out, why, why_size);
+    }
     png_image image;
     if (!begin_read(bytes, image, why, why_size)) return false;
     // B, G, R, A bytes are the little-endian word 0xAARRGGBB.
