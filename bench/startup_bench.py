@@ -11,7 +11,8 @@ from the kernel's accounting of each finished child. Commands:
   quorvel-keys 2 sqrt_x        a start-up to ready plus two keys
   quorvel-keys right:sine      the same with one help screen shown
   quorvel (window)             peak memory two seconds after start-up, SDL's
-                               dummy video and audio drivers (a few runs)
+                               dummy video and audio drivers (a few runs; its
+                               CPU figure is in clock ticks of 10 ms)
 
 With --json, prints one JSON object instead of the table (bench/report.py
 reads it).
@@ -59,16 +60,12 @@ def run_once(measurer, argv, env=None, seconds=None):
         proc.wait()
 
 
-def measure(measurer, argv, runs, env=None, seconds=None):
-    cpu, rss = [], []
-    run_once(measurer, argv, env, seconds)  # warm the page cache
-    for _ in range(runs):
-        c, r = run_once(measurer, argv, env, seconds)
-        cpu.append(c)
-        rss.append(r)
+def summary(argv, samples):
+    cpu = [c for c, _ in samples]
+    rss = [r for _, r in samples]
     return {
         "command": " ".join(os.path.basename(a) if i == 0 else a for i, a in enumerate(argv)),
-        "runs": runs,
+        "runs": len(samples),
         "cpu_ms_median": statistics.median(cpu),
         "cpu_ms_min": min(cpu),
         "rss_mb_median": statistics.median(rss) / 1024.0,
@@ -77,19 +74,29 @@ def measure(measurer, argv, runs, env=None, seconds=None):
 
 
 def collect(build, runs):
+    """The commands run in turn, round after round, so that a change in the
+    machine's load weighs on all of them alike."""
     measurer = os.path.join(build, "bench", "measure_run")
     keys = os.path.join(build, "shell", "quorvel-keys")
     window = os.path.join(build, "shell", "quorvel")
-    results = {
-        "version": measure(measurer, [keys, "--version"], runs),
-        "sqrt": measure(measurer, [keys, "2", "sqrt_x"], runs),
-        "help": measure(measurer, [keys, "right:sine"], runs),
+    commands = {
+        "version": [keys, "--version"],
+        "sqrt": [keys, "2", "sqrt_x"],
+        "help": [keys, "right:sine"],
     }
+    samples = {name: [] for name in commands}
+    for argv in commands.values():
+        run_once(measurer, argv)  # warm the page cache
+    for _ in range(runs):
+        for name, argv in commands.items():
+            samples[name].append(run_once(measurer, argv))
+    results = {name: summary(commands[name], samples[name]) for name in commands}
     if os.path.exists(window):
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         try:
-            results["window"] = measure(measurer, [window], max(3, runs // 10), env,
-                                        seconds=2.0)
+            window_runs = [run_once(measurer, [window], env, seconds=2.0)
+                           for _ in range(max(3, runs // 10))]
+            results["window"] = summary([window], window_runs)
         except RuntimeError as e:
             results["window_error"] = str(e)
     return results

@@ -81,19 +81,12 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
 
 namespace {
 
-int paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = p > a ? p - a : a - p;
-    const int pb = p > b ? p - b : b - p;
-    const int pc = p > c ? p - c : c - p;
-    if (pa <= pb && pa <= pc) return a;
-    return pb <= pc ? b : c;
-}
-
 // Undoes the filter of one row of `length` bytes in place; `prior` is the
-// row above, already unfiltered (null for the first row).
+// row above, already unfiltered (null for the first row, which the filters
+// see as zeros). The loops keep the first pixel apart so that the rest run
+// without tests; the background image spends most of its decoding here.
 bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, size_t length,
-                  int bpp) {
+                  size_t bpp) {
     switch (filter) {
         case 0:
             return true;
@@ -105,19 +98,29 @@ bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, si
                 for (size_t i = 0; i < length; ++i) row[i] += prior[i];
             return true;
         case 3:
-            for (size_t i = 0; i < length; ++i) {
-                const int left = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
-                const int up = prior ? prior[i] : 0;
-                row[i] += static_cast<unsigned char>((left + up) >> 1);
+            if (!prior) {
+                for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp] >> 1;
+                return true;
             }
+            for (size_t i = 0; i < bpp; ++i) row[i] += prior[i] >> 1;
+            for (size_t i = bpp; i < length; ++i)
+                row[i] += static_cast<unsigned char>((row[i - bpp] + prior[i]) >> 1);
             return true;
         case 4:
-            for (size_t i = 0; i < length; ++i) {
-                const bool has_left = i >= static_cast<size_t>(bpp);
-                const int left = has_left ? row[i - bpp] : 0;
-                const int up = prior ? prior[i] : 0;
-                const int corner = prior && has_left ? prior[i - bpp] : 0;
-                row[i] += static_cast<unsigned char>(paeth(left, up, corner));
+            if (!prior) {  // the predictor is then the left byte
+                for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp];
+                return true;
+            }
+            for (size_t i = 0; i < bpp; ++i) row[i] += prior[i];
+            for (size_t i = bpp; i < length; ++i) {
+                const int a = row[i - bpp];
+                const int b = prior[i];
+                const int c = prior[i - bpp];
+                const int pa = std::abs(b - c);
+                const int pb = std::abs(a - c);
+                const int pc = std::abs(a + b - 2 * c);
+                const int predicted = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+                row[i] += static_cast<unsigned char>(predicted);
             }
             return true;
         default:
@@ -185,8 +188,8 @@ bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t w
     PngInfo info;
     if (bytes.size > 33 && check_png(bytes, info, why, why_size)) {
         const unsigned char* header = bytes.data + 16;
-        const bool plain = header[8] == 8 && header[9] == 2 && header[10] == 0 &&
-                           header[11] == 0 && header[12] == 0;
+        const bool plain = header[8] == 8 && header[9] == 2 && header[10] == 0 && header[11] == 0 &&
+                           header[12] == 0;
         if (plain) return decode_plain_png(bytes, out, why, why_size);
     }
     png_image image;
