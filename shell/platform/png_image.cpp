@@ -132,7 +132,7 @@ bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, si
 // own storage: the zlib stream (1 + 3 x width bytes a row, which fits in the
 // 4 x width of a bitmap row) is inflated into it with libdeflate, the rows
 // are unfiltered in place, then spread to four bytes a pixel from the last
-// row up. No other buffer than the concatenated IDAT data.
+// pixel back. No other buffer than the concatenated IDAT data.
 bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size) {
     const unsigned char* p = bytes.data;
     const unsigned char* header = p + 16;
@@ -159,20 +159,18 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
         out.resize(0, 0);
         return fail(why, why_size, "bad compressed data");
     }
-    // Rows become contiguous pixel bytes: row y at y * (stride - 1).
+    // Each row is unfiltered where it lies, after its filter byte.
     for (int y = 0; y < height; ++y) {
         unsigned char* row = raw + y * stride;
-        const int filter = row[0];
-        unsigned char* pixels = raw + y * (stride - 1);
-        std::memmove(pixels, row + 1, stride - 1);
-        if (!unfilter_row(filter, pixels, y > 0 ? pixels - (stride - 1) : nullptr, stride - 1,
-                          bpp)) {
+        if (!unfilter_row(row[0], row + 1, y > 0 ? row + 1 - stride : nullptr, stride - 1, bpp)) {
             out.resize(0, 0);
             return fail(why, why_size, "bad row filter");
         }
     }
+    // Then spread to four bytes a pixel from the last pixel back: every
+    // pixel is read before anything is written over it.
     for (int y = height - 1; y >= 0; --y) {
-        const unsigned char* from = raw + y * (stride - 1);
+        const unsigned char* from = raw + y * stride + 1;
         uint32_t* to = out.pixels.data() + static_cast<size_t>(y) * width;
         for (int x = width - 1; x >= 0; --x) {
             const unsigned char* c = from + x * 3;
