@@ -1,5 +1,6 @@
 #include "shell/platform/png_image.h"
 
+#include <emmintrin.h>
 #include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
@@ -81,22 +82,83 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
 
 namespace {
 
-// Undoes the filter of one row of `length` bytes in place; `prior` is the
-// row above, already unfiltered (null for the first row, which the filters
-// see as zeros). The loops keep the first pixel apart so that the rest run
-// without tests; the background image spends most of its decoding here.
-bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, size_t length,
-                  size_t bpp) {
+constexpr size_t kPixelBytes = 3;  // 8-bit RGB
+
+// One RGB pixel as 16-bit lanes, and back. Read as four bytes when another
+// byte follows it (the fourth lane then holds that byte and is never
+// stored), as three for the last pixel of a row.
+template <size_t kBytes>
+__m128i load_pixel(const unsigned char* p) {
+    uint32_t v = 0;
+    std::memcpy(&v, p, kBytes);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), _mm_setzero_si128());
+}
+void store_pixel(unsigned char* p, __m128i lanes) {
+    const uint32_t v = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+    std::memcpy(p, &v, kPixelBytes);
+}
+__m128i abs16(__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x)); }
+__m128i select16(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// The Paeth filter on a row of RGB pixels, the three channels of a pixel at
+// once: the predictor is the one of left (a), up (b) and up-left (c) nearest
+// to a + b - c, preferring a, then b.
+struct PaethState {
+    __m128i a = _mm_setzero_si128();  // the pixel to the left, as unfiltered
+    __m128i c = _mm_setzero_si128();  // the pixel above that one
+};
+
+void unpaeth_pixel(PaethState& s, __m128i b, __m128i filtered, unsigned char* out) {
+    const __m128i to_a = _mm_sub_epi16(b, s.c);    // p - a
+    const __m128i to_b = _mm_sub_epi16(s.a, s.c);  // p - b
+    const __m128i pa = abs16(to_a);
+    const __m128i pb = abs16(to_b);
+    const __m128i pc = abs16(_mm_add_epi16(to_a, to_b));  // p - c
+    const __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+    const __m128i predicted =
+        select16(_mm_cmpeq_epi16(least, pa), s.a, select16(_mm_cmpeq_epi16(least, pb), b, s.c));
+    s.a = _mm_and_si128(_mm_add_epi16(filtered, predicted), _mm_set1_epi16(0xFF));
+    store_pixel(out, s.a);
+    s.c = b;
+}
+
+void unpaeth_row(unsigned char* __restrict row, const unsigned char* __restrict prior,
+                 size_t length) {
+    PaethState s;
+    size_t i = 0;
+    for (; i + kPixelBytes < length; i += kPixelBytes)
+        unpaeth_pixel(s, load_pixel<4>(prior + i), load_pixel<4>(row + i), row + i);
+    if (i + kPixelBytes == length)
+        unpaeth_pixel(s, load_pixel<kPixelBytes>(prior + i), load_pixel<kPixelBytes>(row + i),
+                      row + i);
+}
+
+// Undoes the filter of one row of RGB pixels, `length` bytes, in place;
+// `prior` is the row above, already unfiltered (null for the first row,
+// which the filters see as zeros). The background image spends most of its
+// decoding here.
+bool unfilter_row(int filter, unsigned char* __restrict row, const unsigned char* __restrict prior,
+                  size_t length) {
+    constexpr size_t bpp = kPixelBytes;
     switch (filter) {
         case 0:
             return true;
         case 1:
             for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp];
             return true;
-        case 2:
-            if (prior)
-                for (size_t i = 0; i < length; ++i) row[i] += prior[i];
+        case 2: {
+            if (!prior) return true;
+            size_t i = 0;
+            for (; i + 16 <= length; i += 16) {
+                const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i));
+                const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(here, up));
+            }
+            for (; i < length; ++i) row[i] += prior[i];
             return true;
+        }
         case 3:
             if (!prior) {
                 for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp] >> 1;
@@ -111,17 +173,7 @@ bool unfilter_row(int filter, unsigned char* row, const unsigned char* prior, si
                 for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp];
                 return true;
             }
-            for (size_t i = 0; i < bpp; ++i) row[i] += prior[i];
-            for (size_t i = bpp; i < length; ++i) {
-                const int a = row[i - bpp];
-                const int b = prior[i];
-                const int c = prior[i - bpp];
-                const int pa = std::abs(b - c);
-                const int pb = std::abs(a - c);
-                const int pc = std::abs(a + b - 2 * c);
-                const int predicted = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
-                row[i] += static_cast<unsigned char>(predicted);
-            }
+            unpaeth_row(row, prior, length);
             return true;
         default:
             return false;
@@ -138,7 +190,6 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
     const unsigned char* header = p + 16;
     const int width = static_cast<int>(read_be32(header));
     const int height = static_cast<int>(read_be32(header + 4));
-    constexpr int bpp = 3;
     std::vector<unsigned char> stream;
     for (size_t at = 8; at + 12 <= bytes.size;) {
         const uint32_t length = read_be32(p + at);
@@ -146,7 +197,7 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
             stream.insert(stream.end(), p + at + 8, p + at + 8 + length);
         at += 12 + length;
     }
-    const size_t stride = 1 + static_cast<size_t>(width) * bpp;
+    const size_t stride = 1 + static_cast<size_t>(width) * kPixelBytes;
     const size_t filtered = stride * height;
     out.resize(width, height);
     auto* raw = reinterpret_cast<unsigned char*>(out.pixels.data());
@@ -162,19 +213,24 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
     // Each row is unfiltered where it lies, after its filter byte.
     for (int y = 0; y < height; ++y) {
         unsigned char* row = raw + y * stride;
-        if (!unfilter_row(row[0], row + 1, y > 0 ? row + 1 - stride : nullptr, stride - 1, bpp)) {
+        if (!unfilter_row(row[0], row + 1, y > 0 ? row + 1 - stride : nullptr, stride - 1)) {
             out.resize(0, 0);
             return fail(why, why_size, "bad row filter");
         }
     }
     // Then spread to four bytes a pixel from the last pixel back: every
-    // pixel is read before anything is written over it.
+    // pixel is read before anything is written over it. A pixel but the
+    // last of its row is read as four bytes, R G B and one more, which byte
+    // swapping turns into 0xRRGGBBxx.
     for (int y = height - 1; y >= 0; --y) {
         const unsigned char* from = raw + y * stride + 1;
         uint32_t* to = out.pixels.data() + static_cast<size_t>(y) * width;
-        for (int x = width - 1; x >= 0; --x) {
-            const unsigned char* c = from + x * 3;
-            to[x] = (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
+        const unsigned char* last = from + (width - 1) * kPixelBytes;
+        to[width - 1] = (uint32_t{last[0]} << 16) | (uint32_t{last[1]} << 8) | last[2];
+        for (int x = width - 2; x >= 0; --x) {
+            uint32_t v;
+            std::memcpy(&v, from + x * kPixelBytes, sizeof v);
+            to[x] = __builtin_bswap32(v) >> 8;
         }
     }
     return true;
