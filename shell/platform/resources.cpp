@@ -1,6 +1,5 @@
 #include "shell/platform/resources.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -11,11 +10,13 @@ namespace qv {
 
 namespace {
 
+// Resource paths are ASCII: folding A-Z is all the case-blindness needed,
+// without a locale lookup per character.
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool same_ignoring_case(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) !=
-            std::tolower(static_cast<unsigned char>(*b)))
-            return false;
+        if (fold(*a) != fold(*b)) return false;
     }
     return *a == *b;
 }
