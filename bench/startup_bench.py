@@ -107,15 +107,17 @@ def verdict(ok):
 
 
 def print_table(r):
-    print("| command | CPU ms (median) | peak RSS MiB (median / max) |")
+    print("| command | CPU ms (median / least) | peak RSS MiB (median / max) |")
     print("|---|---:|---:|")
     for key in ("version", "sqrt", "help", "window"):
         if key in r:
             m = r[key]
-            print(f"| {m['command']} | {m['cpu_ms_median']:.1f} | "
+            print(f"| {m['command']} | {m['cpu_ms_median']:.1f} / {m['cpu_ms_min']:.1f} | "
                   f"{m['rss_mb_median']:.1f} / {m['rss_mb_max']:.1f} |")
     extra = r["sqrt"]["cpu_ms_median"] - r["version"]["cpu_ms_median"]
-    print(f"\n`quorvel-keys 2 sqrt_x` above `--version`: {extra:.1f} ms CPU "
+    least = r["sqrt"]["cpu_ms_min"] - r["version"]["cpu_ms_min"]
+    print(f"\n`quorvel-keys 2 sqrt_x` above `--version`: {extra:.1f} ms CPU by the medians, "
+          f"{least:.1f} ms by the least times "
           f"(target at most {CPU_MARGIN_MS:.0f} ms: {verdict(extra <= CPU_MARGIN_MS)}); "
           f"peak {r['sqrt']['rss_mb_max']:.1f} MiB "
           f"(target under {KEYS_RSS_MB:.0f} MiB: {verdict(r['sqrt']['rss_mb_max'] < KEYS_RSS_MB)})")

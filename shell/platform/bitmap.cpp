@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace qv {
 
@@ -29,7 +31,45 @@ void populate_pages(void* data, size_t bytes) {
 
 constexpr size_t kPopulateFrom = 64 * 1024;  // bytes; smaller buffers fault in a few pages
 
+constexpr size_t kHugePage = size_t{2} << 20;
+// Images this large (the 800 x 600 window and background) use whole huge
+// pages; the rounding up then wastes under 10 %.
+constexpr size_t kHugeFrom = kHugePage - kHugePage / 10;
+
+size_t huge_size(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
 }  // namespace
+
+void* allocate_pixel_memory(size_t bytes) {
+    if (bytes < kHugeFrom) {
+        void* p = std::calloc(bytes ? bytes : 1, 1);
+        if (!p) throw std::bad_alloc();
+        return p;
+    }
+    // Map a huge page's worth more, keep the aligned part and give back the
+    // rest; the kernel then may back it with huge pages (madvise mode).
+    const size_t size = huge_size(bytes);
+    void* raw =
+        mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto first = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t start = (first + kHugePage - 1) & ~(uintptr_t{kHugePage} - 1);
+    if (start > first) munmap(raw, start - first);
+    const uintptr_t tail = first + size + kHugePage - (start + size);
+    if (tail > 0) munmap(reinterpret_cast<void*>(start + size), tail);
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<void*>(start);
+}
+
+void free_pixel_memory(void* p, size_t bytes) {
+    if (!p) return;
+    if (bytes < kHugeFrom)
+        std::free(p);
+    else
+        munmap(p, huge_size(bytes));
+}
 
 void Bitmap::resize(int w, int h) {
     const size_t count = static_cast<size_t>(w) * h;

@@ -6,28 +6,29 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <utility>
 #include <vector>
 
 namespace qv {
 
-// Pixel storage comes from calloc, which hands out fresh pages already zero
-// without writing them, and new elements are left as allocated: a new image
-// is black without a pass over its memory.
+// Zeroed memory for pixels, and its release (`bytes` as allocated). A
+// window-sized image gets whole 2 MiB pages of its own, which the kernel can
+// back with one huge page instead of ~470 small ones; smaller ones come from
+// calloc. Throws std::bad_alloc when there is no memory.
+void* allocate_pixel_memory(size_t bytes);
+void free_pixel_memory(void* p, size_t bytes);
+
+// Pixel storage is zero as allocated (fresh pages are, without a write), and
+// new elements are left as allocated: a new image is black without a pass
+// over its memory.
 template <class T>
 struct PixelAllocator {
     using value_type = T;
     PixelAllocator() = default;
     template <class U>
     PixelAllocator(const PixelAllocator<U>&) {}
-    T* allocate(size_t n) {
-        void* p = std::calloc(n, sizeof(T));
-        if (!p) throw std::bad_alloc();
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, size_t) { std::free(p); }
+    T* allocate(size_t n) { return static_cast<T*>(allocate_pixel_memory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { free_pixel_memory(p, n * sizeof(T)); }
     template <class U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;
