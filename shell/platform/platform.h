@@ -90,9 +90,10 @@ class Platform {
     // The window's own 800 x 600 bitmap that every handler draws on.
     Bitmap& canvas() { return canvas_; }
 
-    // Decodes everything the platform itself needs (cues, pointers, icon, the
-    // logo strip, the label fonts). On failure writes a message naming the
-    // resource into `error` and returns false. Call once, before anything else.
+    // Checks everything the platform itself needs (cues, pointers, icon, the
+    // logo strip) and decodes what it uses from the start. On failure writes
+    // a message naming the resource into `error` and returns false. Call
+    // once, before anything else.
     virtual bool load(char* error, size_t error_size) = 0;
 
     // Makes the window visible (the headless backend does nothing).
