@@ -11,17 +11,16 @@ shell_bench and shell/quorvel built)
 2. Whole program on the headless backend: the cost of one key press per key
    family, start-up to ready (cues and waits fast-forwarded), and a script
    of 10,000 arithmetic keys.
-3. Peak resident memory (VmHWM) of the window program shell/quorvel two
-   seconds after start-up, with SDL's dummy video and audio drivers, or
-   under xvfb-run when the dummy video driver cannot run it.
+3. Start-up over repeated whole-process runs (bench/startup_bench.py): CPU
+   time and peak memory of quorvel-keys --version, quorvel-keys 2 sqrt_x and
+   quorvel-keys right:sine, and the peak memory of the window program
+   shell/quorvel two seconds after start-up (SDL's dummy drivers).
 """
 import json
 import math
 import os
-import shutil
 import subprocess
 import sys
-import time
 
 REPETITIONS = ["--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"]
 
@@ -110,54 +109,23 @@ def shell_table(build):
         print(f"Script of 10,000 arithmetic keys: {ms:.0f} ms (target under 1000 ms: {verdict})")
 
 
-def measure_hwm(exe, seconds=2.0):
-    """VmHWM in kB of exe after `seconds`, or None when it has exited."""
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL, cwd="/tmp")
-    try:
-        time.sleep(seconds)
-        if proc.poll() is not None:
-            return None
-        with open(f"/proc/{proc.pid}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-        return None
-    finally:
-        if proc.poll() is None:
-            proc.terminate()
-        proc.wait()
-
-
-def memory_line(build):
-    exe = os.path.abspath(os.path.join(build, "shell", "quorvel"))
-    if not os.path.exists(exe):
-        print("\n(shell/quorvel not built: no memory figure)")
+def startup_section(build):
+    """The start-up table of bench/startup_bench.py."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    if not os.path.exists(os.path.join(build, "bench", "measure_run")):
+        print("\n(bench/measure_run not built: no start-up figures)")
         return
-    os.environ["SDL_VIDEODRIVER"] = "dummy"
-    kb, how = measure_hwm(exe), "dummy video driver"
-    if kb is None and shutil.which("xvfb-run"):
-        del os.environ["SDL_VIDEODRIVER"]
-        out = subprocess.run(["xvfb-run", "-a", sys.executable, os.path.abspath(__file__),
-                              "--hwm", exe], capture_output=True, text=True).stdout.strip()
-        kb, how = (int(out) if out.isdigit() else None), "Xvfb"
-    if kb is None:
-        print("\nPeak resident memory of shell/quorvel: n/a (the program did not stay up)")
-    else:
-        print(f"\nPeak resident memory of shell/quorvel after start-up ({how}): "
-              f"{kb / 1024:.1f} MiB (VmHWM {kb} kB)")
+    sys.path.insert(0, here)
+    import startup_bench
+    print()
+    startup_bench.print_table(startup_bench.collect(os.path.abspath(build), 30))
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--hwm":  # the child run under xvfb-run
-        kb = measure_hwm(sys.argv[2])
-        print(kb if kb is not None else "")
-        return
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     engine_table(build)
     shell_table(build)
-    memory_line(build)
+    startup_section(build)
 
 
 if __name__ == "__main__":

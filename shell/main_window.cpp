@@ -46,8 +46,8 @@ void MainWindow::form_create(uint32_t seed) {
 }
 
 void MainWindow::form_show() {
-    // Every bitmap is already decoded (load); the please-wait cue still plays
-    // to its end before the window can be seen.
+    // Every resource is already checked (load); the please-wait cue still
+    // plays to its end before the window can be seen.
     platform_.play_cue("RC_plswait", true);
 }
 

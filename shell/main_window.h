@@ -3,8 +3,9 @@
 // keys, and the close and minimise keys. It composes the parts; it does no
 // arithmetic and draws nothing the parts could draw themselves.
 //
-// Start-up: load() decodes every resource (a missing one stops the program
-// before any window appears); form_create() and form_show() follow the
+// Start-up: load() checks every resource and decodes what the first frame
+// shows (a missing or damaged one stops the program before any window
+// appears); form_create() and form_show() follow the
 // window's creation and showing; first_paint() plays the ready cue and arms
 // Timer1, which 1500 ms later shows the pointer and stops the cue.
 #pragma once
@@ -32,7 +33,8 @@ class MainWindow : public PlatformEvents {
   public:
     explicit MainWindow(Platform& platform);
 
-    // Decodes the skin, the label fonts and the platform's own resources.
+    // Checks the skin and the platform's own resources, decodes what the
+    // first frame shows and opens the label fonts.
     bool load(char* error, size_t error_size);
     // Window creation: labels, scratch numbers, logo, pointer (hidden), line
     // positions, the random generator seeded with `seed`.

@@ -5,12 +5,13 @@
 namespace qv {
 
 void Panels::load(const char* resource) {
-    const Bitmap* source = skin_.panel_resource(resource);
-    if (!source) {
-        std::fprintf(stderr, "quorvel: no panel \"%s\"\n", resource);
+    // Read from the resources each time; the panel image's storage, reserved
+    // at start-up for the largest screen, is reused.
+    char error[256];
+    if (!skin_.load_panel(resource, skin_.panel(), error, sizeof error)) {
+        std::fprintf(stderr, "quorvel: %s\n", error);
         return;
     }
-    assign_bitmap(*source, skin_.panel());  // fits the capacity reserved at start-up
     platform_.note_panel(resource);
 }
 

@@ -17,7 +17,9 @@ class Panels {
     Panels(Skin& skin, Platform& platform) : skin_(skin), platform_(platform) {}
 
     // Loads the named screen into the panel image (replacing what it held)
-    // without drawing it. An unknown name leaves the panel image unchanged.
+    // without drawing it. An unknown name leaves the panel image unchanged; a
+    // screen that cannot be decoded leaves it empty. Either is reported on
+    // standard error.
     void load(const char* resource);
     // Draws the panel image as it stands with its top-left corner at (x, y).
     void draw(int x, int y);

@@ -1,6 +1,10 @@
-// The skin catalogue: every bitmap the window draws from, decoded once at
-// start-up, plus the line images of the 22 display records and the shared
-// panel image. Lookups never allocate; drawing is rectangle copies from here.
+// The skin catalogue: every bitmap the window draws from, plus the line
+// images of the 22 display records and the shared panel image. Start-up
+// checks every resource cheaply and decodes only the background; any other
+// image is decoded when it is first drawn from and then kept, a line image
+// gets its own pixels when it is first written, and help and alert screens
+// are decoded into the panel image each time one is shown. Drawing is
+// rectangle copies from here.
 #pragma once
 
 #include <cstddef>
@@ -42,27 +46,37 @@ using SkinLookup = bool (*)(const char* name, ResourceBytes& out);
 
 class Skin {
   public:
-    // Decodes the background and every other resource, from the embedded
-    // files or through `lookup`. A resource that is missing, cannot be decoded
-    // or is not of its catalogue size stops the load: false, with a message
-    // naming it. Allocates: start-up only.
+    // Checks every resource (present, a whole PNG with matching checksums,
+    // of its catalogue size) from the embedded files or through `lookup`, and
+    // decodes the background. A resource that fails stops the load: false,
+    // with a message naming it.
     bool load(char* error, size_t error_size, SkinLookup lookup = nullptr);
 
     const Bitmap& background() const { return background_; }
-    // A start-up image or zero line by name (any case); an empty bitmap when
-    // the name is not in the catalogue.
+    // A start-up image or zero line by name (any case), decoded on first use;
+    // an empty bitmap when the name is not in the catalogue (or, reported on
+    // standard error, when its checked bytes still cannot be decoded).
     const Bitmap& image(const char* name) const;
-    // A help or alert screen by name (any case), or null.
-    const Bitmap* panel_resource(const char* name) const;
+    // Decodes the help or alert screen `name` (any case) into out, reusing
+    // its storage (the panel image holds the largest screen). False with a
+    // message naming it when the name is unknown or the bytes cannot be
+    // decoded.
+    bool load_panel(const char* name, Bitmap& out, char* error, size_t error_size) const;
     // The digit font of colour index 0..6.
-    const Bitmap& font(int colour_index) const { return *fonts_[colour_index]; }
+    const Bitmap& font(int colour_index) const { return image_at(font_index_[colour_index]); }
 
     // The two line images of a display record. Reading follows a pending
-    // copy; the writable forms first give the slot pixels of its own.
-    const Bitmap& colour_line(int slot) const { return colour_lines_[source_of(slot)]; }
-    const Bitmap& white_line(int slot) const { return white_lines_[source_of(slot)]; }
+    // copy or shared zero line; the writable forms first give the slot pixels
+    // of its own.
+    const Bitmap& colour_line(int slot) const;
+    const Bitmap& white_line(int slot) const;
     Bitmap& colour_line(int slot) { return own_lines(slot), colour_lines_[slot]; }
     Bitmap& white_line(int slot) { return own_lines(slot), white_lines_[slot]; }
+
+    // Makes `slot` show the whole-line images `colour_resource` and
+    // `white_resource` (zero lines), without copying them: the slot gets
+    // pixels of its own when it is first written.
+    void load_line_images(int slot, const char* colour_resource, const char* white_resource);
 
     // Makes slot `to` show the line images of slot `from`. The pixels are not
     // moved: `to` reads from `from` until either of them is written, which in
@@ -76,21 +90,42 @@ class Skin {
     Bitmap& panel() { return panel_; }
 
   private:
-    bool load_one(const SkinResource& resource, Bitmap& out, char* error, size_t error_size);
+    // A start-up image or zero line: its checked bytes, decoded on first use.
+    struct LazyImage {
+        const SkinResource* resource = nullptr;
+        ResourceBytes bytes;
+        Bitmap bitmap;
+        bool decoded = false;
+    };
+    static constexpr int kMaxImages = 68;
+
+    bool find_checked(const SkinResource& resource, ResourceBytes& bytes, int& width, int& height,
+                      char* error, size_t error_size) const;
+    int find_image(const char* name) const;
+    const Bitmap& image_at(int index) const;
     int source_of(int slot) const { return line_source_[slot] < 0 ? slot : line_source_[slot]; }
-    // Gives every slot that reads from `slot` a copy of its pixels.
+    // Gives every slot that reads from `slot` its images (a copy of its
+    // pixels, or the same shared zero lines).
     void detach_readers(int slot);
     // Gives `slot` its own pixels and detaches its readers.
     void own_lines(int slot);
+    // Sizes the slot's own images (allocating once) without filling them.
+    void reserve_lines(int slot);
 
     SkinLookup lookup_ = nullptr;
     Bitmap background_;
-    Bitmap startup_[64];
-    Bitmap line_sources_[4];
-    Bitmap panels_[40];
-    const Bitmap* fonts_[kFontCount] = {};
+    mutable LazyImage images_[kMaxImages];  // kStartupImages, then kLineResources
+    int image_count_ = 0;
+    ResourceBytes panel_bytes_[40];  // the checked bytes of each screen
+    int font_index_[kFontCount] = {};
     Bitmap colour_lines_[kLineSlotCount];
     Bitmap white_lines_[kLineSlotCount];
+    // For each slot that owns its images, the zero lines (indexes into
+    // images_) it still shows instead of pixels of its own, or -1.
+    int shared_colour_[kLineSlotCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int shared_white_[kLineSlotCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // For each slot, the slot whose images it shows (a slot that owns its
     // pixels), or -1 when it shows its own.
     int line_source_[kLineSlotCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,

@@ -13,7 +13,9 @@ esac
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
           libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
-          libsdl2-ttf-dev clang libclang-rt-14-dev)
+          libsdl2-ttf-dev clang libclang-rt-14-dev
+          libpng-dev zlib1g-dev libdeflate-dev
+          dpkg-dev man-db desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -40,6 +42,10 @@ if [ "$mode" = test ]; then
 
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"
+
+  # The Debian package: contents, dependencies, a run of the extracted
+  # programs, the desktop entry and metainfo validators, the manual pages.
+  bash tools/package_check.sh "$build"
 else
   exec "$build/shell/quorvel"
 fi

@@ -12,6 +12,7 @@
 #include "shell/key_script.h"
 #include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
+#include "shell/platform/platform_base.h"
 #include "shell/platform/sdl_image_util.h"
 
 namespace {
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     auto window = std::make_unique<qv::MainWindow>(platform);
     char error[512] = {};
     if (!window->load(error, sizeof error)) {
-        std::fprintf(stderr, "quorvel-keys: %s\n", error);
+        qv::report_startup_error(platform, "quorvel-keys", error);
         return 1;
     }
     window->start(seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr)));

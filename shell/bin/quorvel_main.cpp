@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shell/main_window.h"
+#include "shell/platform/platform_base.h"
 #include "shell/platform/sdl_platform.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* kUsage =
     "Click the keys, or type: 0-9 . e (exponent) n (sign) Backspace Enter\n"
     "+ - * / and Escape (clear); Ctrl+C copies X, Ctrl+V pastes a number.\n"
     "Hold the right button on a key for its help. Drag the title to move.\n"
-    "Environment: QUORVEL_SCALE=1|2 forces the window's scale.\n";
+    "Environment: QUORVEL_SCALE=1|2 forces the window's scale;\n"
+    "QUORVEL_NO_MESSAGE_BOX=1 reports a failed start on standard error only.\n";
 
 }  // namespace
 
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     }
     auto window = std::make_unique<qv::MainWindow>(*platform);
     if (!window->load(error, sizeof error)) {
-        std::fprintf(stderr, "quorvel: %s\n", error);
+        qv::report_startup_error(*platform, "quorvel", error);
         return 1;
     }
     window->start(static_cast<uint32_t>(std::time(nullptr)));

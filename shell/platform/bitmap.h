@@ -6,15 +6,45 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qv {
+
+// Zeroed memory for pixels, and its release (`bytes` as allocated). A
+// window-sized image gets whole 2 MiB pages of its own, which the kernel can
+// back with one huge page instead of ~470 small ones; smaller ones come from
+// calloc. Throws std::bad_alloc when there is no memory.
+void* allocate_pixel_memory(size_t bytes);
+void free_pixel_memory(void* p, size_t bytes);
+
+// Pixel storage is zero as allocated (fresh pages are, without a write), and
+// new elements are left as allocated: a new image is black without a pass
+// over its memory.
+template <class T>
+struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(allocate_pixel_memory(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { free_pixel_memory(p, n * sizeof(T)); }
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
 
 // Pixels are 0x00RRGGBB, row after row, `width` pixels per row.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;
+    std::vector<uint32_t, PixelAllocator<uint32_t>> pixels;
 
     // Sets the size and fills with black; allocates only when the new size
     // exceeds the capacity already held. Called at start-up, not per key.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qv {
@@ -18,7 +19,7 @@ void HeadlessPlatform::wait_ms(int ms) {
 }
 
 void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
-    const DecodedCue* cue = find_cue(name);
+    const DecodedCue* cue = find_cue(name);  // its duration is all the clock needs
     if (!cue) return;
     if (cue_count_ < kMaxLog) {
         cue_log_[cue_count_] = cue->name;
@@ -32,6 +33,10 @@ void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
 void HeadlessPlatform::note_panel(const char* name) {
     if (panel_count_ < kMaxLog) panel_log_[panel_count_++] = name;
     if (trace_) std::fprintf(trace_, "panel: %s\n", name);
+}
+
+void HeadlessPlatform::show_error(const char* message) {
+    std::snprintf(shown_error_, sizeof shown_error_, "%s", message);
 }
 
 bool HeadlessPlatform::set_clipboard_text(const char* text) {

@@ -30,6 +30,7 @@ class HeadlessPlatform : public PlatformBase {
     void run(PlatformEvents& events) override;
     void close() override { closed_ = true; }
     void note_panel(const char* name) override;
+    void show_error(const char* message) override;
     // The clipboard is a private buffer of kClipboardSize - 1 characters.
     bool set_clipboard_text(const char* text) override;
     size_t clipboard_text(char* out, size_t size) override;
@@ -53,6 +54,8 @@ class HeadlessPlatform : public PlatformBase {
     bool closed() const { return closed_; }
     void restore() { minimised_ = false; }
     int presents() const { return presents_; }
+    // The last start-up failure shown ("" when none).
+    const char* shown_error() const { return shown_error_; }
 
   private:
     uint64_t clock_ms_ = 0;
@@ -69,6 +72,7 @@ class HeadlessPlatform : public PlatformBase {
     bool closed_ = false;
     int presents_ = 0;
     char clipboard_[kClipboardSize] = {};
+    char shown_error_[512] = {};
 };
 
 }  // namespace qv

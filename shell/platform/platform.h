@@ -90,9 +90,10 @@ class Platform {
     // The window's own 800 x 600 bitmap that every handler draws on.
     Bitmap& canvas() { return canvas_; }
 
-    // Decodes everything the platform itself needs (cues, pointers, icon, the
-    // logo strip, the label fonts). On failure writes a message naming the
-    // resource into `error` and returns false. Call once, before anything else.
+    // Checks everything the platform itself needs (cues, pointers, icon, the
+    // logo strip) and decodes what it uses from the start. On failure writes
+    // a message naming the resource into `error` and returns false. Call
+    // once, before anything else.
     virtual bool load(char* error, size_t error_size) = 0;
 
     // Makes the window visible (the headless backend does nothing).
@@ -136,6 +137,11 @@ class Platform {
     virtual void run(PlatformEvents& events) = 0;
     // Ends the event loop after the current handler.
     virtual void close() = 0;
+
+    // Shows a start-up failure to the user: a message box in the window
+    // backend (not when QUORVEL_NO_MESSAGE_BOX is set, as in the tests);
+    // the headless backend records it.
+    virtual void show_error(const char* message) = 0;
 
     // Called by the shell each time a help or alert panel is shown (the
     // headless backend records it; the window does nothing).

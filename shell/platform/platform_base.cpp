@@ -7,18 +7,79 @@
 
 namespace qv {
 
-bool decode_cue(const char* name, DecodedCue& out, char* error, size_t error_size) {
+namespace {
+
+uint32_t read_le32(const unsigned char* p) {
+    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+uint16_t read_le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+bool cue_damaged(const char* name, const char* why, char* error, size_t error_size) {
+    std::snprintf(error, error_size, "resource \"%s\" is damaged: %s", name, why);
+    return false;
+}
+
+// Checks that an image resource is present and a whole PNG.
+bool check_image(const char* folder, const char* name, char* error, size_t error_size) {
+    ResourceBytes bytes;
+    if (!find_named_asset(folder, name, ".png", bytes)) {
+        std::snprintf(error, error_size, "resource \"%s\" not found (%s/%s.png)", name, folder,
+                      name);
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    return check_skin_png(name, bytes, 0, 0, width, height, error, error_size);
+}
+
+}  // namespace
+
+bool check_cue(const char* name, DecodedCue& out, char* error, size_t error_size) {
     ResourceBytes bytes;
     if (!find_named_asset("cues", name, ".wav", bytes)) {
         std::snprintf(error, error_size, "resource \"%s\" not found (cues/%s.wav)", name, name);
         return false;
     }
+    const unsigned char* p = bytes.data;
+    if (bytes.size < 12 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
+        return cue_damaged(name, "not a WAVE file", error, error_size);
+    uint32_t rate = 0;
+    uint32_t frame_bytes = 0;
+    size_t at = 12;
+    while (bytes.size - at >= 8) {
+        const unsigned char* chunk = p + at;
+        const uint32_t length = read_le32(chunk + 4);
+        if (length > bytes.size - at - 8) return cue_damaged(name, "truncated", error, error_size);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (length < 16) return cue_damaged(name, "bad format chunk", error, error_size);
+            const uint16_t format = read_le16(chunk + 8);
+            const uint16_t channels = read_le16(chunk + 10);
+            const uint16_t bits = read_le16(chunk + 22);
+            rate = read_le32(chunk + 12);
+            if (format != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) ||
+                rate == 0)
+                return cue_damaged(name, "not 8- or 16-bit PCM", error, error_size);
+            frame_bytes = channels * (bits / 8u);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (frame_bytes == 0) return cue_damaged(name, "no format chunk", error, error_size);
+            out.name = name;
+            out.wave = bytes;
+            out.duration_ms =
+                static_cast<int>(uint64_t{length} / frame_bytes * 1000 / uint64_t{rate});
+            return true;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return cue_damaged(name, "no sound data", error, error_size);
+}
+
+bool decode_cue(DecodedCue& cue, char* error, size_t error_size) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
+    SDL_RWops* rw = SDL_RWFromConstMem(cue.wave.data, static_cast<int>(cue.wave.size));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name,
+        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", cue.name,
                       SDL_GetError());
         return false;
     }
@@ -28,31 +89,38 @@ bool decode_cue(const char* name, DecodedCue& out, char* error, size_t error_siz
         SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_U8, 1, kCueRate);
     if (built < 0) {
         SDL_FreeWAV(buffer);
-        std::snprintf(error, error_size, "resource \"%s\" has an unusable format: %s", name,
+        std::snprintf(error, error_size, "resource \"%s\" has an unusable format: %s", cue.name,
                       SDL_GetError());
         return false;
     }
     if (built == 0) {
-        out.samples.assign(buffer, buffer + length);
+        cue.samples.assign(buffer, buffer + length);
     } else {
         std::vector<uint8_t> work(static_cast<size_t>(length) * cvt.len_mult);
         std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
         SDL_ConvertAudio(&cvt);
-        out.samples.assign(work.begin(), work.begin() + cvt.len_cvt);
+        cue.samples.assign(work.begin(), work.begin() + cvt.len_cvt);
     }
     SDL_FreeWAV(buffer);
-    out.name = name;
-    out.duration_ms = static_cast<int>(out.samples.size() * 1000 / kCueRate);
     return true;
+}
+
+void report_startup_error(Platform& platform, const char* program, const char* message) {
+    std::fprintf(stderr, "%s: %s\n", program, message);
+    platform.show_error(message);
 }
 
 bool PlatformBase::load(char* error, size_t error_size) {
     canvas_.resize(kWindowWidth, kWindowHeight);
     for (int i = 0; i < kCueCount; ++i) {
-        if (!decode_cue(kCueNames[i], cues_[i], error, error_size)) return false;
+        if (!check_cue(kCueNames[i], cues_[i], error, error_size)) return false;
     }
+    if (!check_image("pointers", "rc_qvcursor", error, error_size) ||
+        !check_image("pointers", "rc_qvcurblue", error, error_size) ||
+        !check_image("skin", "qv_icon", error, error_size))
+        return false;
     if (!load_skin_bitmap("RC_qvlogo", logo_.strip, error, error_size)) return false;
     logo_.frame_width = 100;
     logo_.frame_ms = 100;
@@ -64,8 +132,8 @@ bool PlatformBase::load(char* error, size_t error_size) {
     return true;
 }
 
-const DecodedCue* PlatformBase::find_cue(const char* name) const {
-    for (const DecodedCue& c : cues_) {
+DecodedCue* PlatformBase::find_cue(const char* name) {
+    for (DecodedCue& c : cues_) {
         if (c.name && SDL_strcasecmp(c.name, name) == 0) return &c;
     }
     return nullptr;

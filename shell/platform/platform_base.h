@@ -1,5 +1,6 @@
-// What both backends share: the decoded cues, the logo strip, the timers and
-// the logo's frame clock. Backends add only their clock, screen and sound.
+// What both backends share: the cues (checked at start-up, their samples
+// decoded when first played), the logo strip, the timers and the logo's
+// frame clock. Backends add only their clock, screen and sound.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace qv {
 
-// The cues the program plays, decoded at start-up.
+// The cues the program plays.
 inline constexpr const char* kCueNames[] = {"RC_plswait", "RC_qv_ready", "RC_qv_now_dis",
                                             "RC_minim", "RC_diagno"};
 constexpr int kCueCount = 5;
@@ -17,8 +18,9 @@ constexpr int kTimerCount = 4;
 
 struct DecodedCue {
     const char* name = nullptr;
-    std::vector<uint8_t> samples;  // unsigned 8-bit mono at kCueRate
-    int duration_ms = 0;
+    ResourceBytes wave;            // the embedded WAVE file
+    int duration_ms = 0;           // from its header
+    std::vector<uint8_t> samples;  // unsigned 8-bit mono at kCueRate, once played
 };
 constexpr int kCueRate = 8000;
 
@@ -30,12 +32,15 @@ struct TimerSlot {
 
 class PlatformBase : public Platform {
   public:
+    // Checks every cue (a PCM WAVE header whose data lies inside the file)
+    // and the pointer and icon images (whole PNGs) without decoding them,
+    // and decodes the logo strip, which the first paint shows.
     bool load(char* error, size_t error_size) override;
     void start_logo(int x, int y) override;
     void stop_logo() override;
     void set_timer(int id, int interval_ms, bool enabled) override;
 
-    const DecodedCue* find_cue(const char* name) const;
+    DecodedCue* find_cue(const char* name);
     const TimerSlot& timer(int id) const { return timers_[id]; }
     bool logo_running() const { return logo_running_; }
 
@@ -60,8 +65,17 @@ class PlatformBase : public Platform {
     TimerSlot timers_[kTimerCount];
 };
 
-// Decodes a cue (cues/<name>.wav) to unsigned 8-bit mono samples at
-// kCueRate. Allocates: start-up only.
-bool decode_cue(const char* name, DecodedCue& out, char* error, size_t error_size);
+// A start-up failure: "program: message" on standard error, and the same
+// message shown by the platform (a message box once the display is open).
+void report_startup_error(Platform& platform, const char* program, const char* message);
+
+// Finds the cue `name` (cues/<name>.wav) and reads its WAVE header: PCM,
+// 8 or 16 bits, one or two channels, the data inside the file. Sets the
+// name, the bytes and the duration; false with a message naming it.
+bool check_cue(const char* name, DecodedCue& out, char* error, size_t error_size);
+
+// Decodes a checked cue's samples to unsigned 8-bit mono at kCueRate.
+// Allocates: once per cue, when it is first played.
+bool decode_cue(DecodedCue& cue, char* error, size_t error_size);
 
 }  // namespace qv

@@ -23,9 +23,20 @@ bool find_asset(const char* path, ResourceBytes& out);
 // Looks up "<folder>/<name><suffix>" ignoring case, e.g. ("skin", "RC_trigh", ".png").
 bool find_named_asset(const char* folder, const char* name, const char* suffix, ResourceBytes& out);
 
-// Decodes the skin bitmap `name` (skin/<name>.png) into out as 24-bit pixels.
-// Returns false, with a message naming the resource in `error`, when it is
-// missing or cannot be decoded. Allocates: call at start-up only.
+// Checks the PNG bytes of resource `name` without decoding them: a whole PNG
+// with matching checksums (check_png) and, when width is not 0, of exactly
+// width x height. Sets found_width x found_height from its header. False
+// with a message naming the resource in `error`.
+bool check_skin_png(const char* name, const ResourceBytes& bytes, int width, int height,
+                    int& found_width, int& found_height, char* error, size_t error_size);
+
+// Decodes the checked PNG bytes of resource `name` into out as 24-bit pixels,
+// reusing out's storage when it is large enough. False with a message naming
+// the resource when they cannot be decoded.
+bool decode_skin_png(const char* name, const ResourceBytes& bytes, Bitmap& out, char* error,
+                     size_t error_size);
+
+// Finds, checks and decodes the skin bitmap `name` (skin/<name>.png).
 bool load_skin_bitmap(const char* name, Bitmap& out, char* error, size_t error_size);
 
 // Number of embedded files (for diagnostics and tests).

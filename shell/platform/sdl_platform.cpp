@@ -1,7 +1,8 @@
 #include "shell/platform/sdl_platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 
 #include "shell/platform/display_scale.h"
 #include "shell/platform/platform_base.h"
-#include "shell/platform/sdl_image_util.h"
+#include "shell/platform/png_image.h"
 #include "shell/platform/sdl_keys.h"
 
 namespace qv {
@@ -28,11 +29,20 @@ SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t
                       name);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    char why[128];
+    if (!decode_png_argb(bytes, pixels, width, height, why, sizeof why)) {
+        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name, why);
+        return nullptr;
+    }
+    // A surface of its own, so that the pixels can be freed at once.
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* rgba = view ? SDL_DuplicateSurface(view) : nullptr;
+    if (view) SDL_FreeSurface(view);
+    free_png_argb(pixels);
     if (!rgba)
         std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", name,
                       SDL_GetError());
@@ -106,9 +116,14 @@ class SdlPlatform : public PlatformBase {
     }
 
     void play_cue(const char* name, bool synchronous) override {
-        const DecodedCue* cue = find_cue(name);
+        DecodedCue* cue = find_cue(name);
         if (!cue) return;
-        if (audio_) {
+        if (audio_ && cue->samples.empty()) {
+            char error[256];
+            if (!decode_cue(*cue, error, sizeof error))
+                std::fprintf(stderr, "quorvel: %s\n", error);  // played silently
+        }
+        if (audio_ && !cue->samples.empty()) {
             SDL_ClearQueuedAudio(audio_);
             SDL_QueueAudio(audio_, cue->samples.data(), static_cast<Uint32>(cue->samples.size()));
             SDL_PauseAudioDevice(audio_, 0);
@@ -144,6 +159,13 @@ class SdlPlatform : public PlatformBase {
     void show_pointer() override {
         ++pointer_counter_;
         SDL_ShowCursor(pointer_counter_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void show_error(const char* message) override {
+        const char* quiet = std::getenv("QUORVEL_NO_MESSAGE_BOX");
+        if (quiet && *quiet) return;
+        // Blocks until the user closes it; fails at once without a desktop.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvel cannot start", message, nullptr);
     }
 
     void minimise() override { SDL_MinimizeWindow(window_); }
@@ -239,14 +261,29 @@ class SdlPlatform : public PlatformBase {
         }
     }
 
+    // Opens the default audio device. Without one the program plays
+    // silently and says so in one line; what the audio libraries print on
+    // the way (a page of ALSA configuration errors) is kept off stderr.
     void open_audio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // play silently
-        SDL_AudioSpec want{};
-        want.freq = kCueRate;
-        want.format = AUDIO_U8;
-        want.channels = 1;
-        want.samples = 512;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        std::fflush(stderr);
+        const int saved_stderr = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = kCueRate;
+            want.format = AUDIO_U8;
+            want.channels = 1;
+            want.samples = 512;
+            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        }
+        if (saved_stderr >= 0) {
+            std::fflush(stderr);
+            dup2(saved_stderr, STDERR_FILENO);
+            ::close(saved_stderr);
+        }
+        if (!audio_) std::fprintf(stderr, "quorvel: sound is off (%s)\n", SDL_GetError());
     }
 
     void present_rect(const Rect& r) {

@@ -108,15 +108,19 @@ TEST(Skin, EveryResourceLoadsAtItsExactSize) {
         check(qv::kStartupImages[i], s.image(qv::kStartupImages[i].name));
     for (int i = 0; i < qv::kLineResourceCount; ++i)
         check(qv::kLineResources[i], s.image(qv::kLineResources[i].name));
+    char error[256] = {};
     for (int i = 0; i < qv::kPanelResourceCount; ++i) {
-        const qv::Bitmap* p = s.panel_resource(qv::kPanelResources[i].name);
-        ASSERT_NE(p, nullptr) << qv::kPanelResources[i].name;
-        check(qv::kPanelResources[i], *p);
+        qv::Bitmap panel;
+        ASSERT_TRUE(s.load_panel(qv::kPanelResources[i].name, panel, error, sizeof error)) << error;
+        check(qv::kPanelResources[i], panel);
     }
     // Names are matched without regard to case.
     EXPECT_EQ(&s.image("rc_TRIGHI"), &s.image("RC_trighi"));
-    EXPECT_NE(s.panel_resource("rc_divze"), nullptr);
+    qv::Bitmap divze;
+    EXPECT_TRUE(s.load_panel("rc_divze", divze, error, sizeof error)) << error;
     EXPECT_EQ(s.image("RC_nosuch").width, 0);
+    EXPECT_FALSE(s.load_panel("RC_nosuch", divze, error, sizeof error));
+    EXPECT_NE(std::string(error).find("\"RC_nosuch\""), std::string::npos) << error;
 }
 
 TEST(Skin, BackgroundShowsEachKeysReleasedFaceClippedToTheKey) {

@@ -104,9 +104,10 @@ class JournalFaultsTest : public ::testing::Test {
                              std::string(w.platform.panel(panels)) == "RC_jrnlerr";
         if (alerted) {
             EXPECT_GE(w.platform.now_ms() - start, 4000u);
-            const qv::Bitmap* alert = w.window->skin().panel_resource("RC_jrnlerr");
-            EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, alert->width,
-                                         alert->height));
+            const qv::Bitmap& alert = w.window->skin().panel();  // as it was last shown
+            EXPECT_GT(alert.width, 0);
+            EXPECT_TRUE(shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, alert.width,
+                                         alert.height));
         } else {
             EXPECT_EQ(w.platform.panel_count(), panels) << "no other panel";
         }
@@ -195,8 +196,9 @@ TEST_F(JournalFaultsTest, JournalInTheStateDirectoryIsToldOncePerRun) {
     fs::remove_all(work_);
     for (int run = 0; run < 2; ++run) {
         HeadlessWindow w;
-        const qv::Bitmap* note = w.window->skin().panel_resource("RC_jrnlnote");
-        ASSERT_NE(note, nullptr);
+        qv::Bitmap note;
+        char error[256];
+        ASSERT_TRUE(w.window->skin().load_panel("RC_jrnlnote", note, error, sizeof error)) << error;
         const int panels = w.platform.panel_count();
         uint64_t start = w.platform.now_ms();
         w.click("jrnl");
@@ -205,7 +207,7 @@ TEST_F(JournalFaultsTest, JournalInTheStateDirectoryIsToldOncePerRun) {
         EXPECT_STREQ(w.platform.panel(panels), "RC_jrnlnote");
         EXPECT_EQ(w.platform.now_ms() - start, 2000u);
         EXPECT_TRUE(
-            shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, note->width, note->height));
+            shows_background(w, qv::kPanelAnchorX, qv::kPanelAnchorY, note.width, note.height));
         // Later presses of the run write without a word.
         start = w.platform.now_ms();
         w.click("jrnl");

@@ -91,10 +91,10 @@ TEST_P(Help, RightPressShowsTheScreenAndReleaseRestoresTheBackground) {
     w.press(c.key, 1);
     ASSERT_EQ(w.platform.panel_count(), 1);
     EXPECT_STREQ(w.platform.panel(0), c.screen);
-    const qv::Bitmap* screen = w.window->skin().panel_resource(c.screen);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(
-        qv::same_pixels(w.canvas(), c.x, c.y, *screen, 0, 0, screen->width, screen->height));
+    qv::Bitmap screen;
+    char error[256] = {};
+    ASSERT_TRUE(w.window->skin().load_panel(c.screen, screen, error, sizeof error)) << error;
+    EXPECT_TRUE(qv::same_pixels(w.canvas(), c.x, c.y, screen, 0, 0, screen.width, screen.height));
     w.release(c.key, 1);
     expect_background_outside_logo_and_labels(w);
 }
@@ -138,8 +138,10 @@ TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
 TEST(CloseKey, RightButtonErasesThePanelAreaAndStillCloses) {
     HeadlessWindow w;
     w.click("sine", 1);  // the panel image now has the help screen's size
-    const qv::Bitmap* help = w.window->skin().panel_resource("RC_trigh");
-    copy_rect(*help, 0, 0, help->width, help->height, w.platform.canvas(), 90,
+    qv::Bitmap help;
+    char error[256] = {};
+    ASSERT_TRUE(w.window->skin().load_panel("RC_trigh", help, error, sizeof error)) << error;
+    copy_rect(help, 0, 0, help.width, help.height, w.platform.canvas(), 90,
               284);  // something stale
     w.press("closelbl", 1);
     EXPECT_TRUE(shows_background(w, 90, 284, 364, 224));
