@@ -9,15 +9,13 @@
 // subtract them; the result is renormalised and its guard digits dropped.
 //
 // The work is done on the records as four big-endian words held in
-// registers: the operands are read once, and RegA, RegB and RegR are written
-// once at the end, in the roles the core gave the operands.
+// registers: the operands are read once and the result written once.
 #include <cstring>
 #include <utility>
 
 #include "engine/bcd.h"
 #include "engine/decimal_limbs.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -115,19 +113,18 @@ inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word*
     shift_frame_right(t, diff, fb);
 }
 
-// r = x + y on records held as words. Returns true when the core leaves
-// the operands exchanged (y in RegA, x in RegB). The operands and frames
-// trade roles by pointer, never by moving their words.
-bool add_words(const Word* x, const Word* y, Word* r) {
+// r = x + y on records held as words. The operands and frames trade roles
+// by pointer, never by moving their words.
+void add_words(const Word* x, const Word* y, Word* r) {
     const Word* a = x;
     const Word* b = y;
     if (!byte3_of(a)) {
         copy_words(b, r);
-        return false;
+        return;
     }
     if (!byte3_of(b)) {
         copy_words(a, r);
-        return false;
+        return;
     }
 
     // The operand with the larger signed exponent goes first. Equal
@@ -148,7 +145,7 @@ bool add_words(const Word* x, const Word* y, Word* r) {
     if (exchange) std::swap(a, b);
     if (diff >= kBcdDigits) {
         copy_words(a, r);
-        return exchange;
+        return;
     }
 
     Word frame1[kFrameWords], frame2[kFrameWords];
@@ -166,7 +163,7 @@ bool add_words(const Word* x, const Word* y, Word* r) {
                 Word m[kFrameWords];
                 load_record((flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos, m);
                 copy_words(m, r);
-                return exchange;
+                return;
             }
             const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
             record_from(fa, kFirstDigit - 1, head_of(flags, e < 0 ? -e : e), r);
@@ -177,13 +174,11 @@ bool add_words(const Word* x, const Word* y, Word* r) {
         if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
             std::swap(a, b);
             std::swap(fa, fb);
-            exchange = !exchange;
         }
         if (packed_sub<kFrameWords>(fa, fb)) {
             // Only a record with a leading zero digit gets here: exchange,
             // rebuild and subtract again.
             std::swap(a, b);
-            exchange = !exchange;
             build_frames(a, b, diff, fa, fb);
             packed_sub<kFrameWords>(fa, fb);
         }
@@ -197,36 +192,25 @@ bool add_words(const Word* x, const Word* y, Word* r) {
         const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) - count;
         if (count >= kBcdDigits || e < -9999) {
             zero_words(r);
-            return exchange;
+            return;
         }
         const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
         record_from(fa, kFirstDigit + count, head_of(flags, e < 0 ? -e : e), r);
     }
     if (!byte3_of(r)) zero_words(r);
-    return exchange;
 }
 
-// The whole operation: RegA, RegB, RegR and the result record written once.
-inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber* result) {
-    Workspace& w = workspace;
+// The whole operation: the operands read once, the result written once.
+inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber& result) {
     Word a[kFrameWords], b[kFrameWords], r[kFrameWords];
     load_record(x, a);
     load_record(y, b);
     if (negate_y && byte3_of(b)) b[0] ^= Word(BCD_NEG) << 56;
-    const bool exchanged = add_words(a, b, r);
-    store_words(w.RegA, exchanged ? b : a);
-    store_words(w.RegB, exchanged ? a : b);
-    store_words(w.RegR, r);
-    if (result) store_words(*result, r);
+    add_words(a, b, r);
+    store_words(result, r);
 }
 
 }  // namespace
-
-void bcd_add_core() {
-    Workspace& w = workspace;
-    add_records(w.RegA, w.RegB, false, nullptr);
-}
-
 }  // namespace bcd_internal
 
 // ---------------------------------------------------------------------------
@@ -234,10 +218,10 @@ void bcd_add_core() {
 // ---------------------------------------------------------------------------
 
 void bcd_add(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::add_records(a, b, false, &r);
+    bcd_internal::add_records(a, b, false, r);
 }
 
 // A zero b keeps its flag byte: 0 - 0 is the record b.
 void bcd_sub(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::add_records(a, b, true, &r);
+    bcd_internal::add_records(a, b, true, r);
 }

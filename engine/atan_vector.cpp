@@ -90,7 +90,7 @@ void vector(Vector& v) {
 }  // namespace
 
 void bcd_vector_atan(const BcdNumber& x, BcdNumber& z) {
-    static Vector v;  // engine workspace: no heap, not reentrant
+    Vector v;
     vector_setup(x, v);
     vector(v);
     field_to_number(v.z, 0, 63, 0, 59, z);

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "engine/bcd.h"
+#include "engine/compare_internal.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 void bcd_copy(const BcdNumber& src, BcdNumber& dst) { std::memcpy(&dst, &src, sizeof dst); }
 
@@ -14,17 +14,15 @@ inline bool leading_digit(const BcdNumber& a) { return (a.mant[0] >> 4) != 0; }
 
 }  // namespace
 
-// The sign of a - b as the engine subtraction sees it, from the difference
-// RegR that bcd_add_core leaves after RegB's sign was inverted: two numbers
-// are equal when their difference has no nonzero digit among the first 58
-// positions of the one with the larger exponent (1 and 0.999...9 with 58
-// nines are equal), or when the difference falls below 10^-9999.
-int bcd_internal::bcd_cmp_regs() {
-    Workspace& w = workspace;
-    if (!is_zero(w.RegB)) w.RegB.flags ^= BCD_NEG;
-    bcd_add_core();
-    if (is_zero(w.RegR)) return 0;
-    return (w.RegR.flags & BCD_NEG) ? -1 : 1;
+// Two numbers are equal when their difference has no nonzero digit among
+// the first 58 positions of the one with the larger exponent (1 and
+// 0.999...9 with 58 nines are equal), or when the difference falls below
+// 10^-9999.
+int bcd_internal::cmp_by_subtraction(const BcdNumber& a, const BcdNumber& b) {
+    BcdNumber d;
+    bcd_sub(a, b, d);
+    if (is_zero(d)) return 0;
+    return (d.flags & BCD_NEG) ? -1 : 1;
 }
 
 // The same answer without forming the difference where signs or exponents
@@ -56,10 +54,7 @@ int bcd_cmp(const BcdNumber& a, const BcdNumber& b) {
             if (ea - (kBcdDigits - 1) >= -9999) return c > 0 ? sign : -sign;
         }
     }
-    Workspace& w = workspace;
-    w.RegA = a;
-    w.RegB = b;
-    return bcd_cmp_regs();
+    return cmp_by_subtraction(a, b);
 }
 
 void bcd_abs(const BcdNumber& a, BcdNumber& r) {

@@ -42,26 +42,10 @@ void place_mantissa(const BcdNumber& a, int off, Word* f) {
     load<N>(bytes, f);
 }
 
-// The step rows as 66-digit fractions: row k's 33 bytes (its own 32 and the
-// first byte of row k + 1), counted in units of 10^-66.
-struct StepRows {
-    Wide row[kLastStep + 1];
-    StepRows() {
-        const unsigned char* base = &LnStepTable[0][0];
-        for (int k = 0; k <= kLastStep; ++k) {
-            Wide v{};
-            for (int i = 0; i < 33; ++i) {
-                const unsigned char b = base[32 * k + i];
-                wide_mul_add(v, 100, Word((b >> 4) * 10 + (b & 0x0F)));
-            }
-            row[k] = v;
-        }
-    }
-};
-
-const StepRows& step_rows() {
-    static const StepRows rows;
-    return rows;
+// Row k of the digit methods, a 66-digit fraction in units of 10^-66.
+inline Wide step_row(int k) {
+    const std::uint64_t* w = LnStepCounts[k];
+    return Wide{{w[0], w[1], w[2], w[3]}};
 }
 
 // r = the integer v (|v| <= 10000) as a number; the signed exponent value of
@@ -140,7 +124,6 @@ int ln_steps(int k, Word* field) {
 // multiplies m by factors 1 + 10^-k up to 10 and sums their logarithms, so
 // ln m = ln 10 - accumulator; the ln 10 is in the caller's L.
 void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
-    const StepRows& rows = step_rows();
     // z = 10 - m, exact: units digit 4, tens digit 3.
     Word z[4];
     Word m[4];
@@ -170,7 +153,7 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
     }
     Wide acc{};
     for (int k = 0; k <= kLastStep; ++k) {
-        Wide term = rows.row[k];
+        Wide term = step_row(k);
         wide_mul_add(term, Word(due[k]), 0);
         wide_add(acc, term);
     }
@@ -240,22 +223,21 @@ void exp_steps(int k, Wide& remainder, Word* field, const Wide& row) {
 // e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half
 // up at the 59th, with exponent n.
 void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
-    const StepRows& rows = step_rows();
     Wide rem = remainder_field(r);
     Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
     for (int k = 0; k <= kLastStep; ++k) {
         switch (k >> 4) {
             case 0:
-                exp_steps<0>(k, rem, p, rows.row[k]);
+                exp_steps<0>(k, rem, p, step_row(k));
                 break;
             case 1:
-                exp_steps<1>(k, rem, p, rows.row[k]);
+                exp_steps<1>(k, rem, p, step_row(k));
                 break;
             case 2:
-                exp_steps<2>(k, rem, p, rows.row[k]);
+                exp_steps<2>(k, rem, p, step_row(k));
                 break;
             default:
-                exp_steps<3>(k, rem, p, rows.row[k]);
+                exp_steps<3>(k, rem, p, step_row(k));
                 break;
         }
     }

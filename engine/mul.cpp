@@ -17,7 +17,6 @@
 #include "engine/bcd.h"
 #include "engine/decimal_limbs.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -86,16 +85,20 @@ int round_with_shortfall(const std::uint32_t* a, const BcdNumber& multiplier,
 
 }  // namespace
 
-void bcd_mul_core() {
-    Workspace& w = workspace;
-    BcdNumber& r = w.RegR;
-    if (is_zero(w.RegA) || is_zero(w.RegB)) {
+}  // namespace bcd_internal
+
+using namespace bcd_internal;
+
+// Every read of a and b comes before the one write of r, which may be
+// either of them.
+void bcd_mul(const BcdNumber& a_num, const BcdNumber& b_num, BcdNumber& r) {
+    if (is_zero(a_num) || is_zero(b_num)) {
         std::memset(&r, 0, sizeof r);
         return;
     }
     std::uint32_t a[8], b[8], q[kProductLimbs];
-    mantissa_to_limbs(w.RegA, a);
-    mantissa_to_limbs(w.RegB, b);
+    mantissa_to_limbs(a_num, a);
+    mantissa_to_limbs(b_num, b);
     limbs_mul8(a, b, q);
     q[16] = 0;
 
@@ -112,7 +115,7 @@ void bcd_mul_core() {
     std::uint32_t m[8];
     const std::uint32_t* mant = m;
     if (near_tens || (z0 + 5 * kPow10[5]) % kPow10[6] < kPow10[4]) {
-        const int carry = round_with_shortfall(a, w.RegB, q, m, shift);
+        const int carry = round_with_shortfall(a, b_num, q, m, shift);
         shift += carry;
     } else {
         std::uint32_t* z = q + 8;
@@ -130,16 +133,6 @@ void bcd_mul_core() {
         mant = z;
     }
 
-    const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
-    set_result(r, negative, signed_exponent(w.RegA) + signed_exponent(w.RegB) + shift, mant);
-}
-
-}  // namespace bcd_internal
-
-void bcd_mul(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegA = a;
-    w.RegB = b;
-    bcd_internal::bcd_mul_core();
-    r = w.RegR;
+    const bool negative = (a_num.flags ^ b_num.flags) & BCD_NEG;
+    set_result(r, negative, signed_exponent(a_num) + signed_exponent(b_num) + shift, mant);
 }

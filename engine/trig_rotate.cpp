@@ -177,27 +177,19 @@ inline void wide_sub(WideZ& a, const WideZ& b) {
     }
 }
 
-// The rows 0..kExactRows-1 as binary integers, converted once.
-const WideZ* wide_rows() {
-    static const struct Rows {
-        WideZ row[kExactRows];
-        Rows() {
-            for (int k = 0; k < kExactRows; ++k) {
-                Word packed[4];
-                load_packed_row(AtanStepTable[k], packed);
-                row[k] = wide_from_field(packed);
-            }
-        }
-    } rows;
-    return rows.row;
+// Row k (below kExactRows) as a binary integer.
+inline WideZ wide_row(int k) {
+    const std::uint64_t* w = AtanStepCounts[k];
+    return WideZ{{w[0], w[1], w[2], w[3]}};
 }
 
 // Steps k = begin..end-1 (k / 16 = First) by trial subtraction of the rows.
 template <int First>
-void trial_steps(Rotation& v, WideZ& z, const WideZ* rows, int begin, int end) {
+void trial_steps(Rotation& v, WideZ& z, int begin, int end) {
     for (int k = begin; k < end; ++k) {
-        while (!wide_less(z, rows[k])) {
-            wide_sub(z, rows[k]);
+        const WideZ row = wide_row(k);
+        while (!wide_less(z, row)) {
+            wide_sub(z, row);
             turn<First>(v, k);
         }
         shift_x(v, k);
@@ -206,10 +198,9 @@ void trial_steps(Rotation& v, WideZ& z, const WideZ* rows, int begin, int end) {
 
 void rotate(Rotation& v) {
     static_assert(kExactRows > 16 && kExactRows < 32 && kSteps > 48 && kSteps <= 64);
-    const WideZ* rows = wide_rows();
     WideZ z = wide_from_field(v.z);
-    trial_steps<0>(v, z, rows, 0, 16);
-    trial_steps<1>(v, z, rows, 16, kExactRows);
+    trial_steps<0>(v, z, 0, 16);
+    trial_steps<1>(v, z, 16, kExactRows);
     wide_to_field(z, v.z);
     // Z is now below 10^-20 and the rows are exact powers of ten: taking the
     // turns of step k clears Z's digit k.
@@ -221,7 +212,7 @@ void rotate(Rotation& v) {
 }  // namespace
 
 void bcd_rotate_tangent(const BcdNumber& y, BcdNumber& t) {
-    static Rotation v;  // engine workspace: no heap, not reentrant
+    Rotation v;
     rotate_setup(y, v);
     rotate(v);
     // After 59 shifts X's units digit is nibble 5; the quotient reads the

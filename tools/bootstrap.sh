@@ -38,6 +38,15 @@ if [ "$mode" = test ]; then
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j"$(nproc)"
 
+  # The engine tests again under ThreadSanitizer, among them the one that
+  # runs every entry from several threads at once: any report fails.
+  tsan=${QV_TSAN_BUILD_DIR:-build-tsan}
+  cmake -S . -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE_THREAD=ON \
+    -DQV_BUILD_BENCH=OFF
+  cmake --build "$tsan" -j"$(nproc)" --target engine_tests
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j"$(nproc)" \
+    -R '^engine\.'
+
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"
 else

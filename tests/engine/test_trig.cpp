@@ -150,6 +150,11 @@ TEST(Trig, StepTableRowsAsPrinted) {
         pow10[k] = '1';
         EXPECT_EQ(row_digits(k), pow10) << "row " << k;
     }
+    // The trial steps' binary rows are the packed rows read as integers.
+    for (int k = 0; k < 21; ++k) {
+        const auto expected = bcd_test::decimal_to_words(row_digits(k));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(AtanStepCounts[k][i], expected[i]) << "row " << k;
+    }
 }
 
 namespace {
