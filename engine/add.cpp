@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/bcd.h"
-#include "engine/decimal_limbs.h"
+#include "engine/packed_decimal.h"
 #include "engine/record.h"
 
 namespace bcd_internal {
@@ -95,16 +95,6 @@ inline void zero_words(Word* r) {
     for (int i = 0; i < kFrameWords; ++i) r[i] = 0;
 }
 
-inline void store_words(BcdNumber& r, const Word* w) {
-    std::uint8_t* p = reinterpret_cast<std::uint8_t*>(&r);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[1])),
-                                    std::int64_t(__builtin_bswap64(w[0]))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[3])),
-                                    std::int64_t(__builtin_bswap64(w[2]))));
-}
-
 // The frames of a and b, b's shifted right by diff digits.
 inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word* fb) {
     Word t[kFrameWords];
@@ -154,14 +144,14 @@ void add_words(const Word* x, const Word* y, Word* r) {
     build_frames(a, b, diff, fa, fb);
 
     if (((flags_of(a) ^ flags_of(b)) & BCD_NEG) == 0) {
-        packed_add<kFrameWords>(fa, fb);
+        field_add(fa, fb, kFrameWords);
         if (((fa[0] >> 56) & 0xF) == 0) {  // no carry into the headroom
             record_from(fa, kFirstDigit, (a[0] >> 40) & 0xFFFFFF, r);
         } else {
             const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) + 1;
             if (e > 9999) {
                 Word m[kFrameWords];
-                load_record((flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos, m);
+                record_load(m, (flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos);
                 copy_words(m, r);
                 return;
             }
@@ -171,16 +161,16 @@ void add_words(const Word* x, const Word* y, Word* r) {
     } else {
         // |b| > |a| (equal exponents only) would borrow: the operands are
         // exchanged and the frames, both unshifted, trade places.
-        if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
+        if (diff == 0 && field_less(fa, fb, kFrameWords)) {
             std::swap(a, b);
             std::swap(fa, fb);
         }
-        if (packed_sub<kFrameWords>(fa, fb)) {
+        if (field_sub(fa, fb, kFrameWords)) {
             // Only a record with a leading zero digit gets here: exchange,
             // rebuild and subtract again.
             std::swap(a, b);
             build_frames(a, b, diff, fa, fb);
-            packed_sub<kFrameWords>(fa, fb);
+            field_sub(fa, fb, kFrameWords);
         }
         int count = 16 * kFrameWords;
         for (int i = 0; i < kFrameWords; ++i)
@@ -203,11 +193,11 @@ void add_words(const Word* x, const Word* y, Word* r) {
 // The whole operation: the operands read once, the result written once.
 inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber& result) {
     Word a[kFrameWords], b[kFrameWords], r[kFrameWords];
-    load_record(x, a);
-    load_record(y, b);
+    record_load(a, x);
+    record_load(b, y);
     if (negate_y && byte3_of(b)) b[0] ^= Word(BCD_NEG) << 56;
     add_words(a, b, r);
-    store_words(result, r);
+    record_store(result, r);
 }
 
 }  // namespace

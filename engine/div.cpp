@@ -48,15 +48,15 @@ void bcd_div(const BcdNumber& dividend, const BcdNumber& divisor, BcdNumber& r) 
     // rounded half up. Both come from a 64-digit quotient (limbs_divide
     // works on the mantissas times 10^6) whose six low digits are dropped:
     // floor(MB 10^64 / MA), or floor(MB 10^63 / MA) + 5 10^5.
-    std::uint64_t ma[4], mb[4];
-    load_mantissa(divisor, ma);
-    load_mantissa(dividend, mb);
-    const bool smaller = packed_less<4>(mb, ma);
-    if (!smaller) packed_shift_right<4>(mb, 1, mb);
+    Word ma[4], mb[4];
+    record_mantissa(ma, divisor);
+    record_mantissa(mb, dividend);
+    const bool smaller = field_less(mb, ma, 4);
+    if (!smaller) field_shift_right(mb, mb, 4, 1);
     std::uint32_t a[8], h[8], q[8];
-    words_to_limbs(ma, a);
-    words_to_limbs(mb, h);
-    limbs_divide(h, a, q, kPow10[6], smaller ? 0 : 5 * kPow10[5]);
+    words_to_limbs(a, ma);
+    words_to_limbs(h, mb);
+    limbs_divide(q, h, a, kPow10[6], smaller ? 0 : 5 * kPow10[5]);
     q[0] -= q[0] % kPow10[6];
 
     const bool negative = (divisor.flags ^ dividend.flags) & BCD_NEG;

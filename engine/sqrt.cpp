@@ -34,7 +34,7 @@ inline bool greater9(const std::int64_t* a, const std::int64_t* b) {
 // q 10^(16j)) subtracted limb by limb, carries left pending: a limb that
 // was a few units off is made good by the next one, the remainder staying
 // exact. At the end the root is moved by a unit until 0 <= n - x^2 <= 2x.
-void limbs_isqrt(const std::uint32_t* h, std::uint32_t* x) {
+void limbs_isqrt(std::uint32_t* x, const std::uint32_t* h) {
     std::int64_t u[16] = {};
     for (int i = 0; i < 8; ++i) u[8 + i] = h[i];
 
@@ -121,9 +121,9 @@ void bcd_sqrt(const BcdNumber& a, BcdNumber& r) {
     const int e = signed_exponent(a);
     const bool odd = e & 1;
     std::uint32_t h[8], x[8];
-    mantissa_to_limbs(a, h);
-    if (!odd) limbs_div_small(h, 8, 10);  // exact: the six low digits are zero
-    limbs_isqrt(h, x);
+    mantissa_to_limbs(h, a);
+    if (!odd) limbs_div_small(h, 10, 8);  // exact: the six low digits are zero
+    limbs_isqrt(x, h);
     x[0] -= x[0] % kPow10[6];
     // Halved toward minus infinity: 3 -> 1, -3 -> -2, -1 -> -1.
     const int root_e = e >= 0 ? e / 2 : -((-e + 1) / 2);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/bcd_test_util.h"
-#include "engine/trig_fields.h"
+#include "engine/packed_decimal.h"
 #include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 #include "engine/trig_test_util.h"
