@@ -70,8 +70,40 @@ inline std::uint32_t limbs_sub(std::uint32_t* x, const std::uint32_t* y, int n) 
 // 10^9 and splits again into a limb and a small carry, so that only a one-bit
 // carry runs serially through the limbs. Everything stays in registers and
 // p is written once, limb by limb.
+//
+// With SSE2 the 64 products are formed two at a time: a_i times the pair
+// (b_2m, b_2m+1) feeds columns i + 2m and i + 2m + 1, which for even i is a
+// pair of an even-aligned accumulator row and for odd i of an odd-aligned
+// one; the two rows are added column by column at the end.
 inline void limbs_mul8(std::uint32_t* p, const std::uint32_t* a, const std::uint32_t* b) {
     std::uint64_t col[15];
+#if QV_KERNEL_SSE2
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i b_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i b_high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4));
+    const __m128i pairs[4] = {_mm_unpacklo_epi32(b_low, zero), _mm_unpackhi_epi32(b_low, zero),
+                              _mm_unpacklo_epi32(b_high, zero), _mm_unpackhi_epi32(b_high, zero)};
+    __m128i even[7], odd[7];  // columns (2n, 2n + 1) and (2n + 1, 2n + 2)
+#pragma GCC unroll 7
+    for (int n = 0; n < 7; ++n) even[n] = odd[n] = zero;
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) {
+        const __m128i ai = _mm_set1_epi32(int(a[i]));
+        __m128i* row = (i & 1) ? odd + (i >> 1) : even + (i >> 1);
+#pragma GCC unroll 4
+        for (int m = 0; m < 4; ++m) row[m] = _mm_add_epi64(row[m], _mm_mul_epu32(ai, pairs[m]));
+    }
+    std::uint64_t e[14], o[14];
+#pragma GCC unroll 7
+    for (int n = 0; n < 7; ++n) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(e + 2 * n), even[n]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 2 * n), odd[n]);
+    }
+    col[0] = e[0];
+#pragma GCC unroll 14
+    for (int k = 1; k < 14; ++k) col[k] = e[k] + o[k - 1];
+    col[14] = o[13];
+#else
 #pragma GCC unroll 16
     for (int k = 0; k < 15; ++k) {
         std::uint64_t s = 0;
@@ -80,6 +112,7 @@ inline void limbs_mul8(std::uint32_t* p, const std::uint32_t* a, const std::uint
             s += std::uint64_t(a[i]) * b[k - i];
         col[k] = s;
     }
+#endif
     std::uint32_t hi_prev = 0, up_prev = 0, c = 0;
 #pragma GCC unroll 16
     for (int k = 0; k < 16; ++k) {

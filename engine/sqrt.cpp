@@ -121,8 +121,16 @@ void bcd_sqrt(const BcdNumber& a, BcdNumber& r) {
     const int e = signed_exponent(a);
     const bool odd = e & 1;
     std::uint32_t h[8], x[8];
-    mantissa_to_limbs(h, a);
-    if (!odd) limbs_div_small(h, 10, 8);  // exact: the six low digits are zero
+    if (odd) {
+        mantissa_to_limbs(h, a);
+    } else {
+        // A tenth of the mantissa, exact (the six low digits are zero): the
+        // packed digits one place down, then to limbs.
+        Word m[4];
+        record_mantissa(m, a);
+        field_shift_right(m, m, 4, 1);
+        words_to_limbs(h, m);
+    }
     limbs_isqrt(x, h);
     x[0] -= x[0] % kPow10[6];
     // Halved toward minus infinity: 3 -> 1, -3 -> -2, -1 -> -1.
