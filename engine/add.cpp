@@ -97,11 +97,37 @@ inline void zero_words(Word* r) {
 
 // The frames of a and b, b's shifted right by diff digits.
 inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word* fb) {
-    Word t[kFrameWords];
     frame_of(a, fa);
+    if (diff == 0) {
+        frame_of(b, fb);
+        return;
+    }
+    Word t[kFrameWords];
     frame_of(b, t);
     shift_frame_right(t, diff, fb);
 }
+
+// The head of a record whose signed exponent is that of head + 1, worked
+// on the packed exponent digits; false when it passes +9999.
+inline bool head_plus_one(Word head, Word& out) {
+    Word x = head & 0xFFFF;
+    bool negative = (head >> 16) & BCD_EXPNEG;
+    if (negative && x == 0) negative = false;  // -0 reads as +0
+    unsigned carry = 0;
+    if (negative) {
+        x = word_sub(x, 1, carry);
+        negative = x != 0;  // exponent zero is positive
+    } else {
+        x = word_add(x, 1, carry);
+        if (x > 0x9999) return false;
+    }
+    const Word flags = ((head >> 16) & ~Word(BCD_EXPNEG)) | (negative ? BCD_EXPNEG : 0);
+    out = (flags << 16) | x;
+    return true;
+}
+
+// The exponent bits of word 0: BCD_EXPNEG and the four exponent digits.
+constexpr Word kExponentBits = (Word(BCD_EXPNEG) << 56) | (Word(0xFFFF) << 40);
 
 // r = x + y on records held as words. The operands and frames trade roles
 // by pointer, never by moving their words.
@@ -119,13 +145,14 @@ void add_words(const Word* x, const Word* y, Word* r) {
 
     // The operand with the larger signed exponent goes first. Equal
     // negative exponents are exchanged, equal positive ones are not.
-    const int ma = magnitude_of(a);
-    const int mb = magnitude_of(b);
     const bool na = flags_of(a) & BCD_EXPNEG;
     const bool nb = flags_of(b) & BCD_EXPNEG;
     bool exchange;
     int diff;
-    if (na != nb) {
+    if (((a[0] ^ b[0]) & kExponentBits) == 0) {  // the same exponent field
+        exchange = na;
+        diff = 0;
+    } else if (const int ma = magnitude_of(a), mb = magnitude_of(b); na != nb) {
         exchange = na;
         diff = ma + mb;
     } else {
@@ -148,15 +175,14 @@ void add_words(const Word* x, const Word* y, Word* r) {
         if (((fa[0] >> 56) & 0xF) == 0) {  // no carry into the headroom
             record_from(fa, kFirstDigit, (a[0] >> 40) & 0xFFFFFF, r);
         } else {
-            const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) + 1;
-            if (e > 9999) {
+            Word head;
+            if (!head_plus_one((a[0] >> 40) & 0xFFFFFF, head)) {
                 Word m[kFrameWords];
                 record_load(m, (flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos);
                 copy_words(m, r);
                 return;
             }
-            const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
-            record_from(fa, kFirstDigit - 1, head_of(flags, e < 0 ? -e : e), r);
+            record_from(fa, kFirstDigit - 1, head, r);
         }
     } else {
         // |b| > |a| (equal exponents only) would borrow: the operands are
