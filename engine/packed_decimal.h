@@ -371,11 +371,6 @@ inline void field_to_number(BcdNumber& r, const Word* f, int units, int last, in
 // by six zeros: 64 digits)
 // ---------------------------------------------------------------------------
 
-// Four words of packed digits (as record_mantissa gives them) as limbs.
-inline void words_to_limbs(std::uint32_t* limbs, const Word* m) {
-    for (int w = 0; w < 4; ++w) word_to_limbs(limbs[7 - 2 * w], limbs[6 - 2 * w], m[w]);
-}
-
 #if QV_KERNEL_SSE2
 // Four groups of four packed bytes (the first byte of a group the most
 // significant) to four binary limbs in SSE2 lanes: each byte p becomes
@@ -411,6 +406,23 @@ inline __m128i limbs4_to_packed(__m128i v) {
     return _mm_or_si128(_mm_slli_epi16(pa, 8), pb);
 }
 #endif
+
+// Four words of packed digits (as record_mantissa gives them) as limbs.
+inline void words_to_limbs(std::uint32_t* limbs, const Word* m) {
+#if QV_KERNEL_SSE2
+    // The words byte-swapped into digit order, eight bytes a lane.
+    const __m128i top = _mm_set_epi64x(std::int64_t(__builtin_bswap64(m[1])),
+                                       std::int64_t(__builtin_bswap64(m[0])));
+    const __m128i bottom = _mm_set_epi64x(std::int64_t(__builtin_bswap64(m[3])),
+                                          std::int64_t(__builtin_bswap64(m[2])));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(limbs),
+                     _mm_shuffle_epi32(packed_to_limbs4(bottom), _MM_SHUFFLE(0, 1, 2, 3)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(limbs + 4),
+                     _mm_shuffle_epi32(packed_to_limbs4(top), _MM_SHUFFLE(0, 1, 2, 3)));
+#else
+    for (int w = 0; w < 4; ++w) word_to_limbs(limbs[7 - 2 * w], limbs[6 - 2 * w], m[w]);
+#endif
+}
 
 // The mantissa of a (times 10^6) as limbs. mask selects digits: 0xFF for
 // all, 0xF0 for the even-indexed digits d0, d2, ... only. The mantissa

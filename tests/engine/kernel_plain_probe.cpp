@@ -25,6 +25,10 @@ void limbs_to_words(std::uint64_t* m, const std::uint32_t* limbs) {
     bcd_internal::limbs_to_words(m, limbs);
 }
 
+void words_to_limbs(std::uint32_t* limbs, const std::uint64_t* m) {
+    bcd_internal::words_to_limbs(limbs, m);
+}
+
 void record_store(BcdNumber& r, const std::uint64_t* w) { bcd_internal::record_store(r, w); }
 
 void wide_sub(std::uint64_t* dst, const std::uint64_t* src) {

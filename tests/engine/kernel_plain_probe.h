@@ -13,6 +13,7 @@ std::uint64_t word_add(std::uint64_t a, std::uint64_t b, unsigned& carry);
 std::uint64_t word_sub(std::uint64_t a, std::uint64_t b, unsigned& borrow);
 void mantissa_to_limbs(std::uint32_t* limbs, const BcdNumber& a, std::uint8_t mask);
 void limbs_to_words(std::uint64_t* m, const std::uint32_t* limbs);
+void words_to_limbs(std::uint32_t* limbs, const std::uint64_t* m);
 void record_store(BcdNumber& r, const std::uint64_t* w);
 void wide_sub(std::uint64_t* dst, const std::uint64_t* src);
 

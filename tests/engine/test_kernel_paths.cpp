@@ -92,10 +92,12 @@ TEST(KernelPaths, MantissaToLimbsAndBack) {
         bcd_internal::limbs_to_words(fast, limbs);
         plain_kernel::limbs_to_words(plain, limbs);
         ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << i;
-        // Limbs to words and back to limbs is the identity.
-        std::uint32_t round_trip[8];
+        // Limbs to words and back to limbs is the identity on both paths.
+        std::uint32_t round_trip[8], plain_trip[8];
         bcd_internal::words_to_limbs(round_trip, fast);
+        plain_kernel::words_to_limbs(plain_trip, fast);
         ASSERT_EQ(std::memcmp(round_trip, limbs, sizeof limbs), 0) << i;
+        ASSERT_EQ(std::memcmp(plain_trip, limbs, sizeof limbs), 0) << i;
     }
 }
 
