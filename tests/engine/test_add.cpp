@@ -110,7 +110,7 @@ TEST(Add, ZeroOperandReturnsTheOtherRecordExactly) {
     EXPECT_TRUE(same_bytes(r, odd_zero));
 }
 
-// The result takes the flag byte of the operand the core put in RegA: the
+// The result takes the flag byte of the leading operand: the one with the
 // larger exponent, and at equal negative exponents the second operand.
 TEST(Add, FlagByteTravelsWithTheLeadingOperand) {
     BcdNumber a = num("2e3"), b = num("3e3");
