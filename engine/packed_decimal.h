@@ -10,9 +10,10 @@
 // Argument order: what a function writes comes first, then what it reads,
 // then the word count n, then digit positions.
 //
-// SSE2 speeds up the limb conversions and the record store on x86-64; every
-// other processor, or a build with QV_PLAIN_KERNEL defined, takes the plain
-// C++ path, which gives the same bytes. Engine sources only.
+// On x86-64, SSE2 speeds up the limb conversions and the record store, and
+// the add-with-carry instructions the word arithmetic; every other
+// processor, or a build with QV_PLAIN_KERNEL defined, takes the plain C++
+// path, which gives the same bytes. Engine sources only.
 #pragma once
 
 #include <bit>
@@ -26,7 +27,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && !defined(QV_PLAIN_KERNEL)
-#define QV_KERNEL_ADX 1
+#define QV_KERNEL_CARRY 1
 #include <x86intrin.h>
 #endif
 
@@ -54,7 +55,7 @@ constexpr std::uint32_t kLimbBase = 100000000;  // 10^8
 // returned: one add-with-carry or subtract-with-borrow instruction where the
 // target has it.
 [[gnu::always_inline]] inline unsigned add_with_carry(Word& sum, Word a, Word b, unsigned carry) {
-#if QV_KERNEL_ADX
+#if QV_KERNEL_CARRY
     unsigned long long s;
     const unsigned c = _addcarry_u64(static_cast<unsigned char>(carry), a, b, &s);
     sum = s;
@@ -69,7 +70,7 @@ constexpr std::uint32_t kLimbBase = 100000000;  // 10^8
 
 [[gnu::always_inline]] inline unsigned sub_with_borrow(Word& diff, Word a, Word b,
                                                        unsigned borrow) {
-#if QV_KERNEL_ADX
+#if QV_KERNEL_CARRY
     unsigned long long d;
     const unsigned c = _subborrow_u64(static_cast<unsigned char>(borrow), a, b, &d);
     diff = d;

@@ -3,7 +3,7 @@
 
 #include "engine/packed_decimal.h"
 
-#if QV_KERNEL_SSE2 || QV_KERNEL_ADX
+#if QV_KERNEL_SSE2 || QV_KERNEL_CARRY
 #error "kernel_plain_probe.cpp must be compiled with QV_PLAIN_KERNEL"
 #endif
 
