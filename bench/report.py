@@ -5,7 +5,9 @@ Usage: bench/report.py BUILD_DIR   (a Release build with engine_bench,
 shell_bench and shell/quorvel built)
 
 1. Engine table: operation, Quorvel ns, MPFR ns, libmpdec ns, Quorvel/MPFR,
-   Quorvel/libmpdec, and the geometric mean of the Quorvel/MPFR ratios.
+   Quorvel/libmpdec, and the geometric mean of the Quorvel/MPFR ratios over
+   the engine rows (the key-level gamma and factorial rows are calculator
+   code and stay out of it).
    Each figure is the median of three runs of one process, so both sides of
    a ratio are timed under the same load.
 2. Whole program on the headless backend: the cost of one key press per key
@@ -23,6 +25,7 @@ import subprocess
 import sys
 
 REPETITIONS = ["--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"]
+KEY_LEVEL = {"gamma", "factorial"}  # calculator code, not engine entries
 
 
 def run_json(exe, *args):
@@ -79,12 +82,14 @@ def engine_table(build):
         mark = "*" if md and md["recipe"] else ""
         r_mp = qv / mp if qv and mp else None
         r_md = qv / md_ns if qv and md_ns else None
-        if r_mp:
+        if r_mp and op not in KEY_LEVEL:
             logs.append(math.log(r_mp))
         print(f"| {op} | {fmt(qv)} | {fmt(mp)} | {fmt(md_ns)}{mark} | {fmt(r_mp, 2)} | {fmt(r_md, 2)} |")
     if logs:
-        print(f"\nGeometric mean of Quorvel/MPFR: {math.exp(sum(logs) / len(logs)):.2f}")
+        print(f"\nGeometric mean of Quorvel/MPFR over the engine rows: "
+              f"{math.exp(sum(logs) / len(logs)):.2f}")
     print("\n* libmpdec has no such function: timed with the standard recipe built on it.")
+    print("gamma and factorial are the calculator's key-level routines, not engine entries.")
 
 
 def shell_table(build):

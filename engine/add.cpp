@@ -9,15 +9,13 @@
 // subtract them; the result is renormalised and its guard digits dropped.
 //
 // The work is done on the records as four big-endian words held in
-// registers: the operands are read once, and RegA, RegB and RegR are written
-// once at the end, in the roles the core gave the operands.
+// registers: the operands are read once and the result written once.
 #include <cstring>
 #include <utility>
 
 #include "engine/bcd.h"
-#include "engine/decimal_limbs.h"
+#include "engine/packed_decimal.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -97,48 +95,64 @@ inline void zero_words(Word* r) {
     for (int i = 0; i < kFrameWords; ++i) r[i] = 0;
 }
 
-inline void store_words(BcdNumber& r, const Word* w) {
-    std::uint8_t* p = reinterpret_cast<std::uint8_t*>(&r);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[1])),
-                                    std::int64_t(__builtin_bswap64(w[0]))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16),
-                     _mm_set_epi64x(std::int64_t(__builtin_bswap64(w[3])),
-                                    std::int64_t(__builtin_bswap64(w[2]))));
-}
-
 // The frames of a and b, b's shifted right by diff digits.
 inline void build_frames(const Word* a, const Word* b, int diff, Word* fa, Word* fb) {
-    Word t[kFrameWords];
     frame_of(a, fa);
+    if (diff == 0) {
+        frame_of(b, fb);
+        return;
+    }
+    Word t[kFrameWords];
     frame_of(b, t);
     shift_frame_right(t, diff, fb);
 }
 
-// r = x + y on records held as words. Returns true when the core leaves
-// the operands exchanged (y in RegA, x in RegB). The operands and frames
-// trade roles by pointer, never by moving their words.
-bool add_words(const Word* x, const Word* y, Word* r) {
+// The head of a record whose signed exponent is that of head + 1, worked
+// on the packed exponent digits; false when it passes +9999.
+inline bool head_plus_one(Word head, Word& out) {
+    Word x = head & 0xFFFF;
+    bool negative = (head >> 16) & BCD_EXPNEG;
+    if (negative && x == 0) negative = false;  // -0 reads as +0
+    unsigned carry = 0;
+    if (negative) {
+        x = word_sub(x, 1, carry);
+        negative = x != 0;  // exponent zero is positive
+    } else {
+        x = word_add(x, 1, carry);
+        if (x > 0x9999) return false;
+    }
+    const Word flags = ((head >> 16) & ~Word(BCD_EXPNEG)) | (negative ? BCD_EXPNEG : 0);
+    out = (flags << 16) | x;
+    return true;
+}
+
+// The exponent bits of word 0: BCD_EXPNEG and the four exponent digits.
+constexpr Word kExponentBits = (Word(BCD_EXPNEG) << 56) | (Word(0xFFFF) << 40);
+
+// r = x + y on records held as words. The operands and frames trade roles
+// by pointer, never by moving their words.
+void add_words(const Word* x, const Word* y, Word* r) {
     const Word* a = x;
     const Word* b = y;
     if (!byte3_of(a)) {
         copy_words(b, r);
-        return false;
+        return;
     }
     if (!byte3_of(b)) {
         copy_words(a, r);
-        return false;
+        return;
     }
 
     // The operand with the larger signed exponent goes first. Equal
     // negative exponents are exchanged, equal positive ones are not.
-    const int ma = magnitude_of(a);
-    const int mb = magnitude_of(b);
     const bool na = flags_of(a) & BCD_EXPNEG;
     const bool nb = flags_of(b) & BCD_EXPNEG;
     bool exchange;
     int diff;
-    if (na != nb) {
+    if (((a[0] ^ b[0]) & kExponentBits) == 0) {  // the same exponent field
+        exchange = na;
+        diff = 0;
+    } else if (const int ma = magnitude_of(a), mb = magnitude_of(b); na != nb) {
         exchange = na;
         diff = ma + mb;
     } else {
@@ -148,7 +162,7 @@ bool add_words(const Word* x, const Word* y, Word* r) {
     if (exchange) std::swap(a, b);
     if (diff >= kBcdDigits) {
         copy_words(a, r);
-        return exchange;
+        return;
     }
 
     Word frame1[kFrameWords], frame2[kFrameWords];
@@ -157,35 +171,32 @@ bool add_words(const Word* x, const Word* y, Word* r) {
     build_frames(a, b, diff, fa, fb);
 
     if (((flags_of(a) ^ flags_of(b)) & BCD_NEG) == 0) {
-        packed_add<kFrameWords>(fa, fb);
+        field_add(fa, fb, kFrameWords);
         if (((fa[0] >> 56) & 0xF) == 0) {  // no carry into the headroom
             record_from(fa, kFirstDigit, (a[0] >> 40) & 0xFFFFFF, r);
         } else {
-            const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) + 1;
-            if (e > 9999) {
+            Word head;
+            if (!head_plus_one((a[0] >> 40) & 0xFFFFFF, head)) {
                 Word m[kFrameWords];
-                load_record((flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos, m);
+                record_load(m, (flags_of(a) & BCD_NEG) ? kMaxNeg : kMaxPos);
                 copy_words(m, r);
-                return exchange;
+                return;
             }
-            const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
-            record_from(fa, kFirstDigit - 1, head_of(flags, e < 0 ? -e : e), r);
+            record_from(fa, kFirstDigit - 1, head, r);
         }
     } else {
         // |b| > |a| (equal exponents only) would borrow: the operands are
         // exchanged and the frames, both unshifted, trade places.
-        if (diff == 0 && packed_less<kFrameWords>(fa, fb)) {
+        if (diff == 0 && field_less(fa, fb, kFrameWords)) {
             std::swap(a, b);
             std::swap(fa, fb);
-            exchange = !exchange;
         }
-        if (packed_sub<kFrameWords>(fa, fb)) {
+        if (field_sub(fa, fb, kFrameWords)) {
             // Only a record with a leading zero digit gets here: exchange,
             // rebuild and subtract again.
             std::swap(a, b);
-            exchange = !exchange;
             build_frames(a, b, diff, fa, fb);
-            packed_sub<kFrameWords>(fa, fb);
+            field_sub(fa, fb, kFrameWords);
         }
         int count = 16 * kFrameWords;
         for (int i = 0; i < kFrameWords; ++i)
@@ -197,36 +208,25 @@ bool add_words(const Word* x, const Word* y, Word* r) {
         const int e = ((flags_of(a) & BCD_EXPNEG) ? -magnitude_of(a) : magnitude_of(a)) - count;
         if (count >= kBcdDigits || e < -9999) {
             zero_words(r);
-            return exchange;
+            return;
         }
         const unsigned flags = (flags_of(a) & ~unsigned(BCD_EXPNEG)) | (e < 0 ? BCD_EXPNEG : 0);
         record_from(fa, kFirstDigit + count, head_of(flags, e < 0 ? -e : e), r);
     }
     if (!byte3_of(r)) zero_words(r);
-    return exchange;
 }
 
-// The whole operation: RegA, RegB, RegR and the result record written once.
-inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber* result) {
-    Workspace& w = workspace;
+// The whole operation: the operands read once, the result written once.
+inline void add_records(const BcdNumber& x, const BcdNumber& y, bool negate_y, BcdNumber& result) {
     Word a[kFrameWords], b[kFrameWords], r[kFrameWords];
-    load_record(x, a);
-    load_record(y, b);
+    record_load(a, x);
+    record_load(b, y);
     if (negate_y && byte3_of(b)) b[0] ^= Word(BCD_NEG) << 56;
-    const bool exchanged = add_words(a, b, r);
-    store_words(w.RegA, exchanged ? b : a);
-    store_words(w.RegB, exchanged ? a : b);
-    store_words(w.RegR, r);
-    if (result) store_words(*result, r);
+    add_words(a, b, r);
+    record_store(result, r);
 }
 
 }  // namespace
-
-void bcd_add_core() {
-    Workspace& w = workspace;
-    add_records(w.RegA, w.RegB, false, nullptr);
-}
-
 }  // namespace bcd_internal
 
 // ---------------------------------------------------------------------------
@@ -234,10 +234,10 @@ void bcd_add_core() {
 // ---------------------------------------------------------------------------
 
 void bcd_add(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::add_records(a, b, false, &r);
+    bcd_internal::add_records(a, b, false, r);
 }
 
 // A zero b keeps its flag byte: 0 - 0 is the record b.
 void bcd_sub(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::add_records(a, b, true, &r);
+    bcd_internal::add_records(a, b, true, r);
 }

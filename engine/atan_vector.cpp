@@ -1,8 +1,8 @@
 // The pseudo-division of the arctangent: the vector (1, x) is turned
 // clockwise by steps of atan(10^-k) until its second component is used up;
 // the angles of the turns add up to atan x.
+#include "engine/packed_decimal.h"
 #include "engine/record.h"
-#include "engine/trig_fields.h"
 #include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 
@@ -35,7 +35,7 @@ constexpr int kNoCopy = 34;     // X * 10^-k has no digit up to nibble 69
 // X = x with its units digit at nibble 4, Y = 1, Z = 0.
 void vector_setup(const BcdNumber& x, Vector& v) {
     v = Vector{};
-    field_put_mantissa(v.x(), kXWords, 4 + exponent_magnitude(x), x);
+    field_put_mantissa(v.x(), x, kXWords, 4 + exponent_magnitude(x));
     v.y[0] = Word(1) << 44;  // the digit 1 at nibble 4
 }
 
@@ -58,7 +58,7 @@ int turns(Vector& v, int k, Word* y_trial) {
         }
         // T = X * 10^-k from the X before the turn: its digits up to nibble
         // 65, shifted 2k places, cut at Y's last nibble.
-        field_window(v.x(), -2 * k, t, 5);
+        field_window(t, v.x(), 5, -2 * k);
         if (k < 2) field_keep(t, 5, kCopyLast + 2 * k);
         field_keep(t + 4, 1, kYLast - 64);
         field_sub(v.x(), y_trial, 5);
@@ -74,14 +74,14 @@ void vector(Vector& v) {
     Word y_trial[5];
     trial_copy(v.y, y_trial);
     for (int k = 0; k < kExactRows; ++k) {
-        load_packed_row(AtanStepTable[k], row);
+        field_load(row, AtanStepTable[k], 4);
         for (int n = turns(v, k, y_trial); n > 0; --n) field_add(v.z, row, 4);
         field_shift_up(v.x(), kXWords);
     }
     // Rows 21..58 are 10^-k: their turns are counted as digits and added at
     // the end in one pass.
     for (int k = kExactRows; k < kSteps; ++k) {
-        field_set_nibble(v.exact_turns, k, turns(v, k, y_trial));
+        field_set_digit(v.exact_turns, k, turns(v, k, y_trial));
         field_shift_up(v.x(), kXWords);
     }
     field_add(v.z, v.exact_turns, 4);
@@ -90,10 +90,10 @@ void vector(Vector& v) {
 }  // namespace
 
 void bcd_vector_atan(const BcdNumber& x, BcdNumber& z) {
-    static Vector v;  // engine workspace: no heap, not reentrant
+    Vector v;
     vector_setup(x, v);
     vector(v);
-    field_to_number(v.z, 0, 63, 0, 59, z);
+    field_to_number(z, v.z, 0, 63, 0, 59);
 }
 
 }  // namespace bcd_internal

@@ -6,9 +6,10 @@
 // a value marked BCD_INVALID, an overflow returns kMaxPos or kMaxNeg (marked
 // BCD_SATURATED), and an underflow returns zero.
 //
-// The engine is not reentrant: it keeps one shared workspace, so all calls
-// must come from one thread, one at a time. It does no I/O and allocates no
-// heap memory.
+// The engine is reentrant and thread-safe: every entry is a pure function of
+// its operands, working on locals only, with no global or static state
+// beyond read-only tables, so any number of threads may call it at once. It
+// does no I/O and allocates no heap memory.
 #pragma once
 
 #include <cstdint>

@@ -26,7 +26,7 @@ int compare(const std::int64_t* r, const std::uint32_t* d) {
 // and a limb that was one off is made good by the next. When the digits the
 // caller keeps could depend on it, the remainder is normalised at the end
 // and the quotient corrected by a unit so that 0 <= r < d.
-void limbs_divide(const std::uint32_t* h, const std::uint32_t* d, std::uint32_t* q,
+void limbs_divide(std::uint32_t* q, const std::uint32_t* h, const std::uint32_t* d,
                   std::uint32_t unit, std::uint32_t offset) {
     constexpr std::int64_t base = kLimbBase;
     std::int64_t u[17];

@@ -13,7 +13,6 @@
 #include "engine/bcd.h"
 #include "engine/decimal_limbs.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -25,14 +24,18 @@ void set_invalid_max(BcdNumber& r) {
 
 }  // namespace
 
-void bcd_div_core() {
-    Workspace& w = workspace;
-    BcdNumber& r = w.RegR;
-    if (is_zero(w.RegA)) {
+}  // namespace bcd_internal
+
+using namespace bcd_internal;
+
+// r = dividend / divisor; every read of the operands comes before the one
+// write of r, which may be either of them.
+void bcd_div(const BcdNumber& dividend, const BcdNumber& divisor, BcdNumber& r) {
+    if (is_zero(divisor)) {
         set_invalid_max(r);
         return;
     }
-    if (is_zero(w.RegB)) {
+    if (is_zero(dividend)) {
         std::memset(&r, 0, sizeof r);
         return;
     }
@@ -45,29 +48,18 @@ void bcd_div_core() {
     // rounded half up. Both come from a 64-digit quotient (limbs_divide
     // works on the mantissas times 10^6) whose six low digits are dropped:
     // floor(MB 10^64 / MA), or floor(MB 10^63 / MA) + 5 10^5.
-    std::uint64_t ma[4], mb[4];
-    load_mantissa(w.RegA, ma);
-    load_mantissa(w.RegB, mb);
-    const bool smaller = packed_less<4>(mb, ma);
-    if (!smaller) packed_shift_right<4>(mb, 1, mb);
+    Word ma[4], mb[4];
+    record_mantissa(ma, divisor);
+    record_mantissa(mb, dividend);
+    const bool smaller = field_less(mb, ma, 4);
+    if (!smaller) field_shift_right(mb, mb, 4, 1);
     std::uint32_t a[8], h[8], q[8];
-    words_to_limbs(ma, a);
-    words_to_limbs(mb, h);
-    limbs_divide(h, a, q, kPow10[6], smaller ? 0 : 5 * kPow10[5]);
+    words_to_limbs(a, ma);
+    words_to_limbs(h, mb);
+    limbs_divide(q, h, a, kPow10[6], smaller ? 0 : 5 * kPow10[5]);
     q[0] -= q[0] % kPow10[6];
 
-    const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
-    set_result(r, negative, signed_exponent(w.RegB) - signed_exponent(w.RegA) - (smaller ? 1 : 0),
-               q);
-}
-
-}  // namespace bcd_internal
-
-// The divide core divides RegB by RegA: a goes to RegB, b to RegA.
-void bcd_div(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegB = a;
-    w.RegA = b;
-    bcd_internal::bcd_div_core();
-    r = w.RegR;
+    const bool negative = (divisor.flags ^ dividend.flags) & BCD_NEG;
+    set_result(r, negative,
+               signed_exponent(dividend) - signed_exponent(divisor) - (smaller ? 1 : 0), q);
 }

@@ -132,11 +132,15 @@ void bcd_tanh(const BcdNumber& a, BcdNumber& r) {
     bcd_div(e, s, r);
 }
 
+namespace {
+
 // 1 / g(a) for a reciprocal function; a zero g of a nonzero a (|a| below
 // about 1e-58) gives 1 / a, the value of csch and coth there.
-static void reciprocal_of(const BcdNumber& a, const BcdNumber& g, BcdNumber& r) {
+void reciprocal_of(const BcdNumber& a, const BcdNumber& g, BcdNumber& r) {
     bcd_div(kOne, is_zero(g) ? a : g, r);
 }
+
+}  // namespace
 
 // csch x = 1 / sinh x; kMaxPos at zero.
 void bcd_csch(const BcdNumber& a, BcdNumber& r) {

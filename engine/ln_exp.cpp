@@ -3,7 +3,7 @@
 // ln and e^x run the digit methods of decimal calculators over LnStepTable
 // (pseudo-multiplication and pseudo-division); ln of a mantissa close to a
 // power of ten uses the odd series of 2 artanh instead. The digit fields
-// (engine/ln_fields.h) keep the widths and truncation points of the engine's
+// (engine/packed_decimal.h) keep the widths and truncation points of the engine's
 // byte-wise work fields:
 //   - the ln accumulator and the exponential's remainder: a units digit and
 //     66 fraction digits; they only ever meet whole table rows, so they are
@@ -16,53 +16,19 @@
 #include <cstring>
 
 #include "engine/bcd.h"
-#include "engine/ln_fields.h"
 #include "engine/ln_tables.h"
+#include "engine/packed_decimal.h"
 #include "engine/record.h"
 
 using namespace bcd_internal;
-using namespace ln_fields;
 
 namespace {
 
 constexpr int kFieldWords = 5;  // 80 digits: units + 66 fraction digits fit
 constexpr int kLastStep = 58;   // the digit methods use rows 0..58
 
-// Places the 58 mantissa digits of a in a field of N words, d0 at digit off;
-// digits beyond the field are dropped.
-template <int N>
-void place_mantissa(const BcdNumber& a, int off, Word* f) {
-    std::uint8_t bytes[8 * N] = {};
-    for (int i = 0; i < kBcdDigits; ++i) {
-        const int n = off + i;
-        if (n >= 16 * N) break;
-        const int d = digit(a, i);
-        bytes[n >> 1] |= std::uint8_t((n & 1) ? d : d << 4);
-    }
-    load<N>(bytes, f);
-}
-
-// The step rows as 66-digit fractions: row k's 33 bytes (its own 32 and the
-// first byte of row k + 1), counted in units of 10^-66.
-struct StepRows {
-    Wide row[kLastStep + 1];
-    StepRows() {
-        const unsigned char* base = &LnStepTable[0][0];
-        for (int k = 0; k <= kLastStep; ++k) {
-            Wide v{};
-            for (int i = 0; i < 33; ++i) {
-                const unsigned char b = base[32 * k + i];
-                wide_mul_add(v, 100, Word((b >> 4) * 10 + (b & 0x0F)));
-            }
-            row[k] = v;
-        }
-    }
-};
-
-const StepRows& step_rows() {
-    static const StepRows rows;
-    return rows;
-}
+// Row k of the digit methods, a 66-digit fraction in units of 10^-66.
+inline Wide step_row(int k) { return wide_of(LnStepCounts[k]); }
 
 // r = the integer v (|v| <= 10000) as a number; the signed exponent value of
 // a number's exponent field.
@@ -116,13 +82,13 @@ int ln_steps(int k, Word* field) {
     for (int count = 0;; ++count) {
         // T = z + z * 10^-k; the shifted copy is zero above word Q.
         Word t[4];
-        shift_right_from<4, Q>(z, s, t);
+        field_shift_right_by<Q>(t, z, 4, s);
 #pragma GCC unroll 4
         for (int i = 0; i < Q; ++i) t[i] = z[i];
-        add_from<4>(t, z, Q);
+        field_add(t, z, 4, Q);
         const Word top = (t[0] >> 48) & 0xFF;  // hundreds and tens of T
         if (top == 0) {
-            shift_left1<4>(z);
+            field_shift_up(z, 4);
             for (int i = 0; i < 4; ++i) field[i] = z[i];
             return count;
         }
@@ -140,14 +106,11 @@ int ln_steps(int k, Word* field) {
 // multiplies m by factors 1 + 10^-k up to 10 and sums their logarithms, so
 // ln m = ln 10 - accumulator; the ln 10 is in the caller's L.
 void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
-    const StepRows& rows = step_rows();
     // z = 10 - m, exact: units digit 4, tens digit 3.
-    Word z[4];
-    Word m[4];
-    const Word ten[4] = {Word(1) << 48, 0, 0, 0};
-    place_mantissa<4>(a, 4, m);
-    std::memcpy(z, ten, sizeof z);
-    sub<4>(z, m);
+    Word z[4] = {Word(1) << 48, 0, 0, 0};
+    Word m[4] = {};
+    field_put_mantissa(m, a, 4, 4);
+    field_sub(z, m, 4);
 
     // The accumulator sums row k once per accepted step; the loop counts
     // the steps and the rows are summed after it, the same exact sum.
@@ -170,7 +133,7 @@ void bcd_ln_digits(const BcdNumber& a, BcdNumber& b) {
     }
     Wide acc{};
     for (int k = 0; k <= kLastStep; ++k) {
-        Wide term = rows.row[k];
+        Wide term = step_row(k);
         wide_mul_add(term, Word(due[k]), 0);
         wide_add(acc, term);
     }
@@ -229,9 +192,9 @@ void exp_steps(int k, Wide& remainder, Word* field, const Wide& row) {
     while (wide_sub_if_fits(rem, row)) {
         Word sh[kFieldWords];
         const Word head[kFieldWords] = {p[0], p[1], p[2], p[3], 0};
-        shift_right_from<kFieldWords, Q>(head, s, sh);
+        field_shift_right_by<Q>(sh, head, kFieldWords, s);
         sh[4] &= 0xFFFFFF0000000000ULL;  // the field ends at digit 69
-        add_from<kFieldWords>(p, sh, Q);
+        field_add(p, sh, kFieldWords, Q);
     }
     remainder = rem;
     for (int i = 0; i < kFieldWords; ++i) field[i] = p[i];
@@ -240,35 +203,34 @@ void exp_steps(int k, Wide& remainder, Word* field, const Wide& row) {
 // e^r for 0 <= r < ln 10 by pseudo-division: the 58 digits of p rounded half
 // up at the 59th, with exponent n.
 void bcd_exp_digits(const BcdNumber& r, int n, BcdNumber& out) {
-    const StepRows& rows = step_rows();
     Wide rem = remainder_field(r);
     Word p[kFieldWords] = {Word(1) << 44, 0, 0, 0, 0};  // 1 at digit 4
     for (int k = 0; k <= kLastStep; ++k) {
         switch (k >> 4) {
             case 0:
-                exp_steps<0>(k, rem, p, rows.row[k]);
+                exp_steps<0>(k, rem, p, step_row(k));
                 break;
             case 1:
-                exp_steps<1>(k, rem, p, rows.row[k]);
+                exp_steps<1>(k, rem, p, step_row(k));
                 break;
             case 2:
-                exp_steps<2>(k, rem, p, rows.row[k]);
+                exp_steps<2>(k, rem, p, step_row(k));
                 break;
             default:
-                exp_steps<3>(k, rem, p, rows.row[k]);
+                exp_steps<3>(k, rem, p, step_row(k));
                 break;
         }
     }
     // Round half up at the 59th digit (digit 62); take digits 4..61.
     const Word five[kFieldWords] = {0, 0, 0, Word(5) << 4, 0};
-    add<kFieldWords>(p, five);
+    field_add(p, five, kFieldWords);
     int first = 4;
-    if (digit_at(p, 3) != 0) {  // 9.99..95 carried to 10: never for r < ln 10
+    if (field_digit(p, 3) != 0) {  // 9.99..95 carried to 10: never for r < ln 10
         first = 3;
         ++n;
     }
     out = BcdNumber{};
-    for (int i = 0; i < kBcdDigits; ++i) set_digit(out, i, digit_at(p, first + i));
+    for (int i = 0; i < kBcdDigits; ++i) set_digit(out, i, field_digit(p, first + i));
     set_signed_exponent(out, n);
 }
 

@@ -17,7 +17,6 @@
 #include "engine/bcd.h"
 #include "engine/decimal_limbs.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -35,7 +34,7 @@ constexpr std::uint32_t kTensLimb = 10000000;  // 10^127 as the top limb
 int round_product(const std::uint32_t* z, std::uint32_t* m) {
     std::uint32_t y[kProductLimbs];
     std::memcpy(y, z, sizeof y);
-    limbs_add_at(y, kProductLimbs, 8, 5 * kPow10[5]);
+    limbs_add_at(y, 5 * kPow10[5], kProductLimbs, 8);
     if (y[16]) {
         std::memset(m, 0, 8 * sizeof *m);
         m[7] = kTensLimb;
@@ -59,11 +58,11 @@ int round_with_shortfall(const std::uint32_t* a, const BcdNumber& multiplier,
                          const std::uint32_t* q, std::uint32_t* m, int& shift) {
     // h = MA * E * 10^13; the unscaled part is (h mod 10^67) / 10.
     std::uint32_t even[8], h[kProductLimbs] = {};
-    mantissa_to_limbs(multiplier, even, 0xF0);
-    limbs_mul8(a, even, h);
+    mantissa_to_limbs(even, multiplier, 0xF0);
+    limbs_mul8(h, a, even);
     h[8] %= 1000;
     std::memset(h + 9, 0, (kProductLimbs - 9) * sizeof *h);
-    limbs_div_small(h, 9, 10);
+    limbs_div_small(h, 10, 9);
     limbs_mul_small(h, 9, 9);
 
     std::uint32_t p[kProductLimbs];
@@ -75,7 +74,7 @@ int round_with_shortfall(const std::uint32_t* a, const BcdNumber& multiplier,
         std::uint32_t low[kProductLimbs];
         std::memcpy(low, p, sizeof low);
         nine_times_low66(low);
-        limbs_mul_small(p, kProductLimbs, 10);
+        limbs_mul_small(p, 10, kProductLimbs);
         limbs_sub(p, low, kProductLimbs);
         // Two mantissas of at least 1 whose product is below 10 exceed 1 by
         // far more than the shortfall (or are both exactly 1, with none), so
@@ -86,17 +85,21 @@ int round_with_shortfall(const std::uint32_t* a, const BcdNumber& multiplier,
 
 }  // namespace
 
-void bcd_mul_core() {
-    Workspace& w = workspace;
-    BcdNumber& r = w.RegR;
-    if (is_zero(w.RegA) || is_zero(w.RegB)) {
+}  // namespace bcd_internal
+
+using namespace bcd_internal;
+
+// Every read of a and b comes before the one write of r, which may be
+// either of them.
+void bcd_mul(const BcdNumber& a_num, const BcdNumber& b_num, BcdNumber& r) {
+    if (is_zero(a_num) || is_zero(b_num)) {
         std::memset(&r, 0, sizeof r);
         return;
     }
     std::uint32_t a[8], b[8], q[kProductLimbs];
-    mantissa_to_limbs(w.RegA, a);
-    mantissa_to_limbs(w.RegB, b);
-    limbs_mul8(a, b, q);
+    mantissa_to_limbs(a, a_num);
+    mantissa_to_limbs(b, b_num);
+    limbs_mul8(q, a, b);
     q[16] = 0;
 
     // z: the top eight limbs of Q, or of 10 Q when Q < 10^127 (a one-digit
@@ -112,7 +115,7 @@ void bcd_mul_core() {
     std::uint32_t m[8];
     const std::uint32_t* mant = m;
     if (near_tens || (z0 + 5 * kPow10[5]) % kPow10[6] < kPow10[4]) {
-        const int carry = round_with_shortfall(a, w.RegB, q, m, shift);
+        const int carry = round_with_shortfall(a, b_num, q, m, shift);
         shift += carry;
     } else {
         std::uint32_t* z = q + 8;
@@ -120,7 +123,7 @@ void bcd_mul_core() {
             z = m;
             for (int k = 0; k < 8; ++k) z[k] = (q[8 + k] % kTensLimb) * 10 + q[7 + k] / kTensLimb;
         }
-        if (limbs_add_at(z, 8, 0, 5 * kPow10[5])) {
+        if (limbs_add_at(z, 5 * kPow10[5], 8, 0)) {
             for (int k = 0; k < 7; ++k) z[k] = 0;  // 9.99...95 rounds to 10
             z[7] = kTensLimb;
             ++shift;
@@ -130,16 +133,6 @@ void bcd_mul_core() {
         mant = z;
     }
 
-    const bool negative = (w.RegA.flags ^ w.RegB.flags) & BCD_NEG;
-    set_result(r, negative, signed_exponent(w.RegA) + signed_exponent(w.RegB) + shift, mant);
-}
-
-}  // namespace bcd_internal
-
-void bcd_mul(const BcdNumber& a, const BcdNumber& b, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegA = a;
-    w.RegB = b;
-    bcd_internal::bcd_mul_core();
-    r = w.RegR;
+    const bool negative = (a_num.flags ^ b_num.flags) & BCD_NEG;
+    set_result(r, negative, signed_exponent(a_num) + signed_exponent(b_num) + shift, mant);
 }

@@ -12,7 +12,6 @@
 #include "engine/bcd.h"
 #include "engine/decimal_limbs.h"
 #include "engine/record.h"
-#include "engine/workspace.h"
 
 namespace bcd_internal {
 namespace {
@@ -35,7 +34,7 @@ inline bool greater9(const std::int64_t* a, const std::int64_t* b) {
 // q 10^(16j)) subtracted limb by limb, carries left pending: a limb that
 // was a few units off is made good by the next one, the remainder staying
 // exact. At the end the root is moved by a unit until 0 <= n - x^2 <= 2x.
-void limbs_isqrt(const std::uint32_t* h, std::uint32_t* x) {
+void limbs_isqrt(std::uint32_t* x, const std::uint32_t* h) {
     std::int64_t u[16] = {};
     for (int i = 0; i < 8; ++i) u[8 + i] = h[i];
 
@@ -101,14 +100,17 @@ void limbs_isqrt(const std::uint32_t* h, std::uint32_t* x) {
 
 }  // namespace
 
-void bcd_sqrt_core() {
-    Workspace& w = workspace;
-    BcdNumber& r = w.RegR;
-    if (is_zero(w.RegA)) {
+}  // namespace bcd_internal
+
+using namespace bcd_internal;
+
+// r may be a: a is read in full before r is written.
+void bcd_sqrt(const BcdNumber& a, BcdNumber& r) {
+    if (is_zero(a)) {
         std::memset(&r, 0, sizeof r);
         return;
     }
-    if (w.RegA.flags & BCD_NEG) {
+    if (a.flags & BCD_NEG) {
         std::memset(&r, 0, sizeof r);
         r.flags = BCD_INVALID;
         return;
@@ -116,23 +118,22 @@ void bcd_sqrt_core() {
     // n = m * 10^64 (odd exponent) or m * 10^63 (even), with m the mantissa
     // times 10^6: the radicand times 10^12, whose root is the wanted root
     // times 10^6 with the six digits below it dropped.
-    const int e = signed_exponent(w.RegA);
+    const int e = signed_exponent(a);
     const bool odd = e & 1;
     std::uint32_t h[8], x[8];
-    mantissa_to_limbs(w.RegA, h);
-    if (!odd) limbs_div_small(h, 8, 10);  // exact: the six low digits are zero
-    limbs_isqrt(h, x);
+    if (odd) {
+        mantissa_to_limbs(h, a);
+    } else {
+        // A tenth of the mantissa, exact (the six low digits are zero): the
+        // packed digits one place down, then to limbs.
+        Word m[4];
+        record_mantissa(m, a);
+        field_shift_right(m, m, 4, 1);
+        words_to_limbs(h, m);
+    }
+    limbs_isqrt(x, h);
     x[0] -= x[0] % kPow10[6];
     // Halved toward minus infinity: 3 -> 1, -3 -> -2, -1 -> -1.
     const int root_e = e >= 0 ? e / 2 : -((-e + 1) / 2);
     set_result(r, false, root_e, x);
-}
-
-}  // namespace bcd_internal
-
-void bcd_sqrt(const BcdNumber& a, BcdNumber& r) {
-    bcd_internal::Workspace& w = bcd_internal::workspace;
-    w.RegA = a;
-    bcd_internal::bcd_sqrt_core();
-    r = w.RegR;
 }

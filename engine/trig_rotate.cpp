@@ -1,8 +1,8 @@
 // The decimal rotation of the circular functions: the reduced angle is used
 // up by subtracting atan(10^-k), and each subtraction turns the vector
 // (X, Y) by that angle with shifts and additions only. X / Y is the tangent.
+#include "engine/packed_decimal.h"
 #include "engine/record.h"
-#include "engine/trig_fields.h"
 #include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 
@@ -31,7 +31,7 @@ constexpr int kExactRows = 21;  // from here on row k is exactly 10^-k
 // Z = y (d0 stands |e| places below the units digit), X = 0, Y = 1.
 void rotate_setup(const BcdNumber& y, Rotation& v) {
     v = Rotation{};
-    field_put_mantissa(v.z, 4, exponent_magnitude(y), y);
+    field_put_mantissa(v.z, y, 4, exponent_magnitude(y));
     v.y[0] = Word(1) << 60;
 }
 
@@ -40,7 +40,7 @@ void rotate_setup(const BcdNumber& y, Rotation& v) {
 // zero: with First = k / 16, T's words below First are zero and not formed.
 template <int First>
 inline void form_t(Rotation& v, int k, Word* t) {
-    field_window(v.x(), 64 - 2 * k + 16 * First, t + First, 4 - First);
+    field_window(t + First, v.x(), 4 - First, 64 - 2 * k + 16 * First);
     t[3] &= ~Word(15);
 }
 
@@ -88,7 +88,7 @@ inline void shift_x(Rotation& v, int k) {
 template <int First>
 void exact_steps(Rotation& v, int begin, int end) {
     for (int k = begin; k < end; ++k) {
-        int n = field_nibble(v.z, k);
+        int n = field_digit(v.z, k);
         if constexpr (First >= 2) {
             if (n > 0) {
                 Word t[4];
@@ -103,101 +103,33 @@ void exact_steps(Rotation& v, int begin, int end) {
     }
 }
 
-// Z during the trial steps as a binary integer, Z * 10^63, in four limbs
-// (least significant first): a trial is then a plain multiword compare and
-// subtraction. The values are the same as those of the decimal field.
-struct WideZ {
-    std::uint64_t limb[4];
-};
-
+// Z during the trial steps is a binary integer, Z * 10^63 (a Wide): a trial
+// is then a plain multiword compare and subtraction. The values are the
+// same as those of the decimal field.
 constexpr std::uint64_t kTen16 = 10000000000000000ULL;
 
-// The binary value of sixteen packed decimal digits.
-inline std::uint64_t word_value(Word w) {
-    w = ((w >> 4) & 0x0F0F0F0F0F0F0F0FULL) * 10 + (w & 0x0F0F0F0F0F0F0F0FULL);
-    w = ((w >> 8) & 0x00FF00FF00FF00FFULL) * 100 + (w & 0x00FF00FF00FF00FFULL);
-    w = ((w >> 16) & 0x0000FFFF0000FFFFULL) * 10000 + (w & 0x0000FFFF0000FFFFULL);
-    return (w >> 32) * 100000000ULL + (w & 0xFFFFFFFFULL);
-}
-
-// Sixteen packed decimal digits of v < 10^16, the two halves of eight
-// digits side by side.
-inline Word packed_word(std::uint64_t v) {
-    std::uint32_t high = std::uint32_t(v / 100000000), low = std::uint32_t(v % 100000000);
-    Word w = 0;
-    for (int i = 0; i < 8; ++i) {
-        w |= (Word(high % 10) << (4 * i + 32)) | (Word(low % 10) << (4 * i));
-        high /= 10;
-        low /= 10;
-    }
-    return w;
-}
-
 // The 4-word field f (64 digits, units digit first) as Z * 10^63.
-inline WideZ wide_from_field(const Word* f) {
-    WideZ z{};
-    for (int i = 0; i < 4; ++i) {
-        unsigned __int128 carry = word_value(f[i]);
-        for (int j = 0; j < 4; ++j) {
-            unsigned __int128 p = (unsigned __int128)z.limb[j] * kTen16 + carry;
-            z.limb[j] = std::uint64_t(p);
-            carry = p >> 64;
-        }
-    }
+inline Wide wide_from_field(const Word* f) {
+    Wide z{};
+    for (int i = 0; i < 4; ++i) wide_mul_add(z, kTen16, word_value(f[i]));
     return z;
 }
 
-// Back to the 4-word field: four divisions by 10^16, each skipping the
-// zero limbs at the top.
-inline void wide_to_field(WideZ z, Word* f) {
-    for (int i = 3; i >= 0; --i) {
-        std::uint64_t rem = 0;
-        for (int j = 3; j >= 0; --j) {
-            if (rem == 0 && z.limb[j] == 0) continue;
-            unsigned __int128 cur = ((unsigned __int128)rem << 64) | z.limb[j];
-            z.limb[j] = std::uint64_t(cur / kTen16);
-            rem = std::uint64_t(cur % kTen16);
-        }
-        f[i] = packed_word(rem);
-    }
+// Back to the 4-word field: four divisions by 10^16.
+inline void wide_to_field(Word* f, Wide z) {
+    for (int i = 3; i >= 0; --i) f[i] = word_of_value(wide_div(z, kTen16));
 }
 
-inline bool wide_less(const WideZ& a, const WideZ& b) {
-    for (int j = 3; j >= 0; --j)
-        if (a.limb[j] != b.limb[j]) return a.limb[j] < b.limb[j];
-    return false;
-}
-
-inline void wide_sub(WideZ& a, const WideZ& b) {
-    unsigned borrow = 0;
-    for (int j = 0; j < 4; ++j) {
-        Word d;
-        borrow = sub_with_borrow(a.limb[j], b.limb[j], borrow, d);
-        a.limb[j] = d;
-    }
-}
-
-// The rows 0..kExactRows-1 as binary integers, converted once.
-const WideZ* wide_rows() {
-    static const struct Rows {
-        WideZ row[kExactRows];
-        Rows() {
-            for (int k = 0; k < kExactRows; ++k) {
-                Word packed[4];
-                load_packed_row(AtanStepTable[k], packed);
-                row[k] = wide_from_field(packed);
-            }
-        }
-    } rows;
-    return rows.row;
-}
+// Row k (below kExactRows) as a binary integer.
+inline Wide wide_row(int k) { return wide_of(AtanStepCounts[k]); }
 
 // Steps k = begin..end-1 (k / 16 = First) by trial subtraction of the rows.
 template <int First>
-void trial_steps(Rotation& v, WideZ& z, const WideZ* rows, int begin, int end) {
+void trial_steps(Rotation& v, Wide& z, int begin, int end) {
     for (int k = begin; k < end; ++k) {
-        while (!wide_less(z, rows[k])) {
-            wide_sub(z, rows[k]);
+        const Wide row = wide_row(k);
+        while (!wide_less(z, row)) {
+            wide_sub(z, row);
             turn<First>(v, k);
         }
         shift_x(v, k);
@@ -206,11 +138,10 @@ void trial_steps(Rotation& v, WideZ& z, const WideZ* rows, int begin, int end) {
 
 void rotate(Rotation& v) {
     static_assert(kExactRows > 16 && kExactRows < 32 && kSteps > 48 && kSteps <= 64);
-    const WideZ* rows = wide_rows();
-    WideZ z = wide_from_field(v.z);
-    trial_steps<0>(v, z, rows, 0, 16);
-    trial_steps<1>(v, z, rows, 16, kExactRows);
-    wide_to_field(z, v.z);
+    Wide z = wide_from_field(v.z);
+    trial_steps<0>(v, z, 0, 16);
+    trial_steps<1>(v, z, 16, kExactRows);
+    wide_to_field(v.z, z);
     // Z is now below 10^-20 and the rows are exact powers of ten: taking the
     // turns of step k clears Z's digit k.
     exact_steps<1>(v, kExactRows, 32);
@@ -221,17 +152,17 @@ void rotate(Rotation& v) {
 }  // namespace
 
 void bcd_rotate_tangent(const BcdNumber& y, BcdNumber& t) {
-    static Rotation v;  // engine workspace: no heap, not reentrant
+    Rotation v;
     rotate_setup(y, v);
     rotate(v);
     // After 59 shifts X's units digit is nibble 5; the quotient reads the
     // units digit and 61 decimals of X, and Y's 62 decimals.
     BcdNumber xn, yn;
-    field_to_number(v.x(), 5, 5 + 61, 0, 59, xn);
-    if (field_nibble(v.y, 0) == 1)
+    field_to_number(xn, v.x(), 5, 5 + 61, 0, 59);
+    if (field_digit(v.y, 0) == 1)
         yn = kOne;
     else
-        field_to_number(v.y, 1, 62, -1, 58, yn);
+        field_to_number(yn, v.y, 1, 62, -1, 58);
     bcd_div(xn, yn, t);
 }
 

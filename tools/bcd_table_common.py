@@ -33,6 +33,14 @@ def wrap(s, indent):
     return (",\n" + " " * indent).join(lines)
 
 
+def words256(v):
+    """A C++ initializer of v (0 <= v < 2^256) as four 64-bit words, least
+    significant first."""
+    assert 0 <= v < 1 << 256
+    words = [(v >> (64 * i)) & ((1 << 64) - 1) for i in range(4)]
+    return "{%s}" % ", ".join("0x%016XULL" % w for w in words)
+
+
 def record_fields(x):
     """(NumberText, flag and exponent bytes, mantissa bytes) of x rounded
     to 58 digits, the bytes as C++ hex literals."""

@@ -11,9 +11,9 @@ case "$mode" in
   *) echo "usage: bash tools/bootstrap.sh test|run" >&2; exit 2 ;;
 esac
 
-packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
+packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
-          libsdl2-ttf-dev clang libclang-rt-14-dev
+          libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
           libpng-dev zlib1g-dev libdeflate-dev
           dpkg-dev man-db desktop-file-utils appstream)
 missing=()
@@ -39,6 +39,32 @@ if [ "$mode" = test ]; then
   cmake --build "$asan" -j"$(nproc)"
   ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j"$(nproc)"
+
+  # The engine tests again under ThreadSanitizer, among them the one that
+  # runs every entry from several threads at once: any report fails.
+  tsan=${QV_TSAN_BUILD_DIR:-build-tsan}
+  cmake -S . -B "$tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_SANITIZE_THREAD=ON \
+    -DQV_BUILD_BENCH=OFF
+  cmake --build "$tsan" -j"$(nproc)" --target engine_tests
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -j"$(nproc)" \
+    -R '^engine\.'
+
+  # The engine tests with the plain C++ path of the packed-decimal kernel
+  # instead of SSE2: the same exact digits either way.
+  plain=${QV_PLAIN_BUILD_DIR:-build-plain}
+  cmake -S . -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_PLAIN_KERNEL=ON \
+    -DQV_BUILD_BENCH=OFF
+  cmake --build "$plain" -j"$(nproc)" --target engine_tests
+  ctest --test-dir "$plain" --output-on-failure -j"$(nproc)" -R '^engine\.'
+
+  # The engine and calculator tests cross-built for 64-bit ARM and run under
+  # qemu-aarch64 (no window program: the shell needs SDL for ARM).
+  arm=${QV_ARM64_BUILD_DIR:-build-arm64}
+  cmake -S . -B "$arm" --toolchain tools/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_SHELL=OFF -DQV_BUILD_BENCH=OFF \
+    -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
+  cmake --build "$arm" -j"$(nproc)" --target engine_tests calc_tests
+  ctest --test-dir "$arm" --output-on-failure -j"$(nproc)"
 
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"

@@ -2,6 +2,8 @@
 // it back as its 66-character NumberText, and look at its flag byte.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,6 +39,21 @@ inline std::string nt(char sign, const char* digits, int exponent) {
     std::snprintf(e, sizeof e, "%c%04d", exponent < 0 ? '-' : '+',
                   exponent < 0 ? -exponent : exponent);
     return std::string(1, sign) + d[0] + '.' + d.substr(1) + 'E' + e;
+}
+
+// A decimal digit string as a 256-bit binary integer in four 64-bit words,
+// least significant first (the form of the engine's binary step tables).
+inline std::array<std::uint64_t, 4> decimal_to_words(const std::string& digits) {
+    std::array<std::uint64_t, 4> w{};
+    for (char c : digits) {
+        unsigned __int128 carry = unsigned(c - '0');
+        for (std::uint64_t& word : w) {
+            carry += (unsigned __int128)word * 10;
+            word = std::uint64_t(carry);
+            carry >>= 64;
+        }
+    }
+    return w;
 }
 
 // Byte-for-byte equality of two records.

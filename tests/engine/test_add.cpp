@@ -7,7 +7,6 @@
 
 #include "arith_model.h"
 #include "bcd_test_util.h"
-#include "engine/workspace.h"
 
 using bcd_test::nt;
 using bcd_test::num;
@@ -111,7 +110,7 @@ TEST(Add, ZeroOperandReturnsTheOtherRecordExactly) {
     EXPECT_TRUE(same_bytes(r, odd_zero));
 }
 
-// The result takes the flag byte of the operand the core put in RegA: the
+// The result takes the flag byte of the leading operand: the one with the
 // larger exponent, and at equal negative exponents the second operand.
 TEST(Add, FlagByteTravelsWithTheLeadingOperand) {
     BcdNumber a = num("2e3"), b = num("3e3");
@@ -130,18 +129,6 @@ TEST(Add, FlagByteTravelsWithTheLeadingOperand) {
 
     bcd_add(kMaxPos, kOne, r);  // 1 is beyond reach: a copy of kMaxPos
     EXPECT_TRUE(same_bytes(r, kMaxPos));
-}
-
-TEST(Add, RegistersEndInTheRolesTheCoreGaveThem) {
-    using bcd_internal::workspace;
-    BcdNumber r;
-    bcd_add(num("1e-3"), num("5"), r);
-    EXPECT_EQ(text(workspace.RegA), nt('+', "5", 0));
-    EXPECT_EQ(text(workspace.RegB), nt('+', "1", -3));
-    bcd_sub(num("2"), num("3"), r);  // equal exponents, |b| > |a|
-    EXPECT_EQ(text(workspace.RegA), nt('-', "3", 0));
-    EXPECT_EQ(text(workspace.RegB), nt('+', "2", 0));
-    EXPECT_EQ(text(r), nt('-', "1", 0));
 }
 
 TEST(Add, ResultMayBeAnOperand) {

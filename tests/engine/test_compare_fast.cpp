@@ -1,21 +1,19 @@
 // bcd_cmp decides most pairs from signs, exponents and mantissa bytes; its
 // answer must be the sign of the engine's 58-digit difference, which
-// bcd_cmp_regs forms by subtraction. Both are run over near-equal operands.
+// cmp_by_subtraction forms by subtraction. Both are run over near-equal operands.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
 #include "bcd_test_util.h"
-#include "engine/workspace.h"
+#include "engine/compare_internal.h"
 
 namespace {
 
 // The subtraction's answer for a, b.
 int reference_cmp(const BcdNumber& a, const BcdNumber& b) {
-    bcd_internal::workspace.RegA = a;
-    bcd_internal::workspace.RegB = b;
-    return bcd_internal::bcd_cmp_regs();
+    return bcd_internal::cmp_by_subtraction(a, b);
 }
 
 void set_exponent(BcdNumber& r, int e) {

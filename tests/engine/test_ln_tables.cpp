@@ -38,7 +38,8 @@ TEST(LnTables, StepRowsBeginAsPrinted) {
     EXPECT_EQ(row_digits(1).substr(0, 10), "0953101798");
     EXPECT_EQ(row_digits(2).substr(0, 10), "0099503308");
     // Row 0 is ln 2: its first 57 digits are those of kLn2.
-    EXPECT_EQ(row_digits(0).substr(0, 57), joined(text(kLn2).substr(1, 1), text(kLn2).substr(3, 56)));
+    EXPECT_EQ(row_digits(0).substr(0, 57),
+              joined(text(kLn2).substr(1, 1), text(kLn2).substr(3, 56)));
 }
 
 TEST(LnTables, StepRowsFrom32OnAreExactPowersOfTen) {
@@ -52,6 +53,16 @@ TEST(LnTables, StepRowsFrom32OnAreExactPowersOfTen) {
     EXPECT_EQ(row_digits(31), joined(joined(std::string(31, '0'), std::string(31, '9')), "50"));
 }
 
+// The binary rows are the packed rows as the digit methods read them: a
+// row's 64 digits and the first two of the next.
+TEST(LnTables, StepCountsAreThePackedRowsInBinary) {
+    for (int k = 0; k <= 58; ++k) {
+        const auto expected =
+            bcd_test::decimal_to_words(row_digits(k) + row_digits(k + 1).substr(0, 2));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(LnStepCounts[k][i], expected[i]) << "row " << k;
+    }
+}
+
 TEST(LnTables, OddReciprocals) {
     EXPECT_TRUE(same_bytes(OddReciprocals[0], kOne));
     EXPECT_EQ(text(OddReciprocals[1]), nt('+', repeat("3", 58).c_str(), -1));
@@ -62,7 +73,8 @@ TEST(LnTables, OddReciprocals) {
 
 TEST(LnTables, StirlingCoefficients) {
     EXPECT_EQ(text(StirlingCoeffs[0]), nt('+', joined("8", repeat("3", 57)).c_str(), -2));
-    EXPECT_EQ(text(StirlingCoeffs[1]), nt('-', joined(joined("2", repeat("7", 56)), "8").c_str(), -3));
+    EXPECT_EQ(text(StirlingCoeffs[1]),
+              nt('-', joined(joined("2", repeat("7", 56)), "8").c_str(), -3));
     EXPECT_EQ(text(StirlingCoeffs[2]), nt('+', joined(repeat("793650", 57), "7").c_str(), -4));
     EXPECT_EQ(text(StirlingCoeffs[3]), nt('-', joined("5", repeat("952380", 57)).c_str(), -4));
     EXPECT_EQ(text(StirlingCoeffs[4]), nt('+', joined(repeat("841750", 57), "8").c_str(), -4));

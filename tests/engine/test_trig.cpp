@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/bcd_test_util.h"
-#include "engine/trig_fields.h"
+#include "engine/packed_decimal.h"
 #include "engine/trig_internal.h"
 #include "engine/trig_tables.h"
 #include "engine/trig_test_util.h"
@@ -149,6 +149,11 @@ TEST(Trig, StepTableRowsAsPrinted) {
         std::string pow10(64, '0');
         pow10[k] = '1';
         EXPECT_EQ(row_digits(k), pow10) << "row " << k;
+    }
+    // The trial steps' binary rows are the packed rows read as integers.
+    for (int k = 0; k < 21; ++k) {
+        const auto expected = bcd_test::decimal_to_words(row_digits(k));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(AtanStepCounts[k][i], expected[i]) << "row " << k;
     }
 }
 

@@ -1,8 +1,0 @@
-// The engine's one shared workspace.
-#include "engine/workspace.h"
-
-namespace bcd_internal {
-
-Workspace workspace{};
-
-}  // namespace bcd_internal
