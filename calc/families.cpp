@@ -48,3 +48,18 @@ bool family_redraws_x_after_help(KeyFamily family) {
 }
 
 bool family_alerts_at_release(KeyFamily family) { return family == KeyFamily::Arithmetic; }
+
+bool is_shell_family(KeyFamily family) {
+    switch (family) {
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
+            return true;
+        default:
+            return false;
+    }
+}
