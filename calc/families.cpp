@@ -59,7 +59,29 @@ bool is_shell_family(KeyFamily family) {
         case KeyFamily::Minimise:
         case KeyFamily::Close:
             return true;
-        default:
+        case KeyFamily::Keypad:
+        case KeyFamily::Enter:
+        case KeyFamily::Arithmetic:
+        case KeyFamily::StackMove:
+        case KeyFamily::Exchange:
+        case KeyFamily::StackLabel:
+        case KeyFamily::Constant:
+        case KeyFamily::Sign:
+        case KeyFamily::Circular:
+        case KeyFamily::Hyperbolic:
+        case KeyFamily::IntegerPart:
+        case KeyFamily::LogExp:
+        case KeyFamily::PowerRoot:
+        case KeyFamily::Factorial:
+        case KeyFamily::Polar:
+        case KeyFamily::AngleConversion:
+        case KeyFamily::AngleMode:
+        case KeyFamily::Register:
+        case KeyFamily::Store:
+        case KeyFamily::Recall:
+        case KeyFamily::Random:
+        case KeyFamily::Colour:
             return false;
     }
+    return false;
 }

@@ -1,7 +1,6 @@
 #include "calc/undo_history.h"
 
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -21,6 +20,13 @@ bool same_entry(const EntryState& a, const EntryState& b) {
 
 int wrap(int slot) { return (slot % kUndoDepth + kUndoDepth) % kUndoDepth; }
 
+void swap_with(unsigned char* slot, UndoableState& state) {
+    UndoableState held;
+    std::memcpy(&held, slot, sizeof held);
+    std::memcpy(slot, &state, sizeof state);
+    state = held;
+}
+
 }  // namespace
 
 bool same_state(const UndoableState& a, const UndoableState& b) {
@@ -37,7 +43,7 @@ bool same_state(const UndoableState& a, const UndoableState& b) {
 }
 
 void UndoHistory::push(const UndoableState& before) {
-    ring_[head_] = before;
+    std::memcpy(ring_[head_], &before, sizeof before);
     head_ = wrap(head_ + 1);
     if (undo_count_ < kUndoDepth) ++undo_count_;
     redo_count_ = 0;
@@ -46,7 +52,7 @@ void UndoHistory::push(const UndoableState& before) {
 bool UndoHistory::undo(UndoableState& current) {
     if (undo_count_ == 0) return false;
     head_ = wrap(head_ - 1);
-    std::swap(ring_[head_], current);
+    swap_with(ring_[head_], current);
     --undo_count_;
     ++redo_count_;
     return true;
@@ -54,7 +60,7 @@ bool UndoHistory::undo(UndoableState& current) {
 
 bool UndoHistory::redo(UndoableState& current) {
     if (redo_count_ == 0) return false;
-    std::swap(ring_[head_], current);
+    swap_with(ring_[head_], current);
     head_ = wrap(head_ + 1);
     ++undo_count_;
     --redo_count_;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "calc/entry_state.h"
 #include "calc/stack_register.h"
@@ -30,6 +31,8 @@ struct UndoableState {
     std::uint32_t random_state = 0;
 };
 
+static_assert(std::is_trivially_copyable_v<UndoableState>);
+
 // True when the two states hold the same values (padding is not compared).
 bool same_state(const UndoableState& a, const UndoableState& b);
 
@@ -48,7 +51,9 @@ class UndoHistory {
     int redo_count() const { return redo_count_; }
 
   private:
-    UndoableState ring_[kUndoDepth];
+    // Raw bytes, copied with memcpy: left uninitialised, the ring's pages
+    // are only touched as steps fill them.
+    alignas(UndoableState) unsigned char ring_[kUndoDepth][sizeof(UndoableState)];
     int head_ = 0;  // slot of the nearest redo state, and of the next push
     int undo_count_ = 0;
     int redo_count_ = 0;
