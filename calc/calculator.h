@@ -17,25 +17,13 @@
 #include "calc/display.h"
 #include "calc/key_family.h"
 #include "calc/stack_register.h"
+#include "calc/undo_history.h"
 #include "engine/bcd.h"
-
-constexpr int kRegisterCount = 16;
 
 // Milliseconds the arithmetic alert stays on show at release.
 constexpr int kArithmeticAlertMs = 4000;
 // Milliseconds the Fibonacci key's notice stays on show.
 constexpr int kFibonacciNoticeMs = 2000;
-
-// The number being typed (see entry_keystroke).
-struct EntryState {
-    bool entry_active = false;     // a number entry is in progress
-    char entry_text[kTextSize]{};  // sign, digits, point, E, sign, exponent digits
-    int entry_length = 0;          // next free position of entry_text
-    int mantissa_digits = 0;       // mantissa digits typed, leading zeros included
-    int point_index = -1;          // position of '.', or -1
-    int exponent_index = -1;       // position of 'E', or -1
-    bool nonzero_typed = false;    // a mantissa digit other than 0 was typed
-};
 
 // How the stack moves after an operation has computed its result.
 enum class StackEffect {
@@ -90,6 +78,14 @@ class Calculator {
     // A pasted value: a pending entry ends, the stack lifts (T, Z, Y shown),
     // X takes `value` and its line is shown.
     void push_value(const BcdNumber& value);
+    // Undo puts back the state before the last step; redo the state after
+    // the nearest undone step. A step is a key's press-to-release cycle (or
+    // a paste) that changed the state; keys that only show something are
+    // not steps. Every line, the STORE and RECALL faces, the angle-mode face
+    // and the swatches are listed as changed. Ignored while a key is held
+    // (between a press and its release). False when nothing was done.
+    bool undo();
+    bool redo();
 
     // ---- what the shell reads --------------------------------------------------
     const Display& display() const { return display_.display(); }
@@ -112,6 +108,15 @@ class Calculator {
     bool alert_shown() const { return alert_shown_; }
 
   private:
+    // ---- undo (see undo.cpp) ---------------------------------------------------------
+    void capture(UndoableState& out) const;
+    void restore(const UndoableState& in);
+    // Opens a step at the start of a key cycle; closes it at its end,
+    // recording it if the state changed.
+    void begin_step();
+    void end_step();
+    bool step_or_redo(bool undo);
+
     // ---- stack moves (each changed line shown as listed) ----------------------
     StackRegister& stack(int index);
     void lift_stack();       // T := Z, Z := Y, Y := X; shows T, Z, Y
@@ -183,4 +188,8 @@ class Calculator {
     int selected_colour_ = 0;     // chosen with the colour swatches
     std::uint32_t random_state_ = 0;
     DisplayWriter display_;
+
+    UndoHistory history_;
+    UndoableState step_start_;  // the state when the open key cycle began
+    bool step_open_ = false;    // a key is held: its press came, its release not yet
 };

@@ -22,6 +22,7 @@ void Calculator::show_help(KeyFamily family, int tag) {
 
 void Calculator::press(KeyFamily family, int tag, int button) {
     display_.begin();
+    if (!is_shell_family(family)) begin_step();
     switch (family) {
         case KeyFamily::Keypad:
             press_keypad(tag, button);
@@ -82,6 +83,8 @@ void Calculator::press(KeyFamily family, int tag, int button) {
 
 void Calculator::release(KeyFamily family, int tag, int button) {
     display_.begin();
+    // A release without its press (a script's up:) is a cycle of its own.
+    if (!is_shell_family(family)) begin_step();
     switch (family) {
         case KeyFamily::Keypad:
             release_keypad(tag, button);
@@ -138,6 +141,7 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::Close:
             break;  // the shell's own keys
     }
+    end_step();
 }
 
 void Calculator::press_operation(KeyFamily family, int tag, int button) {

@@ -48,3 +48,40 @@ bool family_redraws_x_after_help(KeyFamily family) {
 }
 
 bool family_alerts_at_release(KeyFamily family) { return family == KeyFamily::Arithmetic; }
+
+bool is_shell_family(KeyFamily family) {
+    switch (family) {
+        case KeyFamily::Journal:
+        case KeyFamily::Diagnostics:
+        case KeyFamily::FixedPoint:
+        case KeyFamily::Cursor:
+        case KeyFamily::Speaker:
+        case KeyFamily::Minimise:
+        case KeyFamily::Close:
+            return true;
+        case KeyFamily::Keypad:
+        case KeyFamily::Enter:
+        case KeyFamily::Arithmetic:
+        case KeyFamily::StackMove:
+        case KeyFamily::Exchange:
+        case KeyFamily::StackLabel:
+        case KeyFamily::Constant:
+        case KeyFamily::Sign:
+        case KeyFamily::Circular:
+        case KeyFamily::Hyperbolic:
+        case KeyFamily::IntegerPart:
+        case KeyFamily::LogExp:
+        case KeyFamily::PowerRoot:
+        case KeyFamily::Factorial:
+        case KeyFamily::Polar:
+        case KeyFamily::AngleConversion:
+        case KeyFamily::AngleMode:
+        case KeyFamily::Register:
+        case KeyFamily::Store:
+        case KeyFamily::Recall:
+        case KeyFamily::Random:
+        case KeyFamily::Colour:
+            return false;
+    }
+    return false;
+}

@@ -24,3 +24,7 @@ bool family_redraws_x_after_help(KeyFamily family);
 // for kArithmeticAlertMs); every other checking family shows it while the
 // key is held.
 bool family_alerts_at_release(KeyFamily family);
+
+// The shell's own keys (journal, diagnostics, FIXED PT, cursor, speaker,
+// minimise, close): the core ignores them.
+bool is_shell_family(KeyFamily family);

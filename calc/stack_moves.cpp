@@ -134,8 +134,10 @@ void Calculator::clear_stack_for_display_test() {
 
 void Calculator::push_value(const BcdNumber& value) {
     display_.begin();
+    begin_step();  // a paste is a step of its own
     if (entry_.entry_active) finish_entry();
     lift_stack();
     store_result(value);
     show_level(0);
+    end_step();
 }

@@ -1,5 +1,7 @@
 #include "shell/key_script.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -74,6 +76,14 @@ const Hotspot* find_control(const char* name) {
 
 bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count) {
     if (is_number(token)) return type_number(token, out, capacity, count);
+    const bool undo = strcasecmp(token, "undo") == 0;
+    if (undo || strcasecmp(token, "redo") == 0) {
+        if (count >= capacity) return false;
+        KeyAction action;
+        action.command = undo ? ScriptCommand::Undo : ScriptCommand::Redo;
+        out[count++] = action;
+        return true;
+    }
     struct Prefix {
         const char* text;
         int button;
@@ -96,6 +106,14 @@ bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count
 void play_key_actions(MainWindow& window, const KeyAction* actions, int count) {
     for (int i = 0; i < count; ++i) {
         const KeyAction& a = actions[i];
+        if (a.command != ScriptCommand::Mouse) {
+            if (a.command == ScriptCommand::Undo)
+                window.undo();
+            else
+                window.redo();
+            window.platform().present();
+            continue;
+        }
         const Hotspot& h = *a.hotspot;
         const int cx = h.x + h.w / 2;
         const int cy = h.y + h.h / 2;

@@ -9,18 +9,23 @@
 
 namespace qv {
 
-// One mouse action on one hotspot.
+// What a script step does: a mouse action, or undo or redo.
+enum class ScriptCommand { Mouse, Undo, Redo };
+
+// One mouse action on one hotspot (or an undo or redo, with no hotspot).
 struct KeyAction {
     const Hotspot* hotspot = nullptr;
     int button = 0;
     bool press = true;
     bool release = true;
+    ScriptCommand command = ScriptCommand::Mouse;
 };
 
 // Appends the actions of `token` to `out` (up to `capacity` in all; `count`
 // is updated). A number ("12.5", "-3", ".5", "6.02E23", "1E-5") is typed
 // on the keypad; NAME, right:NAME, middle:NAME, down:NAME, up:NAME,
-// rdown:NAME and rup:NAME act on the hotspot named. Returns false for a
+// rdown:NAME and rup:NAME act on the hotspot named; `undo` and `redo` (in
+// any case) undo and redo as Ctrl+Z and Ctrl+Y do. Returns false for a
 // token that is neither.
 bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count);
 

@@ -1,7 +1,8 @@
 // The computer keyboard's bindings: each calculator key typed on the
 // keyboard acts through the hotspot a left-button click would hit, so it
 // behaves exactly as the click (its face goes down on key-down and up on
-// key-up). Copy and paste have no hotspot; the window handles them itself.
+// key-up). Copy, paste, undo and redo have no hotspot; the window handles
+// them itself.
 // The bindings come with the key catalogue (shell/key_geometry_table.cpp).
 //
 //   0-9 (and keypad)   digits            e, E        exponent key
@@ -9,6 +10,7 @@
 //   Backspace          backspace         Enter       ENTER (keypad Enter too)
 //   + - * /            arithmetic keys   Escape      clr
 //   Ctrl+C             copy X            Ctrl+V      paste into X
+//   Ctrl+Z             undo              Ctrl+Shift+Z, Ctrl+Y   redo
 #pragma once
 
 #include "shell/hotspots.h"
@@ -24,7 +26,7 @@ struct KeyBinding {
 extern const KeyBinding kKeyBindings[];
 extern const int kKeyBindingCount;
 
-// The hotspot `key` stands for; null for Copy and Paste.
+// The hotspot `key` stands for; null for Copy, Paste, Undo and Redo.
 const Hotspot* key_hotspot(KeyInput key);
 
 }  // namespace qv

@@ -209,10 +209,12 @@ void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
 void MainWindow::on_key(KeyInput key, bool down) {
     if (captured_) return;
     const Hotspot* h = key_hotspot(key);
-    if (!h) {  // copy and paste act once, on key-down
+    if (!h) {  // copy, paste, undo and redo act once, on key-down
         if (down && !key_held_) {
             if (key == KeyInput::Copy) copy_x();
             if (key == KeyInput::Paste) paste_into_x();
+            if (key == KeyInput::Undo) undo();
+            if (key == KeyInput::Redo) redo();
         }
         return;
     }
@@ -247,6 +249,20 @@ void MainWindow::paste_into_x() {
     }
     calc_.push_value(value);
     painter_.paint_changes(calc_.display());
+}
+
+bool MainWindow::undo() {
+    if (captured_) return false;
+    const bool done = calc_.undo();
+    painter_.paint_changes(calc_.display());
+    return done;
+}
+
+bool MainWindow::redo() {
+    if (captured_) return false;
+    const bool done = calc_.redo();
+    painter_.paint_changes(calc_.display());
+    return done;
 }
 
 // ---- speaker, minimise, close ----------------------------------------------------

@@ -58,7 +58,8 @@ class MainWindow : public PlatformEvents {
     void on_timer(int id) override;
     void on_quit_request() override;
     // A keyboard key acts through its hotspot as a left-button click would;
-    // Ctrl+C and Ctrl+V copy X and paste into X. Ignored while a mouse button
+    // Ctrl+C and Ctrl+V copy X and paste into X; Ctrl+Z undoes, Ctrl+Shift+Z
+    // and Ctrl+Y redo. Ignored while a mouse button
     // holds a key, and a second key is ignored while one is held.
     void on_key(KeyInput key, bool down) override;
     // The bare window (no key, not the date label) drags the window.
@@ -66,6 +67,11 @@ class MainWindow : public PlatformEvents {
 
     // Ctrl+C: puts X's value on the clipboard (see clipboard.h).
     void copy_x();
+    // Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y: undo and redo the calculator's
+    // last step and redraw what it restored. Ignored while a mouse button
+    // holds a key; false when nothing was done.
+    bool undo();
+    bool redo();
     // Ctrl+V: the clipboard's number into X, lifting the stack; text that
     // holds no number shows "RC_notnum" for 2000 ms and changes nothing.
     void paste_into_x();

@@ -35,6 +35,8 @@ constexpr const char* kUsage =
     "  middle:NAME   middle click\n"
     "  down:NAME up:NAME      left press or release alone\n"
     "  rdown:NAME rup:NAME    right press or release alone\n"
+    "  undo redo     undo the last key that changed the calculator, redo\n"
+    "                it (as Ctrl+Z and Ctrl+Y do in the window)\n"
     "\n"
     "Options:\n"
     "  --seed N      seed of the random generator (default: the time)\n"

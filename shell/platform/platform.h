@@ -47,6 +47,8 @@ enum class KeyInput {
     Clear,
     Copy,
     Paste,
+    Undo,
+    Redo,
 };
 
 // Receives what the platform delivers while its event loop runs.

@@ -6,11 +6,19 @@ bool map_sdl_key(SDL_Keycode key, Uint16 modifiers, KeyInput& out) {
     const bool shift = (modifiers & KMOD_SHIFT) != 0;
     if (modifiers & (KMOD_ALT | KMOD_GUI)) return false;
     if (modifiers & KMOD_CTRL) {
-        if (shift) return false;
+        if (shift) {
+            if (key != SDLK_z) return false;
+            out = KeyInput::Redo;  // Ctrl+Shift+Z
+            return true;
+        }
         if (key == SDLK_c)
             out = KeyInput::Copy;
         else if (key == SDLK_v)
             out = KeyInput::Paste;
+        else if (key == SDLK_z)
+            out = KeyInput::Undo;
+        else if (key == SDLK_y)
+            out = KeyInput::Redo;
         else
             return false;
         return true;

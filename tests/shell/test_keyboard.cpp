@@ -106,6 +106,9 @@ TEST(KeyMap, SdlKeysToCalculatorKeys) {
         {SDLK_ESCAPE, KMOD_NONE, k(KeyInput::Clear)},
         {SDLK_c, KMOD_LCTRL, k(KeyInput::Copy)},
         {SDLK_v, KMOD_RCTRL, k(KeyInput::Paste)},
+        {SDLK_z, KMOD_LCTRL, k(KeyInput::Undo)},
+        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, k(KeyInput::Redo)},
+        {SDLK_y, KMOD_RCTRL, k(KeyInput::Redo)},
         // ignored
         {SDLK_c, KMOD_NONE, -1},
         {SDLK_EQUALS, KMOD_NONE, -1},
@@ -114,6 +117,8 @@ TEST(KeyMap, SdlKeysToCalculatorKeys) {
         {SDLK_MINUS, KMOD_LSHIFT, -1},
         {SDLK_2, KMOD_LCTRL, -1},
         {SDLK_v, KMOD_LCTRL | KMOD_LSHIFT, -1},
+        {SDLK_y, KMOD_LCTRL | KMOD_LSHIFT, -1},
+        {SDLK_z, KMOD_NONE, -1},
         {SDLK_2, KMOD_LALT, -1},
         {SDLK_e, KMOD_LGUI, -1},
         {SDLK_a, KMOD_NONE, -1},
@@ -148,6 +153,8 @@ TEST(KeyMap, EachCalculatorKeyHasItsHotspot) {
     }
     EXPECT_EQ(qv::key_hotspot(KeyInput::Copy), nullptr);
     EXPECT_EQ(qv::key_hotspot(KeyInput::Paste), nullptr);
+    EXPECT_EQ(qv::key_hotspot(KeyInput::Undo), nullptr);
+    EXPECT_EQ(qv::key_hotspot(KeyInput::Redo), nullptr);
 }
 
 TEST(DisplayScale, DoubledOnHighDensityWhenItFits) {
