@@ -60,7 +60,11 @@ endforeach()
 
 # A stripped install (cpack, cmake --install --strip) also drops the
 # compiler's .comment section, which nothing reads at run time.
-find_program(QV_OBJCOPY NAMES objcopy ${CMAKE_OBJCOPY})
+if(CMAKE_OBJCOPY)
+  set(QV_OBJCOPY ${CMAKE_OBJCOPY})
+else()
+  find_program(QV_OBJCOPY objcopy REQUIRED)
+endif()
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(program quorvel quorvel-keys)
