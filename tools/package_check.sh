@@ -70,14 +70,14 @@ for program in quorvel quorvel-keys; do
 done
 
 # lintian: no error and no warning; the informational tags are listed.
-lintian_out=$(lintian --display-info --no-tag-display-limit "$deb" 2>&1 |
+lintian_out=$(lintian --display-info --tag-display-limit 0 "$deb" 2>&1 |
   grep -v 'running with root privileges' || true)
 if grep -qE '^[EW]: ' <<<"$lintian_out"; then
   echo "$lintian_out" >&2
   fail "lintian reports errors or warnings"
 fi
-info_tags=$(grep -E '^[IPX]: ' <<<"$lintian_out" | awk '{print $3}' | sort | uniq -c |
-  awk '{printf "%s%s (%d)", sep, $2, $1; sep=", "}')
+info_tags=$( (grep -E '^[IPX]: ' <<<"$lintian_out" || true) | awk '{print $3}' | sort |
+  uniq -c | awk '{printf "%s%s (%d)", sep, $2, $1; sep=", "}')
 echo "package check: lintian: no error or warning; informational: ${info_tags:-none}"
 
 echo "package check: $(basename "$deb") passed ($(du -k "$deb" | cut -f1) kB; Depends: $depends)"
