@@ -1,6 +1,7 @@
 // The polar keys, the angle-conversion labels and the angle-mode key.
 // Polar keys take x in X and y in Y (or the radius in X and the angle in Y)
 // with angles in the angle mode; the conversions ignore the mode.
+#include "calc/circular_units.h"
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
@@ -10,12 +11,6 @@ namespace {
 void from_radians(int angle_mode, BcdNumber& a) {
     if (angle_mode == 1) bcd_mul(a, k180OverPi, a);
     if (angle_mode == 2) bcd_mul(a, k200OverPi, a);
-}
-
-// The angle mode's unit into radians, in place.
-void to_radians(int angle_mode, BcdNumber& a) {
-    if (angle_mode == 1) bcd_mul(a, kPiOver180, a);
-    if (angle_mode == 2) bcd_mul(a, kPiOver200, a);
 }
 
 }  // namespace
@@ -31,9 +26,13 @@ Outcome compute_polar(Operands& c, int tag) {
             from_radians(c.angle_mode, y);
             break;
         case 1:  // X the radius r, Y the angle
-            to_radians(c.angle_mode, y);
-            bcd_sin(y, c.op_temp);
-            bcd_cos(y, c.op_result);
+            if (c.angle_mode == 0) {
+                bcd_sin(y, c.op_temp);
+                bcd_cos(y, c.op_result);
+            } else {  // exact at right angles: 2, 90 gives X = 0, Y = 2
+                circular_in_unit(0, y, c.angle_mode, c.op_temp);
+                circular_in_unit(1, y, c.angle_mode, c.op_result);
+            }
             bcd_mul(x, c.op_temp, y);
             bcd_mul(x, c.op_result, c.op_result);
             break;
@@ -45,6 +44,7 @@ Outcome compute_polar(Operands& c, int tag) {
             from_radians(c.angle_mode, c.op_result);
             return sci_moved(StackEffect::Drop);
     }
+    if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
     return sci_moved(StackEffect::Unary);
 }
