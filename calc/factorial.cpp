@@ -214,6 +214,36 @@ void fibonacci_beyond(const BcdNumber& x, const BcdNumber& c, BcdNumber& result)
     exp_signed(l, is_negative(c), result);
 }
 
+// cos(pi x) from the exact fraction part of x: 0 at every half-integer,
+// and near one the sine of the exactly formed distance to it, so that no
+// rounding of pi x is left over. -1000.5 gives 0, 2.25 gives sqrt(2)/2.
+void cos_pi(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber a, n, f, g;
+    bcd_abs(x, a);
+    bcd_int(a, n);
+    bcd_frac(a, f);
+    bool negative = bcd_is_odd(n) == 1;
+    if (bcd_cmp(f, kHalf) > 0) {  // cos(pi f) = -cos(pi (1 - f))
+        bcd_sub(kOne, f, f);
+        negative = !negative;
+    }
+    bcd_sub(kHalf, f, g);  // cos(pi f) = sin(pi g), g in [0, 1/2]
+    if (is_zero(g)) {
+        result = kZero;
+        return;
+    }
+    BcdNumber quarter;
+    bcd_mul(kHalf, kHalf, quarter);
+    if (bcd_cmp(g, quarter) < 0) {
+        bcd_mul(kPi, g, g);
+        bcd_sin(g, result);
+    } else {
+        bcd_mul(kPi, f, f);
+        bcd_cos(f, result);
+    }
+    if (negative) bcd_chs(result, result);
+}
+
 }  // namespace
 
 int factorial_number(const BcdNumber& x, BcdNumber& result) {
@@ -461,8 +491,7 @@ int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
 
 void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c, q, v;
-    bcd_mul(x, kPi, c);
-    bcd_cos(c, c);
+    cos_pi(x, c);
     bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
     bcd_pow(q, x, q);
     bcd_pow(kPhi, x, v);
@@ -471,7 +500,6 @@ void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
         return;
     }
     if (q.flags & BCD_SATURATED) {  // x large negative: -cos(pi x) phi^-x / sqrt 5
-        cosine_pi(x, c);
         if (!is_zero(c)) {
             bcd_chs(c, c);
             BcdNumber minus_x;
