@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "calc/calculator.h"
+#include "calc/entry_value.h"
 #include "calc/keys_random.h"
 
 namespace {
@@ -108,8 +109,8 @@ void Calculator::reset_stack() {
 }
 
 void Calculator::finish_entry() {
-    normalize_number_text(entry_.entry_text, entry_.entry_length, x_.text);
-    number_text_to_bcd(x_.text, x_.number);
+    entry_text_value(entry_.entry_text, entry_.entry_length, x_.number);
+    bcd_to_number_text(x_.text, x_.number);
     entry_.entry_active = false;
 }
 
@@ -119,7 +120,9 @@ void Calculator::store_result(const BcdNumber& result) {
 }
 
 void Calculator::entry_number_text(char out[kTextSize]) const {
-    normalize_number_text(entry_.entry_text, entry_.entry_length, out);
+    BcdNumber value;
+    entry_text_value(entry_.entry_text, entry_.entry_length, value);
+    bcd_to_number_text(out, value);
 }
 
 void Calculator::seed_random(std::uint32_t seed) { random_seed(random_state_, seed); }
