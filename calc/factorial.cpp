@@ -177,6 +177,17 @@ bool nonpositive_integer(BcdNumber& copy) {
     return bcd_is_integer(copy) != 0 && !(copy.mant[0] != 0 && !(copy.flags & BCD_NEG));
 }
 
+// A pole of Gamma for the gamma and lngamma keys: zero, or a negative x
+// without fraction digits. A negative x keeps every digit (-3 + 1E-56 is no
+// pole: Gamma is about 1.67E+55 there); a positive one has its noise digits
+// cleared by the integer test, as the keys always did.
+bool gamma_pole(BcdNumber& copy) {
+    if (!is_negative(copy)) return nonpositive_integer(copy);
+    BcdNumber f;
+    bcd_frac(copy, f);
+    return is_zero(f);
+}
+
 // Gamma(x) for a negative x that is not a pole. Above -30 by the recurrence:
 // Gamma(x) = R(t) / (x (x+1) ... (t-1)) with t = x + k in [2, 3); the factor
 // nearest a pole, x + n, is formed exactly, and a tiny x is kept as it is.
@@ -335,14 +346,14 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
 
 int gamma_checked(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
-    if (nonpositive_integer(c)) return kGammaDomain;
+    if (gamma_pole(c)) return kGammaDomain;
     gamma_number(c, result);
     return kGammaOk;
 }
 
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
-    if (nonpositive_integer(c)) return kGammaDomain;
+    if (gamma_pole(c)) return kGammaDomain;
     if (is_negative(c)) {  // in log space: Gamma may underflow
         BcdNumber l;
         bool negative;
