@@ -131,8 +131,10 @@ int Calculator::draw_random() { return random_draw(random_state_); }
 
 void Calculator::clear_stack_for_display_test() {
     display_.begin();
+    begin_step();  // undo gives back the stack the test cleared
     reset_stack();
     for (int i = 0; i < kLevelCount; ++i) show_number(i);
+    end_step();
 }
 
 void Calculator::push_value(const BcdNumber& value) {
