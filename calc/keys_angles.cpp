@@ -13,6 +13,13 @@ void from_radians(int angle_mode, BcdNumber& a) {
     if (angle_mode == 2) bcd_mul(a, k200OverPi, a);
 }
 
+// Degrees per grad.
+BcdNumber nine_tenths() {
+    BcdNumber r;
+    text_to_bcd("0.9", r);
+    return r;
+}
+
 }  // namespace
 
 // Degrees: X = 1, Y = 1, R->P gives X = sqrt 2, Y = 45.
@@ -78,8 +85,9 @@ void Calculator::release_angle_mode(int button) {
 
 // The five angle-conversion labels: end an entry, then the help on the
 // right button, else convert X and show its line at once. They have no
-// faces; the release only takes down the help. dtog and gtod round twice
-// (90 dtog is 100 only up to the last digits).
+// faces; the release only takes down the help. dtog and gtod scale by the
+// exact ratio 0.9 with one rounding: 90 dtog is 100, 1E-9999 dtog 1.11E-9999
+// (through radians it would underflow).
 void Calculator::press_angle_conversion(int tag, int button) {
     if (entry_.entry_active) finish_entry();
     if (button == kButtonRight) {
@@ -96,12 +104,10 @@ void Calculator::press_angle_conversion(int tag, int button) {
             bcd_mul(x, k180OverPi, result);
             break;
         case 2:
-            bcd_mul(x, kPiOver180, result);
-            bcd_mul(result, k200OverPi, result);
+            bcd_div(x, nine_tenths(), result);
             break;
         case 3:
-            bcd_mul(x, kPiOver200, result);
-            bcd_mul(result, k180OverPi, result);
+            bcd_mul(x, nine_tenths(), result);
             break;
         default:
             bcd_mul(x, k200OverPi, result);

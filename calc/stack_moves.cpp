@@ -115,8 +115,10 @@ void Calculator::finish_entry() {
 }
 
 void Calculator::store_result(const BcdNumber& result) {
-    x_.number = result;
-    bcd_to_number_text(x_.text, result);
+    // Every zero is stored as the all-zero record: an underflow of a
+    // negative value (-1E-5000 cubed) shows 0, not -0.
+    x_.number = result.mant[0] == 0 ? kZero : result;
+    bcd_to_number_text(x_.text, x_.number);
 }
 
 void Calculator::entry_number_text(char out[kTextSize]) const {
