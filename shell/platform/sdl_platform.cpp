@@ -416,6 +416,8 @@ std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
     // The window surface is updated in small rectangles; the native (shared
     // memory) framebuffer does that without a GPU or software-GL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A borderless window needs no decoration library on Wayland.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::snprintf(error, error_size, "cannot start SDL: %s", SDL_GetError());
         return nullptr;
