@@ -250,12 +250,18 @@ run_wayland() {  # scale
     || fail "Wayland scale $scale: the window differs from quorvel-keys' picture: $diff"
   local got
   got=$(wait_for_output 5 24 wl-paste -n) || fail "Wayland scale $scale: wl-paste gave '$got', wanted 24"
-  # Another program's copy, pasted after the calculator's own: 1,5 * 2 = 3.
+  # Another program's copy pasted after the calculator's own, and copied
+  # back with nothing typed in between (Ctrl+V, Ctrl+C): 1,5 -> 1.5.
   wl-copy '1,5'
   xdotool windowfocus --sync "$output"
+  press ctrl+v ctrl+c
+  got=$(wait_for_output 5 1.5 wl-paste -n) || fail "Wayland scale $scale: wl-copy 1,5, Ctrl+V, Ctrl+C gave '$got', wanted 1.5"
+  # ... and the next program's copy is what Ctrl+V pastes: 7 * 2 = 14.
+  wl-copy '7'
+  xdotool windowfocus --sync "$output"
   press ctrl+v 2 shift+8 ctrl+c
-  got=$(wait_for_output 5 3 wl-paste -n) || fail "Wayland scale $scale: wl-copy 1,5, Ctrl+V, 2 * gave '$got', wanted 3"
-  note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 pasted"
+  got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
+  note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
   stop_program "$app"
   kill "$compositor" 2>/dev/null || true

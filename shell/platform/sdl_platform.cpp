@@ -15,6 +15,7 @@
 #include "shell/platform/sdl_display.h"
 #include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_screen.h"
+#include "shell/platform/sdl_wayland_clipboard.h"
 
 namespace qv {
 
@@ -57,12 +58,14 @@ class SdlPlatform : public PlatformBase {
         : window_(window), scale_(scale), screen_(std::move(screen)) {
         SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
         SDL_StartTextInput();  // the characters the keyboard layout types
+        wayland_clipboard_ = WaylandClipboard::open(window_);
     }
     ~SdlPlatform() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
         for (SDL_Cursor* c : animated_) SDL_FreeCursor(c);
         if (blue_) SDL_FreeCursor(blue_);
         screen_.reset();
+        wayland_clipboard_.reset();
         SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -103,6 +106,7 @@ class SdlPlatform : public PlatformBase {
                 while (SDL_PollEvent(&e));
             }
             animate(now_ms());
+            if (wayland_clipboard_) wayland_clipboard_->dispatch();
         }
         // Input that arrived meanwhile is dropped, except button releases: the
         // key that got the press (e.g. minimise, held through its cue) still
@@ -170,10 +174,20 @@ class SdlPlatform : public PlatformBase {
     }
     void close() override { closed_ = true; }
 
-    bool set_clipboard_text(const char* text) override { return SDL_SetClipboardText(text) == 0; }
+    bool set_clipboard_text(const char* text) override {
+        if (wayland_clipboard_) return wayland_clipboard_->set_text(text);
+        return SDL_SetClipboardText(text) == 0;
+    }
 
     size_t clipboard_text(char* out, size_t size) override {
         if (size > 0) out[0] = '\0';
+        if (wayland_clipboard_) {
+            wayland_clipboard_->dispatch();
+            if (const char* own = wayland_clipboard_->own_text()) {
+                std::snprintf(out, size, "%s", own);
+                return std::strlen(own);
+            }
+        }
         if (!SDL_HasClipboardText()) return 0;
         char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
         if (!text) return 0;
@@ -197,6 +211,7 @@ class SdlPlatform : public PlatformBase {
                 events.on_quit_request();
                 continue;
             }
+            if (wayland_clipboard_) wayland_clipboard_->dispatch();  // requests for a copy
             fire_due_timers(now_ms(), events);  // a timer that draws presents itself
             if (closed_) break;
             animate(now_ms());
@@ -392,6 +407,7 @@ class SdlPlatform : public PlatformBase {
     int scale_ = 1;
     PlatformEvents* events_ = nullptr;  // while run() runs
     std::unique_ptr<SdlScreen> screen_;
+    std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
     KeyReader keys_;
     SDL_AudioDeviceID audio_ = 0;
     bool audio_running_ = false;
