@@ -71,5 +71,5 @@ int main(int argc, char** argv) {
     }
     window->start(static_cast<uint32_t>(std::time(nullptr)));
     platform->run(*window);
-    return 0;
+    return platform->failed() ? 1 : 0;
 }
