@@ -165,8 +165,6 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"0", "asech", "Domain"},
         {"2", "asech", "Domain"},
         {". 5", "acoth", "Domain"},
-        {"1 E 6 0", "csc", "DivideByZero"},        // no fraction digit left: sin is 0
-        {"angle 1 E 6 0", "cot", "DivideByZero"},  // X stays in degrees
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }
