@@ -108,12 +108,13 @@ void mantissa_text(std::mt19937_64& rng, char* out) {
     out[n] = 0;
 }
 
-// c + s d for s = +-1 and a random d from 1E-57 to 0.1 (times |c|).
-BcdNumber offset_from(std::mt19937_64& rng, const BcdNumber& c, bool both_sides) {
+// c + s d for s = +-1 and a random d from 10^-deepest to 0.1 (times |c|).
+BcdNumber offset_from(std::mt19937_64& rng, const BcdNumber& c, bool both_sides,
+                      int deepest = 57) {
     char text[96], m[64];
     mantissa_text(rng, m);
     std::snprintf(text, sizeof text, "%s%sE-%d", (both_sides && (rng() & 1)) ? "-" : "", m,
-                  uniform(rng, 1, 57));
+                  uniform(rng, 1, deepest));
     BcdNumber d = from_text(text), r;
     bcd_mul(d, c, d);
     bcd_add(c, d, r);
@@ -134,9 +135,10 @@ BcdNumber next_to_one(std::mt19937_64& rng) {
     if (rng() & 1) bcd_chs(r, r);
     return r;
 }
-// Next to 1 or 2, on either side (the zeros of ln Gamma).
+// Next to 1 or 2, on either side (the zeros of ln Gamma), down to 1E-55:
+// the calculator takes digits 57 and 58 of an integer's neighbour as noise.
 BcdNumber next_to_one_or_two(std::mt19937_64& rng) {
-    return offset_from(rng, (rng() & 1) ? kOne : kTwo, true);
+    return offset_from(rng, (rng() & 1) ? kOne : kTwo, true, 55);
 }
 // Next to a multiple k pi/2 (k up to 10^9, either sign): the zeros and poles
 // of the circular functions.
@@ -426,6 +428,11 @@ int main(int argc, char** argv) {
             }
             fuzz::check_record(r);
             if (r.flags & (BCD_INVALID | BCD_SATURATED)) continue;
+            // Operands read exactly only where the function needs it.
+            const bool exact = op.gen_a == any_size || op.gen_a == any_positive ||
+                               op.gen_a == next_to_quarter_turns;
+            mpfr_set_prec(a, exact ? kOperandBits : kRefBits);
+            mpfr_set_prec(b, exact ? kOperandBits : kRefBits);
             to_mpfr(x, a);
             if (op.arity == 2) {
                 to_mpfr(y, b);
@@ -455,8 +462,9 @@ int main(int argc, char** argv) {
             }
         }
         bool ok = worst <= op.bound;
-        std::printf("%-16s %8ld operands  worst relative error %.2e  (bound %.0e)  %s\n", op.name,
+        std::printf("%-20s %8ld operands  worst relative error %.2e  (bound %.0e)  %s\n", op.name,
                     iterations, worst, op.bound, ok ? "ok" : "FAIL");
+        std::fflush(stdout);
         if (!ok) {
             char ta[kNumberTextLength + 1], tb[kNumberTextLength + 1];
             bcd_to_number_text(ta, worst_a);
