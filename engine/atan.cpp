@@ -136,9 +136,16 @@ using namespace bcd_internal;
 
 void bcd_atan(const BcdNumber& a, BcdNumber& r) { bcd_atan_core(a, r); }
 
-// acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2.
+// acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2. From |a| = 10 on,
+// where pi/2 - atan a cancels, atan(1/a) (plus pi for a negative a).
 void bcd_acot(const BcdNumber& a, BcdNumber& r) {
     BcdNumber t;
+    if (!is_zero(a) && signed_exponent(a) >= 1) {
+        bcd_div(kOne, a, t);
+        bcd_atan_core(t, r);
+        if (a.flags & BCD_NEG) bcd_add(kPi, r, r);
+        return;
+    }
     bcd_atan_core(a, t);
     bcd_sub(kHalfPi, t, r);
 }
