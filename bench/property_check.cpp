@@ -10,6 +10,12 @@
 // operation and the run fails when it exceeds the accuracy the operation
 // promises.
 //
+// Besides the natural ranges, every function is sampled over its whole
+// domain: the whole exponent range (arguments of any size for the circular
+// functions), and the neighbourhoods of its zeros, poles and domain edges
+// (x next to a multiple of pi/2, next to +-1 and 2, the ends of the range of
+// e^x, sinh and cosh).
+//
 // Usage: property_check [ITERATIONS_PER_OP] [SEED]
 #include <mpfr.h>
 
@@ -27,7 +33,13 @@
 
 namespace {
 
+struct Range;
+BcdNumber random_number(std::mt19937_64& rng, const Range& range);
+
 constexpr mpfr_prec_t kRefBits = 512;
+// Operands are read exactly: 58 digits times 10^9999 take about 33,400 bits,
+// which the circular functions of a huge argument need.
+constexpr mpfr_prec_t kOperandBits = 34000;
 
 struct Range {
     int min_exp, max_exp;  // decimal exponents of the random operands
@@ -82,6 +94,87 @@ BcdNumber near_pole(std::mt19937_64& rng) {
     return r;
 }
 
+// A uniform random integer in [lo, hi].
+int uniform(std::mt19937_64& rng, int lo, int hi) {
+    return lo + int(rng() % std::uint64_t(hi - lo + 1));
+}
+
+// A random 58-digit mantissa text "d.ddd...", the first digit nonzero.
+void mantissa_text(std::mt19937_64& rng, char* out) {
+    int n = 0;
+    out[n++] = static_cast<char>('1' + rng() % 9);
+    out[n++] = '.';
+    for (int i = 0; i < 57; ++i) out[n++] = static_cast<char>('0' + rng() % 10);
+    out[n] = 0;
+}
+
+// c + s d for s = +-1 and a random d from 10^-deepest to 0.1 (times |c|).
+BcdNumber offset_from(std::mt19937_64& rng, const BcdNumber& c, bool both_sides,
+                      int deepest = 57) {
+    char text[96], m[64];
+    mantissa_text(rng, m);
+    std::snprintf(text, sizeof text, "%s%sE-%d", (both_sides && (rng() & 1)) ? "-" : "", m,
+                  uniform(rng, 1, deepest));
+    BcdNumber d = from_text(text), r;
+    bcd_mul(d, c, d);
+    bcd_add(c, d, r);
+    return r;
+}
+
+// Whole exponent range, either sign.
+BcdNumber any_size(std::mt19937_64& rng) {
+    return random_number(rng, Range{-9999, 9999, true});
+}
+// Positive, whole exponent range.
+BcdNumber any_positive(std::mt19937_64& rng) {
+    return random_number(rng, Range{-9999, 9999, false});
+}
+// Next to +-1, on either side.
+BcdNumber next_to_one(std::mt19937_64& rng) {
+    BcdNumber r = offset_from(rng, kOne, true);
+    if (rng() & 1) bcd_chs(r, r);
+    return r;
+}
+// Next to 1 or 2, on either side (the zeros of ln Gamma), down to 1E-55:
+// the calculator takes digits 57 and 58 of an integer's neighbour as noise.
+BcdNumber next_to_one_or_two(std::mt19937_64& rng) {
+    return offset_from(rng, (rng() & 1) ? kOne : kTwo, true, 55);
+}
+// Next to a multiple k pi/2 (k up to 10^9, either sign): the zeros and poles
+// of the circular functions.
+BcdNumber next_to_quarter_turns(std::mt19937_64& rng) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d", (rng() & 1) ? "-" : "", uniform(rng, 1, 1000000000));
+    BcdNumber c;
+    bcd_mul(from_text(text), kHalfPi, c);
+    return offset_from(rng, c, true);
+}
+// Tiny arguments down to the bottom of the range, either sign.
+BcdNumber tiny(std::mt19937_64& rng) { return random_number(rng, Range{-9999, -4, true}); }
+// |x| from 22,000 to 23,100, across the top of e^x, sinh and cosh.
+BcdNumber near_exp_limit(std::mt19937_64& rng) {
+    char m[64];
+    mantissa_text(rng, m);
+    BcdNumber r;
+    bcd_mul(from_text(m), from_text("1E3"), r);
+    bcd_add(r, from_text("22000"), r);
+    if (bcd_cmp(r, from_text("23100")) > 0) bcd_sub(r, from_text("1000"), r);
+    if (rng() & 1) bcd_chs(r, r);
+    return r;
+}
+// m E e with m in [1.05, 1.1): the top of the logarithm's series band.
+BcdNumber below_one_point_one(std::mt19937_64& rng) {
+    char text[96], m[64];
+    mantissa_text(rng, m);
+    BcdNumber r;
+    bcd_mul(from_text(m), from_text("0.05"), r);
+    bcd_div(r, from_text("9"), r);
+    bcd_add(r, from_text("1.05"), r);
+    std::snprintf(text, sizeof text, "1E%d", uniform(rng, -9999, 9999));
+    bcd_mul(r, from_text(text), r);
+    return r;
+}
+
 // The calculator's routines as one-operand functions; a refused operand is
 // marked invalid so that it is skipped.
 void qv_factorial(const BcdNumber& a, BcdNumber& r) {
@@ -116,6 +209,18 @@ int mp_polar_angle(mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rnd) {
     return t;
 }
 int mp_lngamma(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) { return mpfr_lngamma(r, a, rnd); }
+int mp_cot(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) { return mpfr_cot(r, a, rnd); }
+int mp_acot(mpfr_ptr r, mpfr_srcptr a, mpfr_rnd_t rnd) {
+    // pi/2 - atan a, in (0, pi).
+    mpfr_t h;
+    mpfr_init2(h, kRefBits);
+    mpfr_const_pi(h, rnd);
+    mpfr_div_2ui(h, h, 1, rnd);
+    mpfr_atan(r, a, rnd);
+    int t = mpfr_sub(r, h, r, rnd);
+    mpfr_clear(h);
+    return t;
+}
 
 // True when MPFR's value lies within the range a record can hold.
 bool representable(mpfr_srcptr v) {
@@ -169,7 +274,8 @@ int main(int argc, char** argv) {
     // below -30); factorials to the last digit; the inverse hyperbolic keys
     // in the logarithm's band, tiny arguments to the last digit.
     constexpr double B_POW = 1e-45, B_POW_INT = 1e-45, B_GAMMA = 1e-44, B_FACT = 1e-56,
-                     B_LNG = 1e-46, B_LN = 1e-47, B_TINY = 1e-56;
+                     B_LNG = 1e-46, B_LN = 1e-47, B_TINY = 1e-56, B_TRIG = 1e-44;
+    const Range W{-9999, 9999, true}, WP{-9999, 9999, false};
     const Op ops[] = {
         {"add", 2, nullptr, bcd_add, nullptr, mpfr_add, any, any, 2e-57},
         {"sub", 2, nullptr, bcd_sub, nullptr, mpfr_sub, any, any, 2e-57},
@@ -250,10 +356,64 @@ int main(int argc, char** argv) {
          {0, 20, true},
          {},
          B_LN},
+        // every function over its whole domain: the whole exponent range,
+        // and next to its zeros, poles and domain edges
+        {"add_whole", 2, nullptr, bcd_add, nullptr, mpfr_add, W, W, 2e-57},
+        {"mul_whole", 2, nullptr, bcd_mul, nullptr, mpfr_mul, W, W, 1e-57},
+        {"div_whole", 2, nullptr, bcd_div, nullptr, mpfr_div, W, W, 2e-57},
+        {"sqrt_whole", 1, bcd_sqrt, nullptr, mpfr_sqrt, nullptr, WP, {}, 2e-57},
+        {"hypot_whole", 2, nullptr, bcd_hypot, nullptr, mpfr_hypot, W, W, 1e-56},
+        {"ln_whole", 1, bcd_ln, nullptr, mpfr_log, nullptr, WP, {}, B_LN},
+        {"ln_near_one", 1, bcd_ln, nullptr, mpfr_log, nullptr, {}, {}, B_LN, next_to_one},
+        {"ln_below_1.1", 1, bcd_ln, nullptr, mpfr_log, nullptr, {}, {}, B_LN, below_one_point_one},
+        {"log10_whole", 1, bcd_log10, nullptr, mpfr_log10, nullptr, WP, {}, B_LN},
+        {"exp_whole", 1, bcd_exp, nullptr, mpfr_exp, nullptr, {-3, 4, true}, {}, 1e-52},
+        {"exp_limit", 1, bcd_exp, nullptr, mpfr_exp, nullptr, {}, {}, 1e-52, near_exp_limit},
+        {"sin_whole", 1, bcd_sin, nullptr, mpfr_sin, nullptr, {}, {}, B_TRIG, any_size},
+        {"cos_whole", 1, bcd_cos, nullptr, mpfr_cos, nullptr, {}, {}, B_TRIG, any_size},
+        {"tan_whole", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {}, {}, B_TRIG, any_size},
+        {"csc_whole", 1, bcd_csc, nullptr, mpfr_csc, nullptr, {}, {}, B_TRIG, any_size},
+        {"sec_whole", 1, bcd_sec, nullptr, mpfr_sec, nullptr, {}, {}, B_TRIG, any_size},
+        {"cot_whole", 1, bcd_cot, nullptr, mp_cot, nullptr, {}, {}, B_TRIG, any_size},
+        {"sin_near_k_pi/2", 1, bcd_sin, nullptr, mpfr_sin, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
+        {"cos_near_k_pi/2", 1, bcd_cos, nullptr, mpfr_cos, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
+        {"tan_near_k_pi/2", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
+        {"cot_near_k_pi/2", 1, bcd_cot, nullptr, mp_cot, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
+        {"sin_tiny", 1, bcd_sin, nullptr, mpfr_sin, nullptr, {}, {}, B_TINY, tiny},
+        {"tan_tiny", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {}, {}, B_TINY, tiny},
+        {"csc_tiny", 1, bcd_csc, nullptr, mpfr_csc, nullptr, {}, {}, B_TINY, tiny},
+        {"atan_whole", 1, bcd_atan, nullptr, mpfr_atan, nullptr, {}, {}, 1e-50, any_size},
+        {"acot_whole", 1, bcd_acot, nullptr, mp_acot, nullptr, {}, {}, 1e-50, any_size},
+        {"asin_near_1", 1, bcd_asin, nullptr, mpfr_asin, nullptr, {}, {}, 1e-50, next_to_one},
+        {"acos_near_1", 1, bcd_acos, nullptr, mpfr_acos, nullptr, {}, {}, 1e-50, next_to_one},
+        {"acos", 1, bcd_acos, nullptr, mpfr_acos, nullptr, unit, {}, 1e-50},
+        {"acsc_whole", 1, bcd_acsc, nullptr, mp_of_reciprocal<mpfr_asin>, nullptr, {}, {}, 1e-50, any_size},
+        {"asec_whole", 1, bcd_asec, nullptr, mp_of_reciprocal<mpfr_acos>, nullptr, {}, {}, 1e-50, any_size},
+        {"acsc_near_1", 1, bcd_acsc, nullptr, mp_of_reciprocal<mpfr_asin>, nullptr, {}, {}, 1e-50, next_to_one},
+        {"asec_near_1", 1, bcd_asec, nullptr, mp_of_reciprocal<mpfr_acos>, nullptr, {}, {}, 1e-50, next_to_one},
+        {"sinh_whole", 1, bcd_sinh, nullptr, mpfr_sinh, nullptr, {-9999, 3, true}, {}, 1e-50},
+        {"sinh_limit", 1, bcd_sinh, nullptr, mpfr_sinh, nullptr, {}, {}, 1e-50, near_exp_limit},
+        {"cosh_whole", 1, bcd_cosh, nullptr, mpfr_cosh, nullptr, {-9999, 3, true}, {}, 1e-50},
+        {"cosh_limit", 1, bcd_cosh, nullptr, mpfr_cosh, nullptr, {}, {}, 1e-50, near_exp_limit},
+        {"tanh_whole", 1, bcd_tanh, nullptr, mpfr_tanh, nullptr, {-9999, 4, true}, {}, 1e-50},
+        {"csch_whole", 1, bcd_csch, nullptr, mpfr_csch, nullptr, {-9999, 3, true}, {}, 1e-50},
+        {"sech_whole", 1, bcd_sech, nullptr, mpfr_sech, nullptr, {-9999, 3, true}, {}, 1e-50},
+        {"coth_whole", 1, bcd_coth, nullptr, mpfr_coth, nullptr, {-9999, 4, true}, {}, 1e-50},
+        {"asinh_key_whole", 1, asinh_number, nullptr, mpfr_asinh, nullptr, {}, {}, B_LN, any_size},
+        {"acosh_whole", 1, bcd_acosh, nullptr, mpfr_acosh, nullptr, {}, {}, B_LN, any_positive},
+        {"acosh_near_1", 1, bcd_acosh, nullptr, mpfr_acosh, nullptr, {}, {}, B_LN, next_to_one},
+        {"atanh_key_near_1", 1, atanh_number, nullptr, mpfr_atanh, nullptr, {}, {}, B_LN, next_to_one},
+        {"acsch_key_whole", 1, acsch_number, nullptr, mp_of_reciprocal<mpfr_asinh>, nullptr, {}, {}, B_LN, any_size},
+        {"asech_whole", 1, bcd_asech, nullptr, mp_of_reciprocal<mpfr_acosh>, nullptr, {}, {}, B_LN, any_positive},
+        {"asech_near_1", 1, bcd_asech, nullptr, mp_of_reciprocal<mpfr_acosh>, nullptr, {}, {}, B_LN, next_to_one},
+        {"acoth_key_near_1", 1, acoth_number, nullptr, mp_of_reciprocal<mpfr_atanh>, nullptr, {}, {}, B_LN, next_to_one},
+        {"lngamma_key_near_1_2", 1, qv_ln_gamma, nullptr, mp_lngamma, nullptr, {}, {}, B_LNG, next_to_one_or_two},
+        {"lngamma_key_whole", 1, qv_ln_gamma, nullptr, mp_lngamma, nullptr, {-9999, 9990, false}, {}, B_LNG},
     };
 
     mpfr_t a, b, ref, got, diff;
-    for (mpfr_ptr v : {a, b, ref, got, diff}) mpfr_init2(v, kRefBits);
+    for (mpfr_ptr v : {ref, got, diff}) mpfr_init2(v, kRefBits);
+    for (mpfr_ptr v : {a, b}) mpfr_init2(v, kOperandBits);
     int failures = 0;
     for (const Op& op : ops) {
         double worst = 0;
@@ -268,6 +428,11 @@ int main(int argc, char** argv) {
             }
             fuzz::check_record(r);
             if (r.flags & (BCD_INVALID | BCD_SATURATED)) continue;
+            // Operands read exactly only where the function needs it.
+            const bool exact = op.gen_a == any_size || op.gen_a == any_positive ||
+                               op.gen_a == next_to_quarter_turns;
+            mpfr_set_prec(a, exact ? kOperandBits : kRefBits);
+            mpfr_set_prec(b, exact ? kOperandBits : kRefBits);
             to_mpfr(x, a);
             if (op.arity == 2) {
                 to_mpfr(y, b);
@@ -297,8 +462,9 @@ int main(int argc, char** argv) {
             }
         }
         bool ok = worst <= op.bound;
-        std::printf("%-16s %8ld operands  worst relative error %.2e  (bound %.0e)  %s\n", op.name,
+        std::printf("%-20s %8ld operands  worst relative error %.2e  (bound %.0e)  %s\n", op.name,
                     iterations, worst, op.bound, ok ? "ok" : "FAIL");
+        std::fflush(stdout);
         if (!ok) {
             char ta[kNumberTextLength + 1], tb[kNumberTextLength + 1];
             bcd_to_number_text(ta, worst_a);

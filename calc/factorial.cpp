@@ -360,11 +360,9 @@ int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
         ln_abs_gamma(c, l, negative);
         if (negative) return kGammaDomain;
         result = l;
-    } else if (bcd_to_double(c) < 30) {
-        BcdNumber g;
-        gamma_number(c, g);
-        if (is_negative(g)) return kGammaDomain;
-        bcd_ln(g, result);
+    } else if (bcd_to_double(c) < 30) {  // Gamma > 0; series next to 1 and 2
+        bool negative;
+        ln_abs_gamma(c, result, negative);
     } else {
         bcd_lngamma(c, result);
     }

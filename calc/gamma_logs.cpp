@@ -2,6 +2,7 @@
 #include "calc/gamma_logs.h"
 
 #include "calc/factorial.h"
+#include "calc/log_gamma_series.h"
 #include "calc/log_one_plus.h"
 
 namespace {
@@ -59,6 +60,39 @@ void ln_ratio_termwise(const BcdNumber& a, const BcdNumber& n, BcdNumber& r) {
     bcd_sub(r, t, r);
 }
 
+// ln Gamma(1 + z) for |z| < 0.01 by its power series, Horner's rule: next
+// to the zeros of ln Gamma at 1 and 2 it keeps the digits that ln of Gamma's
+// value (a number next to 1) would lose.
+void ln_gamma_one_plus(const BcdNumber& z, BcdNumber& r) {
+    BcdNumber c;
+    r = kZero;
+    for (int k = kLogGammaSeriesTerms - 1; k >= 0; --k) {
+        text_to_bcd(kLogGammaSeries[k], c);
+        bcd_mul(r, z, r);
+        bcd_add(r, c, r);
+    }
+    bcd_mul(r, z, r);
+}
+
+// True, with ln Gamma(x) in r, when x lies within 0.01 of 1 or of 2:
+// ln Gamma(2 + z) = ln Gamma(1 + z) + ln(1 + z). The distance z is exact.
+bool ln_gamma_next_to_zero(const BcdNumber& x, BcdNumber& r) {
+    const BcdNumber* bases[] = {&kOne, &kTwo};
+    for (const BcdNumber* base : bases) {
+        BcdNumber z, m;
+        bcd_sub(x, *base, z);
+        bcd_abs(z, m);
+        if (bcd_cmp(m, kHundredth) >= 0) continue;
+        ln_gamma_one_plus(z, r);
+        if (base == &kTwo) {
+            log_one_plus(z, m);
+            bcd_add(r, m, r);
+        }
+        return true;
+    }
+    return false;
+}
+
 using CircularFn = void (*)(const BcdNumber&, BcdNumber&);
 
 // fn(pi x) = (-1)^n fn(pi f) for sin and cos, f = x - n in [-1/2, 1/2].
@@ -87,6 +121,7 @@ void cosine_pi(const BcdNumber& x, BcdNumber& result) { of_pi_times(bcd_cos, x, 
 void ln_abs_gamma(const BcdNumber& x, BcdNumber& result, bool& negative) {
     const double d = bcd_to_double(x);
     negative = false;
+    if (ln_gamma_next_to_zero(x, result)) return;
     if (d >= kStirlingFrom) {
         bcd_lngamma(x, result);
         return;

@@ -9,6 +9,10 @@ void log_one_plus(const BcdNumber& u, BcdNumber& result) {
         bcd_ln(m, result);
         return;
     }
+    if (u.mant[0] == 0 || bcd_exponent(u) < -60) {  // ln(1 + u) = u - u^2/2 + ...
+        result = u;
+        return;
+    }
     // 2 (w + w^3/3 + w^5/5 + ...), w = u / (2 + u), |w| < 1/3.
     BcdNumber w, w2, power, term, sum, k;
     bcd_add(kTwo, u, w);

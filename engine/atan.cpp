@@ -35,6 +35,39 @@ int compare_magnitude_with_one(const BcdNumber& a) {
     return bcd_cmp(m, kOne);
 }
 
+// |a| compared with 1/2.
+int compare_magnitude_with_half(const BcdNumber& a) {
+    BcdNumber m;
+    bcd_abs(a, m);
+    return bcd_cmp(m, kHalf);
+}
+
+// s = 1 - a^2 as (1 - |a|)(1 + |a|) for 1/2 <= |a| <= 1: the difference is
+// exact, so the digits of a next to 1 survive (1 - a*a would round them off).
+void one_minus_square(const BcdNumber& a, BcdNumber& s) {
+    BcdNumber m, p;
+    bcd_abs(a, m);
+    bcd_add(kOne, m, p);
+    bcd_sub(kOne, m, m);
+    bcd_mul(m, p, s);
+}
+
+// s = a^2 - 1 as (|a| - 1)(|a| + 1) for 1 <= |a| <= 2, exact in its difference.
+void square_minus_one(const BcdNumber& a, BcdNumber& s) {
+    BcdNumber m, p;
+    bcd_abs(a, m);
+    bcd_add(m, kOne, p);
+    bcd_sub(m, kOne, m);
+    bcd_mul(m, p, s);
+}
+
+// True when 1 < |a| < 2, where 1/a would round off the distance from 1.
+bool next_to_one(const BcdNumber& a) {
+    BcdNumber m;
+    bcd_abs(a, m);
+    return bcd_cmp(m, kTwo) < 0;
+}
+
 }  // namespace
 
 void bcd_atan_core(const BcdNumber& a, BcdNumber& r) {
@@ -85,9 +118,13 @@ void bcd_asin_core(const BcdNumber& a, BcdNumber& r) {
         return;
     }
     BcdNumber s;
-    bcd_mul(x, x, s);
-    bcd_neg(s, s);
-    bcd_add(kOne, s, s);
+    if (compare_magnitude_with_half(x) >= 0) {
+        one_minus_square(x, s);
+    } else {
+        bcd_mul(x, x, s);
+        bcd_neg(s, s);
+        bcd_add(kOne, s, s);
+    }
     bcd_sqrt(s, s);
     bcd_div(x, s, s);
     bcd_atan_core(s, r);
@@ -99,9 +136,16 @@ using namespace bcd_internal;
 
 void bcd_atan(const BcdNumber& a, BcdNumber& r) { bcd_atan_core(a, r); }
 
-// acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2.
+// acot a = pi/2 - atan a, in (0, pi); acot 0 = pi/2. From |a| = 10 on,
+// where pi/2 - atan a cancels, atan(1/a) (plus pi for a negative a).
 void bcd_acot(const BcdNumber& a, BcdNumber& r) {
     BcdNumber t;
+    if (!is_zero(a) && signed_exponent(a) >= 1) {
+        bcd_div(kOne, a, t);
+        bcd_atan_core(t, r);
+        if (a.flags & BCD_NEG) bcd_add(kPi, r, r);
+        return;
+    }
     bcd_atan_core(a, t);
     bcd_sub(kHalfPi, t, r);
 }
@@ -109,8 +153,17 @@ void bcd_acot(const BcdNumber& a, BcdNumber& r) {
 void bcd_asin(const BcdNumber& a, BcdNumber& r) { bcd_asin_core(a, r); }
 
 // acos a = pi/2 - asin a; the domain mark of the arcsine passes through.
+// For 1/2 <= a < 1, where pi/2 - asin a cancels, atan(sqrt(1 - a^2) / a).
 void bcd_acos(const BcdNumber& a, BcdNumber& r) {
     BcdNumber s;
+    if (!(a.flags & BCD_NEG) && compare_magnitude_with_half(a) >= 0 &&
+        compare_magnitude_with_one(a) < 0) {
+        one_minus_square(a, s);
+        bcd_sqrt(s, s);
+        bcd_div(s, a, s);
+        bcd_atan_core(s, r);
+        return;
+    }
     bcd_asin_core(a, s);
     if (s.flags & BCD_INVALID) {
         r = s;
@@ -131,6 +184,14 @@ void bcd_acsc(const BcdNumber& a, BcdNumber& r) {
         return;
     }
     BcdNumber inverse;
+    if (next_to_one(a)) {  // asin(1/a) = atan(1 / sqrt(a^2 - 1)), signed
+        square_minus_one(a, inverse);
+        bcd_sqrt(inverse, inverse);
+        bcd_div(kOne, inverse, inverse);
+        bcd_atan_core(inverse, r);
+        r.flags |= a.flags & BCD_NEG;
+        return;
+    }
     bcd_div(kOne, a, inverse);
     bcd_asin_core(inverse, r);
 }
@@ -143,6 +204,14 @@ void bcd_asec(const BcdNumber& a, BcdNumber& r) {
         return;
     }
     BcdNumber s;
+    if (next_to_one(a) && compare_magnitude_with_one(a) > 0) {
+        // atan(sqrt(a^2 - 1)) for a > 0, pi minus it for a < 0.
+        square_minus_one(a, s);
+        bcd_sqrt(s, s);
+        bcd_atan_core(s, r);
+        if (a.flags & BCD_NEG) bcd_sub(kPi, r, r);
+        return;
+    }
     bcd_div(kOne, a, s);
     bcd_asin_core(s, s);
     bcd_sub(kHalfPi, s, r);
@@ -168,10 +237,44 @@ void bcd_polar_angle(const BcdNumber& x, const BcdNumber& y, BcdNumber& r) {
     r = theta;
 }
 
-// sqrt(x^2 + y^2) without scaling: a square past the exponent range
-// saturates, one below 10^-9999 becomes zero.
+namespace {
+
+// a * 10^shift, exact: only the exponent changes (zero stays zero).
+BcdNumber scaled(const BcdNumber& a, int shift) {
+    BcdNumber r = a;
+    if (!is_zero(r)) set_signed_exponent(r, signed_exponent(a) + shift);
+    return r;
+}
+
+}  // namespace
+
+// sqrt(x^2 + y^2). When a square would leave the exponent range, both sides
+// are first scaled by the same power of ten (exactly), and the root scaled
+// back: 1E6000 and 1 give 1E6000, 3E-5001 and 4E-5001 give 5E-5001. A root
+// beyond the range is kMaxPos, marked saturated.
 void bcd_hypot(const BcdNumber& x, const BcdNumber& y, BcdNumber& r) {
     BcdNumber keep_y = y, xx, yy;
+    const int ex = is_zero(x) ? -99999 : signed_exponent(x);
+    const int ey = is_zero(keep_y) ? -99999 : signed_exponent(keep_y);
+    const int top = ex > ey ? ex : ey;
+    if (top > -99999 && (top >= 4999 || top <= -4999)) {
+        // Scale the larger side to exponent 0; the smaller one may vanish,
+        // which leaves the larger side as the root to every digit.
+        BcdNumber sx = (ex - top < -9000) ? kZero : scaled(x, -top);
+        BcdNumber sy = (ey - top < -9000) ? kZero : scaled(keep_y, -top);
+        bcd_mul(sx, sx, xx);
+        bcd_mul(sy, sy, yy);
+        bcd_add(xx, yy, xx);
+        bcd_sqrt(xx, xx);
+        const int e = signed_exponent(xx) + top;
+        if (e > 9999)
+            r = kMaxPos;
+        else if (e < -9999)
+            r = kZero;
+        else
+            r = scaled(xx, top);
+        return;
+    }
     bcd_mul(x, x, xx);
     bcd_mul(keep_y, keep_y, yy);
     bcd_add(xx, yy, xx);

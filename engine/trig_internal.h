@@ -12,11 +12,14 @@ namespace bcd_internal {
 // negated at the end, else 0.
 constexpr std::uint8_t kTrigNegate = 0x80;
 
-// Reduction of the sine (period 2 pi) and of the tangent (period pi): y in
-// [0, pi/2] (at most one unit of the 58th digit above kHalfPi) and the
-// TrigSign byte as the return value.
-std::uint8_t bcd_sin_reduce(const BcdNumber& x, BcdNumber& y);
-std::uint8_t bcd_tan_reduce(const BcdNumber& x, BcdNumber& y);
+// |x| = (N + d) pi/2 with |d| <= 1/2: quadrant = N mod 4, negative when
+// d < 0, a = |d| pi/2 and b = pi/2 - a, each to 58 digits of its own.
+struct QuarterTurns {
+    int quadrant;
+    bool negative;
+    BcdNumber a, b;
+};
+QuarterTurns bcd_quarter_turns(const BcdNumber& x);
 
 // The decimal rotation: t = X / Y = tan y for 10^-3 <= y <= pi/2, X and Y
 // truncated to 58 significant digits before the division.
@@ -41,6 +44,7 @@ int cos_series_terms(int e);
 
 // The cores on plain records; the result may be the argument.
 void bcd_sin_core(const BcdNumber& x, BcdNumber& r);
+void bcd_cos_core(const BcdNumber& x, BcdNumber& r);
 void bcd_tan_core(const BcdNumber& x, BcdNumber& r);
 void bcd_atan_core(const BcdNumber& x, BcdNumber& r);
 void bcd_asin_core(const BcdNumber& x, BcdNumber& r);

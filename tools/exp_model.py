@@ -14,6 +14,7 @@ from math import isqrt
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_ln_tables as tables  # noqa: E402
+from bcd_table_common import round58  # noqa: E402
 
 P57, P58 = 10**57, 10**58
 ZERO = (False, 0, 0, False, False)
@@ -189,14 +190,14 @@ def compare(a, b):
     return 0 if r[1] == 0 else (-1 if r[0] else 1)
 
 
-ONE, HALF, MINUS_ONE = num("1"), num("0.5"), num("-1")
+ONE, HALF, MINUS_ONE, TWO = num("1"), num("0.5"), num("-1"), num("2")
 LN10 = num("2.302585092994045684017991454684364207601101488628772976033")
 LN10_MAX = num("2.302585092994045684017991454684364207601101488628772976032e4")
 LN_SQRT_2PI = num("9.189385332046727417803297364056176398613974736377834128172e-1")
 
 
 def _rounded(fr):
-    neg, digits, e = tables.round58(fr)
+    neg, digits, e = round58(fr)
     return (neg, int(digits), e, False, False)
 
 
@@ -308,7 +309,24 @@ def power(a, b):
 # Hyperbolic functions and log-gamma, as their formulas are written
 # ---------------------------------------------------------------------------
 
+def below_tenth(x):
+    return x[1] != 0 and x[2] <= -2
+
+
+def sinh_series(x):
+    """sinh x for |x| < 0.1: x (1 + x^2/(2 3) (1 + x^2/(4 5) (1 + ...)))."""
+    x2 = mul(x, x)
+    p = ONE
+    for k in range(60 // (-2 * x[2] - 2) + 1, 0, -1):
+        p = mul(p, x2)
+        p = div(p, num(str((2 * k) * (2 * k + 1))))
+        p = add(ONE, p)
+    return mul(x, p)
+
+
 def sinh(x):
+    if below_tenth(x):
+        return sinh_series(x)
     return mul(HALF, add(exp(x), chs(exp(chs(x)))))
 
 
@@ -317,6 +335,9 @@ def cosh(x):
 
 
 def tanh(x):
+    if below_tenth(x):
+        s = sinh_series(x)
+        return div(s, sqrt(add(ONE, mul(s, s))))
     e, f = exp(x), exp(chs(x))
     return div(add(e, chs(f)), add(f, e))
 
@@ -329,7 +350,32 @@ def acosh(x):
     c = compare(x, ONE)
     if c <= 0:
         return INVALID if c < 0 else ZERO
+    if compare(x, TWO) < 0:
+        return acosh_one_plus(add(x, MINUS_ONE))
     return ln(add(sqrt(add(mul(x, x), MINUS_ONE)), x))
+
+
+def ln_one_plus(u):
+    """ln(1 + u), u >= 0: the series of 2 atanh(u / (2 + u)) below 1/2."""
+    if compare(u, HALF) >= 0:
+        return ln(add(ONE, u))
+    if u[1] == 0 or u[2] < -60:
+        return u
+    w = div(u, add(TWO, u))
+    w2 = mul(w, w)
+    total = power = w
+    for k in range(3, 400, 2):
+        power = mul(power, w2)
+        term = div(power, num(str(k)))
+        if term[1] == 0 or term[2] < total[2] - 60:
+            break
+        total = add(total, term)
+    return add(total, total)
+
+
+def acosh_one_plus(d):
+    """acosh(1 + d) = ln(1 + d + sqrt(d (2 + d)))."""
+    return ln_one_plus(add(d, sqrt(mul(d, add(TWO, d)))))
 
 
 def atanh(x):

@@ -165,7 +165,6 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"0", "asech", "Domain"},
         {"2", "asech", "Domain"},
         {". 5", "acoth", "Domain"},
-        {"1 E 6 0", "csc", "DivideByZero"},        // no fraction digit left: sin is 0
         // poles in degrees and grads, X as it was
         {"angle 9 0", "tan", "DivideByZero"},
         {"angle 2 7 0 sgn", "sec", "DivideByZero"},

@@ -119,7 +119,7 @@ TEST(Atan, Hypotenuse) {
         {"3", "4", nt('+', "5", 0), kPos},
         {"-3", "4", nt('+', "5", 0), kPos},
         {"0", "0", zero(), kPos},
-        {"-1e-5000", "0", zero(), kPos},  // the square underflows
+        {"-1e-5000", "0", nt('+', "1", -5000), kNegExp},  // scaled: no square underflows
         {"5e-4000", "-1.2e-3999", nt('+', "13", -3999), kNegExp},
     };
     for (const auto& c : cases) {

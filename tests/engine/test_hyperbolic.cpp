@@ -19,7 +19,6 @@ using bcd_test::same_bytes;
 using bcd_test::text;
 using namespace exp_test;
 
-const std::string kHalfMaxText = nt('+', "5", 9999);
 const char* const kAtanhHalf = "+5.493061443340548456976226184612628523237452789113747258675E-0001";
 const char* const kAcosh2 = "+1.316957896924816708625046347307968444026981971467516479768E+0000";
 
@@ -29,16 +28,18 @@ TEST(Hyperbolic, DirectFunctionsWorkedValues) {
         {
             {"0", kZeroText.c_str(), 0x00},
             {"1", "+1.175201193643801456882381850595600815155717981334095870230E+0000", 0x00},
-            {"1e-10", "+1.000000000000000000001666666666666666666667500003500000000E-0010", 0x40},
-            {"25000", kHalfMaxText.c_str(), 0x00},
-            {"-25000", nt('-', "5", 9999).c_str(), 0x80},
+            // the series: every digit of 1e-10 + 1e-30/6 + 1e-50/120
+            {"1e-10", "+1.000000000000000000001666666666666666666667500000000000000E-0010", 0x40},
+            // beyond the range: saturated, with the sign
+            {"25000", kMaxText.c_str(), 0x20},
+            {"-25000", nt('-', "9999999999999999999999999999999999999999999999999999999999", 9999).c_str(), 0xA0},
         });
     check_cases(
         bcd_cosh,
         {
             {"0", kOneText.c_str(), 0x00},
             {"1", "+1.543080634815243778477905620757061682601529112365863704737E+0000", 0x00},
-            {"-25000", kHalfMaxText.c_str(), 0x00},
+            {"-25000", kMaxText.c_str(), 0x20},
         });
     check_cases(
         bcd_tanh,
@@ -140,7 +141,7 @@ TEST(Hyperbolic, CschAndCothOfTinyArguments) {
     check_cases(bcd_csch, {{"1e-60", nt('+', "1", 60).c_str(), 0x00},
                            {"-4e-70", nt('-', "25", 69).c_str(), 0x80}});
     check_cases(bcd_coth, {{"-1e-60", nt('-', "1", 60).c_str(), 0x80}});
-    check_cases(bcd_sinh, {{"1e-60", kZeroText.c_str(), 0x00}});
+    check_cases(bcd_sinh, {{"1e-60", nt('+', "1", -60).c_str(), 0x40}});
 }
 
 // Values where the formulas as written fail: the square of the argument

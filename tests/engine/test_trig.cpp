@@ -46,49 +46,52 @@ void expect_record(Unary f, const BcdNumber& a, const std::string& expected, int
 }  // namespace
 
 TEST(Trig, ZerosAndPoles) {
+    expect_table(bcd_sin, "sin", {{"0", trig_test::plus_zero(), kPos}});
+    expect_table(bcd_tan, "tan", {{"0", trig_test::plus_zero(), kPos}});
+    expect_table(bcd_cos, "cos", {{"0", nt('+', "1", 0), kPos}});
+    // A zero argument gives kMaxPos as stored.
+    expect_table(bcd_csc, "csc", {{"0", max_pos(), BCD_SATURATED}});
+    expect_table(bcd_cot, "cot", {{"0", max_pos(), BCD_SATURATED}});
+    // 10^60 is reduced modulo pi/2 exactly: its true values (worked to 60
+    // digits, these are the correctly rounded 58 or within a unit).
     expect_table(bcd_sin, "sin",
-                 {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
-    expect_table(bcd_tan, "tan",
-                 {{"0", trig_test::plus_zero(), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
+                 {{"1e60", "+8.303897652193426646640617854213287566411758514630714107868E-0001",
+                   kNegExp}});
     expect_table(bcd_cos, "cos",
-                 {{"0", nt('+', "1", 0), kPos}, {"1e60", trig_test::plus_zero(), kPos}});
-    // A zero argument (a zero cosine) gives kMaxPos as stored; a zero sine
-    // or tangent of a nonzero argument reaches the division: 0x22.
-    expect_table(bcd_csc, "csc", {{"0", max_pos(), BCD_SATURATED}, {"1e60", max_pos(), 0x22}});
-    expect_table(bcd_cot, "cot", {{"0", max_pos(), BCD_SATURATED}, {"1e60", max_pos(), 0x22}});
-    expect_table(bcd_sec, "sec", {{"1e60", max_pos(), BCD_SATURATED}});
-    expect_record(bcd_csc, kPi, max_pos(), 0x22);
-    expect_record(bcd_sin, kPi, trig_test::plus_zero(), kPos);
+                 {{"1e60", "-5.571829482485667089729164205913989926891328960671940028333E-0001",
+                   kNegNegExp}});
+    expect_table(bcd_csc, "csc",
+                 {{"1e60", "+1.204253763575537049840223685701399156676847920255558526605E+0000",
+                   kPos}});
+    // kPi is pi rounded up at the 58th digit: sin kPi = pi - kPi = -5.54E-59,
+    // and cos kPi is -1 to every digit.
+    expect_record(bcd_sin, kPi, nt('-', "5540769218359371379100137196517465788293201785191348671767", -59),
+                  kNegNegExp);
     expect_record(bcd_cos, kPi, nt('-', "1", 0), kNeg);
-    // tan kHalfPi: pi - r lands one unit above kHalfPi and cot w = 1/w.
-    expect_record(bcd_tan, kHalfPi, nt('-', "1", 57), kNeg);
-    expect_record(bcd_tan, kQuarterPi, nt('+', "1", 0), kPos);
-    // pi (x / pi) rounds to kPi - kHalfPi, so pi - r is kHalfPi and w = 0:
-    // the cotangent series divides by zero, and the fold negates it.
+    // kHalfPi lies 4.72E-59 below pi/2: its tangent is 1 / 4.72E-59.
+    expect_record(bcd_tan, kHalfPi, nt('+', "2117315569320437265977659734087203546853931547489934025371", 57),
+                  kPos);
+    // One unit of the 58th digit above: the pole is passed.
     expect_table(
         bcd_tan, "tan",
         {{"1.570796326794896619231321691639751442098584699687552910488",
-          nt('-', "9999999999999999999999999999999999999999999999999999999999", 9999), 0xA2}});
+          nt('-', "1895002296090987264491323080286208374189575693240354826178", 57), kNeg}});
 }
 
 TEST(Trig, SmallArgumentsKeepTheirSign) {
-    const std::string nines58(58, '9');
-    const std::string nines57_6 = std::string(57, '9') + "6";
     expect_table(
         bcd_tan, "tan",
         {{"-1e-5", nt('-', "1000000000033333333334666666666720634920637107583774339073", -5),
           kNegNegExp},
-         // 9.999...9E-6 reduced: the n = 5 band, last six digits differ.
-         {"1e-5", nt('+', "1000000000033333333334666666666720634920637107583774250440", -5),
+         {"1e-5", nt('+', "1000000000033333333334666666666720634920637107583774339073", -5),
           kNegExp},
-         {"1e-40", nt('+', nines58.c_str(), -41), kNegExp},
-         // Folding by pi keeps only the digits of x down to 10^-57.
-         {"-1.234567890123456789e-50", nt('-', "12345679", -50), kNegNegExp},
-         {"-1e-57", trig_test::plus_zero(), kPos},
-         {"-1.5e-57", nt('-', "2", -57), kNegNegExp}});
+         {"1e-40", nt('+', "1", -40), kNegExp},
+         {"-1.234567890123456789e-50", nt('-', "1234567890123456789", -50), kNegNegExp},
+         {"-1e-57", nt('-', "1", -57), kNegNegExp},
+         {"-1.5e-57", nt('-', "15", -57), kNegNegExp}});
     expect_table(bcd_sin, "sin",
-                 {{"1e-120", nt('+', nines57_6.c_str(), -121), kNegExp},
-                  {"-1e-120", nt('-', nines57_6.c_str(), -121), kNegNegExp}});
+                 {{"1e-120", nt('+', "1", -120), kNegExp},
+                  {"-1e-120", nt('-', "1", -120), kNegNegExp}});
 }
 
 // Sixteen packed digits per word: a op b with carry or borrow in -> result
