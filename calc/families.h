@@ -1,15 +1,9 @@
 // Per-family rules of the operation cycle: when a pending entry ends, when
-// the pressed face is shown. (Each key's help screen is in the catalogue.)
+// the pressed face is shown. The rules are the layout's (tools/skin/layout.py
+// FAMILIES), generated into the catalogue's kFamilyRules.
 #pragma once
 
 #include "calc/key_family.h"
-
-// When a family's press ends a pending entry.
-enum class EntryEnd {
-    Never,         // keypad (it feeds the entry), stack labels, angle mode, STORE, RECALL
-    BeforeButton,  // every button, before the button is looked at
-    LeftOnly,      // only for the operating buttons, after the right-button test
-};
 
 EntryEnd family_entry_end(KeyFamily family);
 
