@@ -15,7 +15,7 @@ bool family_face_after_compute(KeyFamily family);
 bool family_redraws_x_after_help(KeyFamily family);
 
 // The arithmetic family shows its alert at release (prepared at press, shown
-// for kArithmeticAlertMs); every other checking family shows it while the
+// for a while by the shell); every other checking family shows it while the
 // key is held.
 bool family_alerts_at_release(KeyFamily family);
 

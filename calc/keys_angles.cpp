@@ -7,15 +7,15 @@
 namespace {
 
 // Radians into the angle mode's unit, in place.
-void from_radians(int angle_mode, BcdNumber& a) {
-    if (angle_mode == 1) bcd_mul(a, k180OverPi, a);
-    if (angle_mode == 2) bcd_mul(a, k200OverPi, a);
+void from_radians(AngleMode angle_mode, BcdNumber& a) {
+    if (angle_mode == AngleMode::Degrees) bcd_mul(a, k180OverPi, a);
+    if (angle_mode == AngleMode::Grads) bcd_mul(a, k200OverPi, a);
 }
 
 // The angle mode's unit into radians, in place.
-void to_radians(int angle_mode, BcdNumber& a) {
-    if (angle_mode == 1) bcd_mul(a, kPiOver180, a);
-    if (angle_mode == 2) bcd_mul(a, kPiOver200, a);
+void to_radians(AngleMode angle_mode, BcdNumber& a) {
+    if (angle_mode == AngleMode::Degrees) bcd_mul(a, kPiOver180, a);
+    if (angle_mode == AngleMode::Grads) bcd_mul(a, kPiOver200, a);
 }
 
 }  // namespace
@@ -68,8 +68,9 @@ void Calculator::press_angle_mode(int button) {
         display_.show_overlay(help_overlay(HelpScreen::AngleMode));
         return;
     }
-    angle_mode_ = angle_mode_ + 1 > 2 ? 0 : angle_mode_ + 1;
-    display_.show_angle_mode(angle_mode_);
+    const int next = (static_cast<int>(state_.angle_mode) + 1) % kAngleModeCount;
+    state_.angle_mode = static_cast<AngleMode>(next);
+    display_.show_angle_mode(next);
 }
 
 void Calculator::release_angle_mode(int button) {
@@ -81,30 +82,30 @@ void Calculator::release_angle_mode(int button) {
 // faces; the release only takes down the help. dtog and gtod round twice
 // (90 dtog is 100 only up to the last digits).
 void Calculator::press_angle_conversion(int tag, int button) {
-    if (entry_.entry_active) finish_entry();
+    if (state_.entry.entry_active) finish_entry();
     if (button == kButtonRight) {
         show_help(KeyFamily::AngleConversion, tag);
         return;
     }
-    const BcdNumber& x = x_.number;
+    const BcdNumber& value = x().number;
     BcdNumber result;
     switch (tag) {
         case 0:
-            bcd_mul(x, kPiOver180, result);
+            bcd_mul(value, kPiOver180, result);
             break;
         case 1:
-            bcd_mul(x, k180OverPi, result);
+            bcd_mul(value, k180OverPi, result);
             break;
         case 2:
-            bcd_mul(x, kPiOver180, result);
+            bcd_mul(value, kPiOver180, result);
             bcd_mul(result, k200OverPi, result);
             break;
         case 3:
-            bcd_mul(x, kPiOver200, result);
+            bcd_mul(value, kPiOver200, result);
             bcd_mul(result, k180OverPi, result);
             break;
         default:
-            bcd_mul(x, k200OverPi, result);
+            bcd_mul(value, k200OverPi, result);
             break;
     }
     store_result(result);

@@ -57,8 +57,8 @@ Outcome compute_circular(Operands& c, int tag) {
     if (tag < 6) {
         // X in radians, in op_temp: a refused result (a pole) leaves X as it was.
         c.op_temp = c.x.number;
-        if (c.angle_mode == 1) bcd_mul(c.op_temp, kPiOver180, c.op_temp);
-        if (c.angle_mode == 2) bcd_mul(c.op_temp, kPiOver200, c.op_temp);
+        if (c.angle_mode == AngleMode::Degrees) bcd_mul(c.op_temp, kPiOver180, c.op_temp);
+        if (c.angle_mode == AngleMode::Grads) bcd_mul(c.op_temp, kPiOver200, c.op_temp);
         kCircular[tag](c.op_temp, c.op_result);
         return sci_moved(StackEffect::Unary);
     }
@@ -68,8 +68,8 @@ Outcome compute_circular(Operands& c, int tag) {
         c.op_result = sci_is_negative(c.x.number) ? kPi : kZero;  // arcsec(+-1)
     else
         kCircular[tag](c.x.number, c.op_result);
-    if (c.angle_mode == 1) bcd_mul(c.op_result, k180OverPi, c.op_result);
-    if (c.angle_mode == 2) bcd_mul(c.op_result, k200OverPi, c.op_result);
+    if (c.angle_mode == AngleMode::Degrees) bcd_mul(c.op_result, k180OverPi, c.op_result);
+    if (c.angle_mode == AngleMode::Grads) bcd_mul(c.op_result, k200OverPi, c.op_result);
     return sci_moved(StackEffect::Unary);
 }
 

@@ -16,7 +16,7 @@
 // Records the display changes the calculator publishes after each command
 // as lines of text, e.g. "face Arithmetic 0 hi", "line 0 c0 +5.000...E+0000",
 // "entry c0 [ 12]", "highlight 2", "show HeldAlert Domain",
-// "show Help Circular", "hide", "show TimedAlert DivideByZero 4000",
+// "show Help Circular", "hide", "show TimedAlert DivideByZero",
 // "popup c3 +7.0...", "popup hidden".
 class FakeUi {
   public:
@@ -107,9 +107,9 @@ class FakeUi {
             case OverlayKind::PendingAlert:
                 return "PendingAlert " + alert;
             case OverlayKind::TimedAlert:
-                return "TimedAlert " + alert + " " + std::to_string(o.duration_ms);
+                return "TimedAlert " + alert;
             case OverlayKind::TimedNotice:
-                return "TimedNotice " + alert + " " + std::to_string(o.duration_ms);
+                return "TimedNotice " + alert;
         }
         return "?";
     }

@@ -69,7 +69,7 @@ TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     for (int expected : modes) {
         calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
         calc.release(KeyFamily::AngleMode, 0, kButtonMiddle);
-        EXPECT_EQ(calc.angle_mode(), expected);
+        EXPECT_EQ(static_cast<int>(calc.angle_mode()), expected);
         EXPECT_EQ(ui.events.back(), "face AngleMode " + std::to_string(expected) + " hi");
     }
     EXPECT_TRUE(calc.entry_active());
@@ -77,7 +77,7 @@ TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     calc.press(KeyFamily::AngleMode, 0, kButtonRight);
     calc.release(KeyFamily::AngleMode, 0, kButtonRight);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"show Help AngleMode", "hide"}));
-    EXPECT_EQ(calc.angle_mode(), 1);
+    EXPECT_EQ(calc.angle_mode(), AngleMode::Degrees);
 }
 
 TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
