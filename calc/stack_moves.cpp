@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "calc/calculator.h"
+#include "calc/entry_value.h"
 #include "calc/keys_random.h"
 
 namespace {
@@ -113,18 +114,22 @@ void Calculator::reset_stack() {
 }
 
 void Calculator::finish_entry() {
-    normalize_number_text(state_.entry.entry_text, state_.entry.entry_length, x().text);
-    number_text_to_bcd(x().text, x().number);
+    entry_text_value(state_.entry.entry_text, state_.entry.entry_length, x().number);
+    bcd_to_number_text(x().text, x().number);
     state_.entry.entry_active = false;
 }
 
 void Calculator::store_result(const BcdNumber& result) {
-    x().number = result;
-    bcd_to_number_text(x().text, result);
+    // Every zero is stored as the all-zero record: an underflow of a
+    // negative value (-1E-5000 cubed) shows 0, not -0.
+    x().number = result.mant[0] == 0 ? kZero : result;
+    bcd_to_number_text(x().text, x().number);
 }
 
 void Calculator::entry_number_text(char out[kTextSize]) const {
-    normalize_number_text(state_.entry.entry_text, state_.entry.entry_length, out);
+    BcdNumber value;
+    entry_text_value(state_.entry.entry_text, state_.entry.entry_length, value);
+    bcd_to_number_text(out, value);
 }
 
 void Calculator::seed_random(std::uint32_t seed) { random_seed(state_.random_state, seed); }
@@ -138,8 +143,10 @@ void Calculator::show_test_value(int level, const char* text, int colour) {
 
 void Calculator::clear_stack_for_display_test() {
     display_.begin();
+    begin_step();  // undo gives back the stack the test cleared
     reset_stack();
     for (int i = 0; i < kLevelCount; ++i) show_number(i);
+    end_step();
 }
 
 void Calculator::push_value(const BcdNumber& value) {
