@@ -62,6 +62,10 @@ class Calculator {
     // (kButtonLeft, kButtonRight, kButtonMiddle). The release goes to the key
     // that received the press. Keys the catalogue gives to the shell are
     // ignored.
+    void press(KeyId key, Button button);
+    void release(KeyId key, Button button);
+    // The same by the key's family and tag (the window's hotspots, the
+    // scripts); a family without that tag is ignored.
     void press(KeyFamily family, int tag, int button);
     void release(KeyFamily family, int tag, int button);
     // Seeds the RANDOM key's generator (and discards one draw).

@@ -20,6 +20,16 @@ void Calculator::show_help(KeyFamily family, int tag) {
     display_.show_overlay(help_overlay(key ? key->help : HelpScreen::None));
 }
 
+void Calculator::press(KeyId key, Button button) {
+    const KeyInfo& k = key_info(key);
+    press(k.family, k.tag, static_cast<int>(button));
+}
+
+void Calculator::release(KeyId key, Button button) {
+    const KeyInfo& k = key_info(key);
+    release(k.family, k.tag, static_cast<int>(button));
+}
+
 void Calculator::press(KeyFamily family, int tag, int button) {
     display_.begin();
     if (!is_shell_family(family)) begin_step();

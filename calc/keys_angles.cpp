@@ -46,10 +46,12 @@ Outcome compute_polar(Operands& c, int tag) {
         case 2:
             bcd_hypot(x, y, c.op_result);
             return sci_moved(StackEffect::Drop);
-        default:
+        case 3:
             bcd_polar_angle(x, y, c.op_result);
             from_radians(c.angle_mode, c.op_result);
             return sci_moved(StackEffect::Drop);
+        default:  // no such key
+            return sci_not_computed();
     }
     if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
@@ -110,9 +112,11 @@ void Calculator::press_angle_conversion(int tag, int button) {
         case 3:
             bcd_mul(value, nine_tenths(), result);
             break;
-        default:
+        case 4:
             bcd_mul(value, k200OverPi, result);
             break;
+        default:  // no such key
+            return;
     }
     store_result(result);
     show_number(0);

@@ -45,7 +45,7 @@ bool outside_domain(const Operands& c, int tag) {
             return bcd_cmp(c.op_temp, kOne) < 0;
         case 11:  // acot
             return bcd_cmp(c.x.number, kZero) == 0;
-        default:
+        case 8:  // atan: every X
             return false;
     }
 }

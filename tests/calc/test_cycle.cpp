@@ -128,3 +128,19 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
 }
 
 }  // namespace
+
+// The commands by key and Button: 2, ENTER, 3, + gives 5; the right button
+// shows the key's help.
+TEST(Cycle, KeysAreCommandedByTheirIdAndButton) {
+    FakeUi ui;
+    TestCalc calc(ui);
+    tap(calc, "2 enter 3");
+    calc.Calculator::press(KeyId::Add, Button::Left);
+    calc.Calculator::release(KeyId::Add, Button::Left);
+    EXPECT_EQ(calc.stack_text(0), number_text("5", 0));
+    calc.Calculator::press(KeyId::Sin, Button::Right);
+    EXPECT_EQ(calc.display().overlay.kind, OverlayKind::Help);
+    EXPECT_EQ(calc.display().overlay.help, HelpScreen::Circular);
+    calc.Calculator::release(KeyId::Sin, Button::Right);
+    EXPECT_EQ(calc.display().overlay.kind, OverlayKind::None);
+}
