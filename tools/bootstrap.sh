@@ -12,10 +12,10 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
-          libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
+          libbenchmark-dev libmpfr-dev libsdl2-dev
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
           libpng-dev zlib1g-dev libdeflate-dev
-          dpkg-dev man-db desktop-file-utils appstream)
+          python3-pil dpkg-dev man-db desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
