@@ -48,6 +48,7 @@ bool outside_domain(const Operands& c, int tag) {
         case 8:  // atan: every X
             return false;
     }
+    return false;  // the forward keys (0..5) check nothing here
 }
 
 }  // namespace
