@@ -14,16 +14,12 @@
 
 #include <cstdint>
 
+#include "calc/calc_state.h"
 #include "calc/display.h"
 #include "calc/key_family.h"
 #include "calc/stack_register.h"
 #include "calc/undo_history.h"
 #include "engine/bcd.h"
-
-// Milliseconds the arithmetic alert stays on show at release.
-constexpr int kArithmeticAlertMs = 4000;
-// Milliseconds the Fibonacci key's notice stays on show.
-constexpr int kFibonacciNoticeMs = 2000;
 
 // How the stack moves after an operation has computed its result.
 enum class StackEffect {
@@ -47,7 +43,7 @@ struct Outcome {
 struct Operands {
     StackRegister& x;
     StackRegister& y;
-    int angle_mode;
+    AngleMode angle_mode;
     std::uint32_t& random_state;
     BcdNumber op_result{};  // stored in X when the stack has moved
     BcdNumber op_temp{};    // intermediate value of operations that need one
@@ -66,12 +62,19 @@ class Calculator {
     // (kButtonLeft, kButtonRight, kButtonMiddle). The release goes to the key
     // that received the press. Keys the catalogue gives to the shell are
     // ignored.
+    void press(KeyId key, Button button);
+    void release(KeyId key, Button button);
+    // The same by the key's family and tag (the window's hotspots, the
+    // scripts); a family without that tag is ignored.
     void press(KeyFamily family, int tag, int button);
     void release(KeyFamily family, int tag, int button);
     // Seeds the RANDOM key's generator (and discards one draw).
     void seed_random(std::uint32_t seed);
     // One draw of the generator, 0 .. 32767 (the display test's).
     int draw_random();
+    // A flash of the display test: line `level` shows the NumberText `text`
+    // in `colour`, listed as changed; the stack's values stay as they are.
+    void show_test_value(int level, const char* text, int colour);
     // The end of the display test: the four levels become zero in orange; the
     // four lines are listed as changed, X first. An entry stays active. A
     // step of its own: undo gives back the stack as it was.
@@ -95,28 +98,34 @@ class Calculator {
     // The text level `index` holds: a NumberText, or X's typed text.
     const char* stack_text(int index) const { return level(index).text; }
     std::uint8_t flag_byte(int index) const { return level(index).number.flags; }
-    bool entry_active() const { return entry_.entry_active; }
-    const char* entry_text() const { return entry_.entry_text; }
+    bool entry_active() const { return state_.entry.entry_active; }
+    const char* entry_text() const { return state_.entry.entry_text; }
     // The entry's value as a NumberText (the entry does not end).
     void entry_number_text(char out[kTextSize]) const;
-    const StackRegister& memory_register(int n) const { return memory_registers_[n]; }
-    bool register_used(int n) const { return register_in_use_[n] != 0; }
-    bool store_armed() const { return store_armed_; }
-    bool recall_armed() const { return recall_armed_; }
-    int angle_mode() const { return angle_mode_; }
-    int selected_colour() const { return selected_colour_; }
+    const StackRegister& memory_register(int n) const { return state_.registers[n]; }
+    bool register_used(int n) const { return state_.register_in_use[n]; }
+    bool store_armed() const { return state_.store_armed; }
+    bool recall_armed() const { return state_.recall_armed; }
+    AngleMode angle_mode() const { return state_.angle_mode; }
+    int selected_colour() const { return state_.selected_colour; }
+    // The whole state (what undo puts back and a kept session holds).
+    const CalcState& state() const { return state_; }
+    // Takes `state` as the calculator's (a kept session read back): every
+    // part of the window it shows is listed as changed. Undo history is
+    // cleared; a held key is let go.
+    void set_state(const CalcState& state);
     bool alert_pending() const { return alert_pending_; }
     bool alert_shown() const { return alert_shown_; }
 
   private:
     // ---- undo (see undo.cpp) ---------------------------------------------------------
-    void capture(UndoableState& out) const;
-    void restore(const UndoableState& in);
     // Opens a step at the start of a key cycle; closes it at its end,
     // recording it if the state changed.
     void begin_step();
     void end_step();
     bool step_or_redo(bool undo);
+    // Lists every part of the window the state shows as changed.
+    void show_state();
 
     // ---- stack moves (each changed line shown as listed) ----------------------
     StackRegister& stack(int index);
@@ -176,21 +185,21 @@ class Calculator {
     void release_angle_conversion(int button);
     void release_polar(int tag, int button);
 
+    // The levels by name.
+    StackRegister& x() { return state_.levels[0]; }
+    StackRegister& y() { return state_.levels[1]; }
+    StackRegister& z() { return state_.levels[2]; }
+    StackRegister& t() { return state_.levels[3]; }
+
     // ---- state ------------------------------------------------------------------------
-    StackRegister x_, y_, z_, t_;
-    StackRegister memory_registers_[kRegisterCount];
-    std::int32_t register_in_use_[kRegisterCount]{};
-    bool store_armed_ = false;
-    bool recall_armed_ = false;
-    EntryState entry_;
-    int angle_mode_ = 0;          // 0 radians, 1 degrees, 2 grads
+    CalcState state_ = initial_state();
+    // Of the key being held (not part of the state: a step ends with its release).
     bool alert_pending_ = false;  // arithmetic alert prepared, shown at release
+    Alert pending_alert_ = Alert::Domain;  // which one
     bool alert_shown_ = false;    // held alert on show, taken down at release
-    int selected_colour_ = 0;     // chosen with the colour swatches
-    std::uint32_t random_state_ = 0;
     DisplayWriter display_;
 
     UndoHistory history_;
-    UndoableState step_start_;  // the state when the open key cycle began
+    CalcState step_start_;  // the state when the open key cycle began
     bool step_open_ = false;    // a key is held: its press came, its release not yet
 };

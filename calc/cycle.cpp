@@ -20,6 +20,16 @@ void Calculator::show_help(KeyFamily family, int tag) {
     display_.show_overlay(help_overlay(key ? key->help : HelpScreen::None));
 }
 
+void Calculator::press(KeyId key, Button button) {
+    const KeyInfo& k = key_info(key);
+    press(k.family, k.tag, static_cast<int>(button));
+}
+
+void Calculator::release(KeyId key, Button button) {
+    const KeyInfo& k = key_info(key);
+    release(k.family, k.tag, static_cast<int>(button));
+}
+
 void Calculator::press(KeyFamily family, int tag, int button) {
     display_.begin();
     if (!is_shell_family(family)) begin_step();
@@ -146,21 +156,21 @@ void Calculator::release(KeyFamily family, int tag, int button) {
 
 void Calculator::press_operation(KeyFamily family, int tag, int button) {
     const EntryEnd entry_end = family_entry_end(family);
-    if (entry_end == EntryEnd::BeforeButton && entry_.entry_active) finish_entry();
+    if (entry_end == EntryEnd::BeforeButton && state_.entry.entry_active) finish_entry();
     const KeyInfo* key = find_key(family, tag);
     const HelpScreen help = key ? key->help : HelpScreen::None;
     if (button == kButtonRight && help != HelpScreen::None) {
         display_.show_overlay(help_overlay(help));
         return;
     }
-    if (entry_end == EntryEnd::LeftOnly && entry_.entry_active) finish_entry();
+    if (entry_end == EntryEnd::LeftOnly && state_.entry.entry_active) finish_entry();
     if (family_alerts_at_release(family)) alert_pending_ = false;
 
     // The computations leave the stack and the display untouched, so the
     // pressed face is shown only once the result stands: a refused key
     // leaves no face lit behind its alert (its release only takes the alert
     // down), whether its operands or its result were refused.
-    Operands in{x_, y_, angle_mode_, random_state_};
+    Operands in{x(), y(), state_.angle_mode, state_.random_state};
     Outcome outcome = compute(family, tag, in);
     // A result the engine marked invalid is a failure, not a value: it is
     // refused like a failed operand check.
@@ -171,13 +181,13 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     const bool face_late = family_face_after_compute(family);
     if (!outcome.refused && !face_late) face(family, tag, true);
     if (outcome.notice) {
-        display_.show_overlay(
-            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
+        display_.show_overlay(alert_overlay(OverlayKind::TimedNotice, outcome.alert));
     }
     if (outcome.refused) {  // nothing on the stack changes
         if (family_alerts_at_release(family)) {
             display_.show_overlay(alert_overlay(OverlayKind::PendingAlert, outcome.alert));
             alert_pending_ = true;
+            pending_alert_ = outcome.alert;
         } else {
             display_.show_overlay(alert_overlay(OverlayKind::HeldAlert, outcome.alert));
             alert_shown_ = true;
@@ -209,10 +219,7 @@ void Calculator::release_operation(KeyFamily family, int tag, int button) {
     }
     if (alert_pending_ && family_alerts_at_release(family)) {
         alert_pending_ = false;
-        Overlay alert = display().overlay;
-        alert.kind = OverlayKind::TimedAlert;
-        alert.duration_ms = kArithmeticAlertMs;
-        display_.show_overlay(alert);
+        display_.show_overlay(alert_overlay(OverlayKind::TimedAlert, pending_alert_));
         show_level(0);
         return;
     }

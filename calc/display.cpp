@@ -81,10 +81,9 @@ Overlay help_overlay(HelpScreen help) {
     return o;
 }
 
-Overlay alert_overlay(OverlayKind kind, Alert alert, int duration_ms) {
+Overlay alert_overlay(OverlayKind kind, Alert alert) {
     Overlay o;
     o.kind = kind;
     o.alert = alert;
-    o.duration_ms = duration_ms;
     return o;
 }

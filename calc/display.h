@@ -6,10 +6,11 @@
 // The core writes this model and knows nothing of pixels, images, resource
 // names or time; the shell reads it after each command and draws the parts
 // listed in `changes`, in that order, from the model. Alerts and notices that
-// stay for a fixed time are never part of the standing state: they appear in
-// the change list with their duration, and the shell shows, times and takes
-// them down. Example: 1, ENTER, 0, / pressed leaves a pending "divide by
-// zero" alert; its release lists a timed alert of 4000 ms, then line X.
+// stay for a time are never part of the standing state: they appear in the
+// change list by what they are, and the shell decides how long each shows,
+// times it and takes it down. Example: 1, ENTER, 0, / pressed leaves a
+// pending "divide by zero" alert; its release lists a timed alert, then
+// line X.
 #pragma once
 
 #include <cstdint>
@@ -46,15 +47,14 @@ enum class OverlayKind {
     Help,          // a key's help screen, while the right button holds the key
     HeldAlert,     // an alert while the refused key is held
     PendingAlert,  // an alert prepared at press, shown for a time at release
-    TimedAlert,    // an alert shown for `duration_ms`, then taken down
-    TimedNotice,   // a notice shown for `duration_ms`, then taken down
+    TimedAlert,    // an alert shown for a while (the shell's choice), then taken down
+    TimedNotice,   // a notice shown for a while (the shell's choice), then taken down
 };
 
 struct Overlay {
     OverlayKind kind = OverlayKind::None;
     HelpScreen help = HelpScreen::None;
     Alert alert = Alert::Domain;
-    int duration_ms = 0;
 };
 
 // A register's value on the pop-up line while its key is held with the right
@@ -79,7 +79,6 @@ struct DisplayChange {
     Overlay overlay;
 };
 
-constexpr int kLevelCount = 4;
 // No command changes more than about a dozen parts; the rest would be lost.
 constexpr int kMaxDisplayChanges = 64;
 
@@ -126,4 +125,4 @@ class DisplayWriter {
 
 // Shorthands for the overlays.
 Overlay help_overlay(HelpScreen help);
-Overlay alert_overlay(OverlayKind kind, Alert alert, int duration_ms = 0);
+Overlay alert_overlay(OverlayKind kind, Alert alert);

@@ -19,11 +19,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void Calculator::entry_keystroke(char c) {
-    EntryState& e = entry_;
+    EntryState& e = state_.entry;
     if (!e.entry_active) {
         if (c == '/') return;  // backspace with nothing typed: no lift, no redraw
         lift_stack();
-        x_.colour_index = 0;
+        x().colour_index = 0;
         e.entry_active = true;
         std::memset(e.entry_text, 0, kTextSize);
         e.entry_text[0] = ' ';
@@ -40,7 +40,7 @@ void Calculator::entry_keystroke(char c) {
 
 // Edits the entry text by one character; false when the key is ignored.
 bool Calculator::entry_apply(char c) {
-    EntryState& e = entry_;
+    EntryState& e = state_.entry;
     char* s = e.entry_text;
     if (c == 'E') {
         if (e.exponent_index >= 0) return false;
@@ -93,7 +93,7 @@ bool Calculator::entry_apply(char c) {
 
 // Removes the last character; the sign position itself only returns to plus.
 void Calculator::entry_backspace() {
-    EntryState& e = entry_;
+    EntryState& e = state_.entry;
     if (e.entry_length < 2) {
         e.entry_text[0] = ' ';
         e.entry_length = 1;
@@ -116,9 +116,9 @@ void Calculator::entry_backspace() {
 void Calculator::show_entry() {
     // Only the typed characters: nothing of an earlier, longer text stays
     // behind the terminator.
-    std::memset(x_.text, 0, kTextSize);
-    std::memcpy(x_.text, entry_.entry_text, entry_.entry_length);
-    display_.show_typed(x_.text, x_.colour_index);
+    std::memset(x().text, 0, kTextSize);
+    std::memcpy(x().text, state_.entry.entry_text, state_.entry.entry_length);
+    display_.show_typed(x().text, x().colour_index);
 }
 
 void Calculator::press_keypad(int tag, int button) {
@@ -143,7 +143,7 @@ void Calculator::release_keypad(int tag, int button) {
 // ENTER ends an entry without moving the stack, or else duplicates X.
 void Calculator::press_enter() {
     face(KeyFamily::Enter, 0, true);
-    if (entry_.entry_active)
+    if (state_.entry.entry_active)
         finish_entry();
     else
         lift_stack();

@@ -1,15 +1,9 @@
 // Per-family rules of the operation cycle: when a pending entry ends, when
-// the pressed face is shown. (Each key's help screen is in the catalogue.)
+// the pressed face is shown. The rules are the layout's (tools/skin/layout.py
+// FAMILIES), generated into the catalogue's kFamilyRules.
 #pragma once
 
 #include "calc/key_family.h"
-
-// When a family's press ends a pending entry.
-enum class EntryEnd {
-    Never,         // keypad (it feeds the entry), stack labels, angle mode, STORE, RECALL
-    BeforeButton,  // every button, before the button is looked at
-    LeftOnly,      // only for the operating buttons, after the right-button test
-};
 
 EntryEnd family_entry_end(KeyFamily family);
 
@@ -21,7 +15,7 @@ bool family_face_after_compute(KeyFamily family);
 bool family_redraws_x_after_help(KeyFamily family);
 
 // The arithmetic family shows its alert at release (prepared at press, shown
-// for kArithmeticAlertMs); every other checking family shows it while the
+// for a while by the shell); every other checking family shows it while the
 // key is held.
 bool family_alerts_at_release(KeyFamily family);
 

@@ -37,6 +37,110 @@ enum class KeyFamily {
 };
 constexpr int kKeyFamilyCount = 29;
 
+// When a press ends a pending entry.
+enum class EntryEnd {
+    Never,         // keypad (it feeds the entry), stack labels, angle mode, STORE, ...
+    BeforeButton,  // every button, before the button is looked at
+    LeftOnly,      // only for the operating buttons, after the right-button test
+};
+
+// The rules of the operation cycle a family's keys share.
+struct FamilyRules {
+    EntryEnd entry_end;
+    bool alert_at_release;     // a refusal shows at the release, else while held
+    bool face_after_compute;   // the pressed face waits for the computation
+    bool redraws_x_after_help; // taking the help down shows X again
+    bool calculator;           // handled by the calculator core, else the shell
+};
+
+// How the stack moves around a key's computation.
+enum class KeyEffect {
+    None,   // the key computes nothing
+    Unary,  // X := result
+    Drop,   // drop_stack(), then X := result
+    Lift,   // lift_stack(), then X := result
+    Pair,   // X := result; the computation changed Y in place
+};
+
+// The computations the keys run, by name; calc/ maps each to its function.
+enum class Computation {
+    None,
+    Divide,
+    Multiply,
+    Subtract,
+    Add,
+    Clear,
+    Pi,
+    ConstE,
+    Phi,
+    EulerGamma,
+    NegAbs,
+    PlusMinus,
+    Abs,
+    Percent,
+    Sin,
+    Cos,
+    Tan,
+    Csc,
+    Sec,
+    Cot,
+    Asin,
+    Acos,
+    Atan,
+    Acsc,
+    Asec,
+    Acot,
+    Sinh,
+    Cosh,
+    Tanh,
+    Csch,
+    Sech,
+    Coth,
+    Asinh,
+    Acosh,
+    Atanh,
+    Acsch,
+    Asech,
+    Acoth,
+    Factorial,
+    RisingFactorial,
+    FallingFactorial,
+    Gamma,
+    LnGamma,
+    Fibonacci,
+    Int,
+    SignedFrac,
+    Frac,
+    Reciprocal,
+    Ceil,
+    Floor,
+    Log2,
+    Ln,
+    Log10,
+    LogY,
+    Pow2,
+    Exp,
+    Pow10,
+    YPowX,
+    Square,
+    Cube,
+    XPowY,
+    Sqrt,
+    Cbrt,
+    YRoot,
+    ToPolar,
+    ToRect,
+    Radius,
+    Theta,
+    DegToRad,
+    RadToDeg,
+    DegToGrad,
+    GradToDeg,
+    RadToGrad,
+    Random,
+};
+constexpr int kComputationCount = 74;
+
 // The help screens, by what they explain.
 enum class HelpScreen {
     None,
@@ -219,9 +323,20 @@ struct KeyInfo {
     HelpScreen help;      // shown while the right button holds the key
     bool calculator;      // handled by the calculator core
     const char* action;   // what the key does
+    Computation computation;
+    KeyEffect effect;
+    EntryEnd entry_end;   // its family's
+    bool alert_at_release;  // its family's
 };
 
 // Indexed by KeyId.
 extern const KeyInfo kKeyCatalogue[kKeyCount];
 // Family names, indexed by KeyFamily.
 extern const char* const kKeyFamilyNames[kKeyFamilyCount];
+// Indexed by KeyFamily.
+extern const FamilyRules kFamilyRules[kKeyFamilyCount];
+// Computation names (the rows' own), indexed by Computation.
+extern const char* const kComputationNames[kComputationCount];
+// The key of each family's tag, indexed by KeyFamily, then tag.
+constexpr int kMaxFamilyTags = 16;
+extern const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags];  // KeyId, or -1

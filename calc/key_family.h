@@ -9,10 +9,14 @@
 
 #include "calc/key_catalogue.h"
 
-// Mouse buttons as the handlers receive them.
-constexpr int kButtonLeft = 0;
-constexpr int kButtonRight = 1;
-constexpr int kButtonMiddle = 2;
+// Mouse buttons: the left and middle buttons operate a key, the right one
+// shows its help.
+enum class Button { Left, Right, Middle };
+
+// The buttons as the family handlers receive them.
+constexpr int kButtonLeft = static_cast<int>(Button::Left);
+constexpr int kButtonRight = static_cast<int>(Button::Right);
+constexpr int kButtonMiddle = static_cast<int>(Button::Middle);
 
 // The catalogue's entry of a key.
 inline const KeyInfo& key_info(KeyId id) { return kKeyCatalogue[static_cast<int>(id)]; }

@@ -3,11 +3,11 @@
 
 #include "calc/key_family.h"
 
+// By the catalogue's table of each family's keys: no search.
 const KeyInfo* find_key(KeyFamily family, int tag) {
-    for (const KeyInfo& k : kKeyCatalogue) {
-        if (k.family == family && k.tag == tag) return &k;
-    }
-    return nullptr;
+    if (tag < 0 || tag >= kMaxFamilyTags) return nullptr;
+    const int index = kFamilyKeys[static_cast<int>(family)][tag];
+    return index < 0 ? nullptr : &kKeyCatalogue[index];
 }
 
 const KeyInfo* find_key(const char* name) {

@@ -8,9 +8,9 @@
 namespace {
 
 // Radians into the angle mode's unit, in place.
-void from_radians(int angle_mode, BcdNumber& a) {
-    if (angle_mode == 1) bcd_mul(a, k180OverPi, a);
-    if (angle_mode == 2) bcd_mul(a, k200OverPi, a);
+void from_radians(AngleMode angle_mode, BcdNumber& a) {
+    if (angle_mode == AngleMode::Degrees) bcd_mul(a, k180OverPi, a);
+    if (angle_mode == AngleMode::Grads) bcd_mul(a, k200OverPi, a);
 }
 
 // Degrees per grad.
@@ -33,12 +33,12 @@ Outcome compute_polar(Operands& c, int tag) {
             from_radians(c.angle_mode, y);
             break;
         case 1:  // X the radius r, Y the angle
-            if (c.angle_mode == 0) {
+            if (c.angle_mode == AngleMode::Radians) {
                 bcd_sin(y, c.op_temp);
                 bcd_cos(y, c.op_result);
             } else {  // exact at right angles: 2, 90 gives X = 0, Y = 2
-                circular_in_unit(0, y, c.angle_mode, c.op_temp);
-                circular_in_unit(1, y, c.angle_mode, c.op_result);
+                circular_in_unit(0, y, static_cast<int>(c.angle_mode), c.op_temp);
+                circular_in_unit(1, y, static_cast<int>(c.angle_mode), c.op_result);
             }
             bcd_mul(x, c.op_temp, y);
             bcd_mul(x, c.op_result, c.op_result);
@@ -46,10 +46,12 @@ Outcome compute_polar(Operands& c, int tag) {
         case 2:
             bcd_hypot(x, y, c.op_result);
             return sci_moved(StackEffect::Drop);
-        default:
+        case 3:
             bcd_polar_angle(x, y, c.op_result);
             from_radians(c.angle_mode, c.op_result);
             return sci_moved(StackEffect::Drop);
+        default:  // no such key
+            return sci_not_computed();
     }
     if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
@@ -75,8 +77,9 @@ void Calculator::press_angle_mode(int button) {
         display_.show_overlay(help_overlay(HelpScreen::AngleMode));
         return;
     }
-    angle_mode_ = angle_mode_ + 1 > 2 ? 0 : angle_mode_ + 1;
-    display_.show_angle_mode(angle_mode_);
+    const int next = (static_cast<int>(state_.angle_mode) + 1) % kAngleModeCount;
+    state_.angle_mode = static_cast<AngleMode>(next);
+    display_.show_angle_mode(next);
 }
 
 void Calculator::release_angle_mode(int button) {
@@ -89,29 +92,31 @@ void Calculator::release_angle_mode(int button) {
 // exact ratio 0.9 with one rounding: 90 dtog is 100, 1E-9999 dtog 1.11E-9999
 // (through radians it would underflow).
 void Calculator::press_angle_conversion(int tag, int button) {
-    if (entry_.entry_active) finish_entry();
+    if (state_.entry.entry_active) finish_entry();
     if (button == kButtonRight) {
         show_help(KeyFamily::AngleConversion, tag);
         return;
     }
-    const BcdNumber& x = x_.number;
+    const BcdNumber& value = x().number;
     BcdNumber result;
     switch (tag) {
         case 0:
-            bcd_mul(x, kPiOver180, result);
+            bcd_mul(value, kPiOver180, result);
             break;
         case 1:
-            bcd_mul(x, k180OverPi, result);
+            bcd_mul(value, k180OverPi, result);
             break;
         case 2:
-            bcd_div(x, nine_tenths(), result);
+            bcd_div(value, nine_tenths(), result);
             break;
         case 3:
-            bcd_mul(x, nine_tenths(), result);
+            bcd_mul(value, nine_tenths(), result);
             break;
-        default:
-            bcd_mul(x, k200OverPi, result);
+        case 4:
+            bcd_mul(value, k200OverPi, result);
             break;
+        default:  // no such key
+            return;
     }
     store_result(result);
     show_number(0);

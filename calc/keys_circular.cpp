@@ -45,9 +45,10 @@ bool outside_domain(const Operands& c, int tag) {
             return bcd_cmp(c.op_temp, kOne) < 0;
         case 11:  // acot
             return bcd_cmp(c.x.number, kZero) == 0;
-        default:
+        case 8:  // atan: every X
             return false;
     }
+    return false;  // the forward keys (0..5) check nothing here
 }
 
 }  // namespace
@@ -57,9 +58,9 @@ Outcome compute_circular(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     if (tag < 6) {
         // A refused result (a pole) leaves X as it was.
-        if (c.angle_mode == 0) {
+        if (c.angle_mode == AngleMode::Radians) {
             kCircular[tag](c.x.number, c.op_result);
-        } else if (circular_in_unit(tag, c.x.number, c.angle_mode, c.op_result) ==
+        } else if (circular_in_unit(tag, c.x.number, static_cast<int>(c.angle_mode), c.op_result) ==
                    CircularResult::Pole) {
             return sci_refused(Alert::DivideByZero);
         }
@@ -76,7 +77,7 @@ Outcome compute_circular(Operands& c, int tag) {
         bcd_atan(c.op_result, c.op_result);
     } else
         kCircular[tag](c.x.number, c.op_result);
-    inverse_angle_in_unit(c.x.number, c.angle_mode, c.op_result);
+    inverse_angle_in_unit(c.x.number, static_cast<int>(c.angle_mode), c.op_result);
     return sci_moved(StackEffect::Unary);
 }
 

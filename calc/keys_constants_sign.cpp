@@ -4,7 +4,8 @@
 
 Outcome compute_constant(Operands& c, int tag) {
     static const BcdNumber* const kConstants[4] = {&kPi, &kE, &kPhi, &kEulerGamma};
-    c.op_result = *kConstants[tag & 3];
+    if (tag < 0 || tag > 3) return sci_not_computed();
+    c.op_result = *kConstants[tag];
     return sci_moved(StackEffect::Lift);
 }
 
@@ -20,10 +21,12 @@ Outcome compute_sign(Operands& c, int tag) {
         case 2:
             bcd_abs(c.x.number, c.op_result);
             break;
-        default:
+        case 3:
             bcd_mul(kHundredth, c.x.number, c.op_temp);
             bcd_mul(c.op_temp, c.y.number, c.op_result);
             return sci_moved(StackEffect::Drop);
+        default:  // no such key
+            return sci_not_computed();
     }
     return sci_moved(StackEffect::Unary);
 }

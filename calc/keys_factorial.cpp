@@ -39,7 +39,7 @@ Outcome compute_factorial(Operands& c, int tag) {
             if (ln_gamma_number(c.x.number, c.op_result) != kGammaOk)
                 return sci_refused(Alert::Domain);
             return sci_moved(StackEffect::Unary);
-        default:
+        case 5: {
             // Not a non-negative integer: a notice that the real-argument
             // formula was used, then the value is stored as usual.
             Outcome o = sci_moved(StackEffect::Unary);
@@ -48,5 +48,8 @@ Outcome compute_factorial(Operands& c, int tag) {
                 o.alert = Alert::FibonacciNonInteger;
             }
             return o;
+        }
+        default:  // no such key
+            return sci_not_computed();
     }
 }

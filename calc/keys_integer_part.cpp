@@ -42,9 +42,11 @@ Outcome compute_integer_part(Operands& c, int tag) {
         case 4:
             ceil_number(x, c.op_result);
             break;
-        default:
+        case 5:
             floor_number(x, c.op_result);
             break;
+        default:  // no such key
+            return sci_not_computed();
     }
     return sci_moved(StackEffect::Unary);
 }

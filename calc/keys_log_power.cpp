@@ -64,7 +64,7 @@ Outcome compute_log_exp(Operands& c, int tag) {
         case 6:
             bcd_pow10(x, c.op_result);
             break;
-        default:  // y2x
+        case 7:  // y2x
             if (sci_is_zero(x)) {
                 c.op_result = kOne;  // also 0^0
             } else if (bcd_cmp(x, kOne) == 0) {
@@ -75,6 +75,8 @@ Outcome compute_log_exp(Operands& c, int tag) {
                 bcd_pow(y, x, c.op_result);
             }
             return sci_moved(StackEffect::Drop);
+        default:  // no such key
+            return sci_not_computed();
     }
     return sci_moved(StackEffect::Unary);
 }
@@ -105,7 +107,7 @@ Outcome compute_power_root(Operands& c, int tag) {
             bcd_abs(x, c.op_temp);
             signed_root(x, kThird, c.op_result);
             break;
-        default: {  // ythrt_x: 3, ENTER, -8 gives -2
+        case 5: {  // ythrt_x: 3, ENTER, -8 gives -2
             if (sci_is_zero(y)) return sci_refused(Alert::DivideByZero);
             // The parity test clears noise digits of an integral Y; it runs
             // on a copy so that a refused press leaves Y as it was.
@@ -115,6 +117,8 @@ Outcome compute_power_root(Operands& c, int tag) {
             signed_root(x, c.op_temp, c.op_result);
             return sci_moved(StackEffect::Drop);
         }
+        default:  // no such key
+            return sci_not_computed();
     }
     return sci_moved(StackEffect::Unary);
 }

@@ -10,6 +10,13 @@ inline Outcome sci_refused(Alert alert) {
     return o;
 }
 
+// No key of the family has this tag: nothing computed, nothing stored.
+inline Outcome sci_not_computed() {
+    Outcome o;
+    o.computed = false;
+    return o;
+}
+
 inline Outcome sci_moved(StackEffect effect) {
     Outcome o;
     o.effect = effect;

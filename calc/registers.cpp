@@ -7,19 +7,19 @@
 
 void Calculator::press_register(int tag, int button) {
     if (tag < 0 || tag >= kRegisterCount) return;
-    if (entry_.entry_active) finish_entry();
-    StackRegister& reg = memory_registers_[tag];
+    if (state_.entry.entry_active) finish_entry();
+    StackRegister& reg = state_.registers[tag];
     if (button == kButtonRight) {
         display_.show_popup(reg.text, reg.colour_index);
         return;
     }
-    if (store_armed_) {
-        reg = x_;
-        register_in_use_[tag] = 1;
+    if (state_.store_armed) {
+        reg = x();
+        state_.register_in_use[tag] = true;
     }
-    if (recall_armed_) {
+    if (state_.recall_armed) {
         lift_stack();
-        x_ = reg;
+        x() = reg;
         show_number(0);
     }
     face(KeyFamily::Register, tag, true);
@@ -36,10 +36,10 @@ void Calculator::press_store(int button) {
         show_help(KeyFamily::Store, 0);
         return;
     }
-    store_armed_ = !store_armed_;
-    face(KeyFamily::Store, 0, store_armed_);
-    if (recall_armed_) {
-        recall_armed_ = false;
+    state_.store_armed = !state_.store_armed;
+    face(KeyFamily::Store, 0, state_.store_armed);
+    if (state_.recall_armed) {
+        state_.recall_armed = false;
         face(KeyFamily::Recall, 0, false);
     }
 }
@@ -49,10 +49,10 @@ void Calculator::press_recall(int button) {
         show_help(KeyFamily::Recall, 0);
         return;
     }
-    recall_armed_ = !recall_armed_;
-    face(KeyFamily::Recall, 0, recall_armed_);
-    if (store_armed_) {
-        store_armed_ = false;
+    state_.recall_armed = !state_.recall_armed;
+    face(KeyFamily::Recall, 0, state_.recall_armed);
+    if (state_.store_armed) {
+        state_.store_armed = false;
         face(KeyFamily::Store, 0, false);
     }
 }

@@ -5,7 +5,7 @@
 // release shows only the face.
 void Calculator::press_stack_move(int tag, int button) {
     if (tag < 0 || tag > 3) return;
-    if (entry_.entry_active) finish_entry();
+    if (state_.entry.entry_active) finish_entry();
     if (button == kButtonRight) {
         show_help(KeyFamily::StackMove, tag);
         return;
@@ -48,7 +48,7 @@ int exchange_partner(int tag) { return 3 - tag; }
 // release.
 void Calculator::press_exchange(int tag, int button) {
     if (tag < 0 || tag > 3) return;
-    const bool ended_entry = entry_.entry_active;
+    const bool ended_entry = state_.entry.entry_active;
     if (ended_entry) finish_entry();
     if (button == kButtonRight) {
         show_help(KeyFamily::Exchange, tag);
@@ -99,7 +99,7 @@ void Calculator::release_stack_label(int tag, int button) {
     }
     face(KeyFamily::StackLabel, tag, false);
     const int index = 3 - tag;
-    stack(index).colour_index = selected_colour_;
+    stack(index).colour_index = state_.selected_colour;
     show_level(index);
 }
 
@@ -110,13 +110,13 @@ void Calculator::release_stack_label(int tag, int button) {
 void Calculator::press_colour(int tag, int button) {
     if (tag < 0 || tag > 6) return;
     if (button == kButtonRight) {
-        bcd_to_number_text(x_.text, x_.number);
+        bcd_to_number_text(x().text, x().number);
         show_help(KeyFamily::Colour, tag);
         return;
     }
     for (int k = 0; k < 7; ++k) face(KeyFamily::Colour, k, false);
     face(KeyFamily::Colour, tag, true);
-    selected_colour_ = tag;
+    state_.selected_colour = tag;
 }
 
 void Calculator::release_colour(int tag, int button) {

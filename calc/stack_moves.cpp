@@ -15,12 +15,17 @@ void set_zero(StackRegister& r, int colour_index) {
 
 }  // namespace
 
+CalcState initial_state() {
+    CalcState s;
+    for (StackRegister& r : s.levels) set_zero(r, 0);
+    for (StackRegister& r : s.registers) set_zero(r, 2);
+    return s;
+}
+
 Calculator::Calculator() {
-    for (int i = 0; i < kLevelCount; ++i) set_zero(stack(i), 0);
-    for (StackRegister& r : memory_registers_) set_zero(r, 2);
     // The published lines start as the zero lines; the swatches rest bright.
     for (int i = 0; i < kLevelCount; ++i) display_.show_number(i, kZeroText, 0);
-    for (int n = 0; n < 7; ++n) display_.set_face(find_key(KeyFamily::Colour, n)->id, true);
+    for (int n = 0; n < kColourCount; ++n) display_.set_face(find_key(KeyFamily::Colour, n)->id, true);
     display_.begin();
 }
 
@@ -31,13 +36,13 @@ const StackRegister& Calculator::level(int index) const {
 StackRegister& Calculator::stack(int index) {
     switch (index) {
         case 1:
-            return y_;
+            return y();
         case 2:
-            return z_;
+            return z();
         case 3:
-            return t_;
+            return t();
         default:
-            return x_;
+            return x();
     }
 }
 
@@ -47,60 +52,60 @@ void Calculator::show_number(int index) {
 }
 
 void Calculator::show_level(int index) {
-    if (index == 0 && entry_.entry_active)
+    if (index == 0 && state_.entry.entry_active)
         show_entry();
     else
         show_number(index);
 }
 
 void Calculator::lift_stack() {
-    t_ = z_;
+    t() = z();
     show_number(3);
-    z_ = y_;
+    z() = y();
     show_number(2);
-    y_ = x_;
+    y() = x();
     show_number(1);
 }
 
 void Calculator::drop_stack() {
-    x_ = y_;
+    x() = y();
     show_number(0);
-    y_ = z_;
+    y() = z();
     show_number(1);
-    z_ = t_;
+    z() = t();
     show_number(2);
 }
 
 void Calculator::roll_stack_up() {
-    const StackRegister old_t = t_;
-    t_ = z_;
+    const StackRegister old_t = t();
+    t() = z();
     show_number(3);
-    z_ = y_;
+    z() = y();
     show_number(2);
-    y_ = x_;
+    y() = x();
     show_number(1);
-    x_ = old_t;
+    x() = old_t;
     show_number(0);
 }
 
 void Calculator::roll_stack_down() {
-    const StackRegister old_x = x_;
-    x_ = y_;
+    const StackRegister old_x = x();
+    x() = y();
     show_number(0);
-    y_ = z_;
+    y() = z();
     show_number(1);
-    z_ = t_;
+    z() = t();
     show_number(2);
-    t_ = old_x;
+    t() = old_x;
     show_number(3);
 }
 
 void Calculator::exchange_with_x(int partner) {
     StackRegister& other = stack(partner);
     const StackRegister old = other;
-    other = x_;
+    other = x();
     show_number(partner);
-    x_ = old;
+    x() = old;
     show_number(0);
 }
 
@@ -109,27 +114,32 @@ void Calculator::reset_stack() {
 }
 
 void Calculator::finish_entry() {
-    entry_text_value(entry_.entry_text, entry_.entry_length, x_.number);
-    bcd_to_number_text(x_.text, x_.number);
-    entry_.entry_active = false;
+    entry_text_value(state_.entry.entry_text, state_.entry.entry_length, x().number);
+    bcd_to_number_text(x().text, x().number);
+    state_.entry.entry_active = false;
 }
 
 void Calculator::store_result(const BcdNumber& result) {
     // Every zero is stored as the all-zero record: an underflow of a
     // negative value (-1E-5000 cubed) shows 0, not -0.
-    x_.number = result.mant[0] == 0 ? kZero : result;
-    bcd_to_number_text(x_.text, x_.number);
+    x().number = result.mant[0] == 0 ? kZero : result;
+    bcd_to_number_text(x().text, x().number);
 }
 
 void Calculator::entry_number_text(char out[kTextSize]) const {
     BcdNumber value;
-    entry_text_value(entry_.entry_text, entry_.entry_length, value);
+    entry_text_value(state_.entry.entry_text, state_.entry.entry_length, value);
     bcd_to_number_text(out, value);
 }
 
-void Calculator::seed_random(std::uint32_t seed) { random_seed(random_state_, seed); }
+void Calculator::seed_random(std::uint32_t seed) { random_seed(state_.random_state, seed); }
 
-int Calculator::draw_random() { return random_draw(random_state_); }
+int Calculator::draw_random() { return random_draw(state_.random_state); }
+
+void Calculator::show_test_value(int level, const char* text, int colour) {
+    display_.begin();
+    display_.show_number(level, text, colour);
+}
 
 void Calculator::clear_stack_for_display_test() {
     display_.begin();
@@ -142,7 +152,7 @@ void Calculator::clear_stack_for_display_test() {
 void Calculator::push_value(const BcdNumber& value) {
     display_.begin();
     begin_step();  // a paste is a step of its own
-    if (entry_.entry_active) finish_entry();
+    if (state_.entry.entry_active) finish_entry();
     lift_stack();
     store_result(value);
     show_level(0);

@@ -5,6 +5,8 @@
 
 // Size of every text buffer of the calculator core (entry and line texts).
 constexpr int kTextSize = 80;
+// Stack levels: 0 X, 1 Y, 2 Z, 3 T.
+constexpr int kLevelCount = 4;
 
 // The text of a zero value, the starting point of every line.
 inline constexpr char kZeroText[] =

@@ -20,8 +20,8 @@ bool same_entry(const EntryState& a, const EntryState& b) {
 
 int wrap(int slot) { return (slot % kUndoDepth + kUndoDepth) % kUndoDepth; }
 
-void swap_with(unsigned char* slot, UndoableState& state) {
-    UndoableState held;
+void swap_with(unsigned char* slot, CalcState& state) {
+    CalcState held;
     std::memcpy(&held, slot, sizeof held);
     std::memcpy(slot, &state, sizeof state);
     state = held;
@@ -29,8 +29,8 @@ void swap_with(unsigned char* slot, UndoableState& state) {
 
 }  // namespace
 
-bool same_state(const UndoableState& a, const UndoableState& b) {
-    for (int i = 0; i < 4; ++i) {
+bool same_state(const CalcState& a, const CalcState& b) {
+    for (int i = 0; i < kLevelCount; ++i) {
         if (!same_register(a.levels[i], b.levels[i])) return false;
     }
     for (int n = 0; n < kRegisterCount; ++n) {
@@ -42,14 +42,14 @@ bool same_state(const UndoableState& a, const UndoableState& b) {
            a.selected_colour == b.selected_colour && a.random_state == b.random_state;
 }
 
-void UndoHistory::push(const UndoableState& before) {
+void UndoHistory::push(const CalcState& before) {
     std::memcpy(ring_[head_], &before, sizeof before);
     head_ = wrap(head_ + 1);
     if (undo_count_ < kUndoDepth) ++undo_count_;
     redo_count_ = 0;
 }
 
-bool UndoHistory::undo(UndoableState& current) {
+bool UndoHistory::undo(CalcState& current) {
     if (undo_count_ == 0) return false;
     head_ = wrap(head_ - 1);
     swap_with(ring_[head_], current);
@@ -58,7 +58,7 @@ bool UndoHistory::undo(UndoableState& current) {
     return true;
 }
 
-bool UndoHistory::redo(UndoableState& current) {
+bool UndoHistory::redo(CalcState& current) {
     if (redo_count_ == 0) return false;
     swap_with(ring_[head_], current);
     head_ = wrap(head_ + 1);

@@ -1,5 +1,4 @@
-// The undo history: what a key can change, and a fixed ring of the states
-// before each step, with the steps undone kept for redo.
+// The undo history: a fixed ring of the calculator's states before each step, with the steps undone kept for redo.
 //
 // The ring holds the states in time order: the undo side ends just before
 // `head_`, the redo side starts at `head_` (nearest first). Undo swaps the
@@ -8,52 +7,31 @@
 // once the ring is full the oldest step is lost. Nothing is allocated.
 #pragma once
 
-#include <cstdint>
-#include <type_traits>
+#include "calc/calc_state.h"
 
-#include "calc/entry_state.h"
-#include "calc/stack_register.h"
-
-constexpr int kRegisterCount = 16;
 // Steps kept for undo.
 constexpr int kUndoDepth = 128;
-
-// Everything a key press can change that undo puts back.
-struct UndoableState {
-    StackRegister levels[4];  // 0 X, 1 Y, 2 Z, 3 T
-    StackRegister registers[kRegisterCount];
-    std::int32_t register_in_use[kRegisterCount]{};
-    bool store_armed = false;
-    bool recall_armed = false;
-    EntryState entry;
-    int angle_mode = 0;
-    int selected_colour = 0;
-    std::uint32_t random_state = 0;
-};
-
-static_assert(std::is_trivially_copyable_v<UndoableState>);
-
-// True when the two states hold the same values (padding is not compared).
-bool same_state(const UndoableState& a, const UndoableState& b);
 
 class UndoHistory {
   public:
     // A new step: `before` is the state the step started from. The redo
     // side is cleared.
-    void push(const UndoableState& before);
+    void push(const CalcState& before);
     // Swaps `current` with the state before the newest step; false (and
     // `current` untouched) when there is none.
-    bool undo(UndoableState& current);
+    bool undo(CalcState& current);
     // Swaps `current` with the state after the nearest undone step; false
     // when there is none.
-    bool redo(UndoableState& current);
+    bool redo(CalcState& current);
+    // Forgets every step.
+    void clear() { head_ = undo_count_ = redo_count_ = 0; }
     int undo_count() const { return undo_count_; }
     int redo_count() const { return redo_count_; }
 
   private:
     // Raw bytes, copied with memcpy: left uninitialised, the ring's pages
     // are only touched as steps fill them.
-    alignas(UndoableState) unsigned char ring_[kUndoDepth][sizeof(UndoableState)];
+    alignas(CalcState) unsigned char ring_[kUndoDepth][sizeof(CalcState)];
     int head_ = 0;  // slot of the nearest redo state, and of the next push
     int undo_count_ = 0;
     int redo_count_ = 0;

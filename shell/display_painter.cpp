@@ -3,6 +3,7 @@
 #include "shell/faces.h"
 #include "shell/hotspots.h"
 #include "shell/line_render.h"
+#include "shell/overlay_times.h"
 #include "shell/screens.h"
 
 namespace qv {
@@ -38,25 +39,27 @@ DisplayPainter::DisplayPainter(Skin& skin, Platform& platform, Panels& panels)
 }
 
 void DisplayPainter::paint_changes(const Display& display) {
-    for (int i = 0; i < display.change_count; ++i) {
-        const DisplayChange& c = display.changes[i];
-        switch (c.part) {
-            case DisplayPart::Line:
-                paint_line(display, c.index);
-                break;
-            case DisplayPart::Face:
-                paint_face(display, static_cast<KeyId>(c.index));
-                break;
-            case DisplayPart::OverlayShown:
-                show_overlay(c.overlay);
-                break;
-            case DisplayPart::OverlayHidden:
-                hide_overlay(c.overlay);
-                break;
-            case DisplayPart::Popup:
-                paint_popup(display);
-                break;
-        }
+    for (int i = 0; i < display.change_count; ++i) paint_change(display, i);
+}
+
+void DisplayPainter::paint_change(const Display& display, int index) {
+    const DisplayChange& c = display.changes[index];
+    switch (c.part) {
+        case DisplayPart::Line:
+            paint_line(display, c.index);
+            break;
+        case DisplayPart::Face:
+            paint_face(display, static_cast<KeyId>(c.index));
+            break;
+        case DisplayPart::OverlayShown:
+            show_overlay(c.overlay);
+            break;
+        case DisplayPart::OverlayHidden:
+            hide_overlay(c.overlay);
+            break;
+        case DisplayPart::Popup:
+            paint_popup(display);
+            break;
     }
 }
 
@@ -118,12 +121,12 @@ void DisplayPainter::show_overlay(const Overlay& o) {
             return;
         case OverlayKind::TimedAlert:
             panels_.draw(x, y);  // the alert prepared at the press
-            platform_.wait_ms(o.duration_ms);
+            platform_.wait_ms(overlay_duration_ms(o));
             panels_.erase(x, y);
             return;
         case OverlayKind::TimedNotice:
             panels_.show(x, y, alert_resource(o.alert));
-            platform_.wait_ms(o.duration_ms);
+            platform_.wait_ms(overlay_duration_ms(o));
             panels_.erase(x, y);
             return;
     }

@@ -34,6 +34,8 @@ class DisplayPainter {
     // Draws the changes of the last command from `display`, in order. A timed
     // alert or notice is shown, waited for and taken down on the spot.
     void paint_changes(const Display& display);
+    // Draws change `index` of the last command's list.
+    void paint_change(const Display& display, int index);
     // Draws stack line `level` as `display` shows it.
     void paint_line(const Display& display, int level);
     // Draws a NumberText rounded for display in font `colour_index` at

@@ -1,6 +1,8 @@
 // The session journal file (see journal.h).
 #include "shell/journal.h"
 
+#include "shell/xdg_dirs.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +14,8 @@
 #include <cstring>
 
 namespace {
+
+using qv::state_directory;
 
 constexpr int kJournalNumbers = 10000;  // four digits
 
@@ -73,32 +77,6 @@ int next_number(const char* dir, int& number) {
     ::close(fd);
     if (last[0] != '\0') number = number_after(last);
     return 0;
-}
-
-// mkdir -p with mode 0700 for each missing level.
-bool make_directories(char* path) {
-    for (char* p = path + 1; *p; ++p) {
-        if (*p != '/') continue;
-        *p = '\0';
-        bool ok = ::mkdir(path, 0700) == 0 || errno == EEXIST;
-        *p = '/';
-        if (!ok) return false;
-    }
-    return ::mkdir(path, 0700) == 0 || errno == EEXIST;
-}
-
-// The fallback directory: $XDG_STATE_HOME/quorvel, or ~/.local/state/quorvel.
-bool state_directory(char* out, size_t size) {
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    int n;
-    if (xdg && xdg[0] == '/')
-        n = std::snprintf(out, size, "%s/quorvel", xdg);
-    else if (home && home[0] == '/')
-        n = std::snprintf(out, size, "%s/.local/state/quorvel", home);
-    else
-        return false;
-    return n > 0 && size_t(n) < size - 14 && make_directories(out);
 }
 
 // Creates a new journal in dir, trying every number once from the computed

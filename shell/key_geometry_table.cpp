@@ -5,6 +5,7 @@
 #include "shell/hotspots.h"
 #include "shell/keyboard.h"
 #include "shell/screens.h"
+#include "shell/skin.h"
 
 namespace qv {
 
@@ -279,6 +280,59 @@ const KeyFace kKeyFaces[kKeyCount] = {
     {"RC_minico", 25, "RC_minico", 0, 25, 29},  // minim
     {"RC_offlbl", 32, "RC_offlbl", 0, 32, 42},  // closelbl
 };
+
+// The images key faces are cut from, at the sizes the rows give them.
+const SkinResource kKeyFaceImages[] = {
+    {"RC_numkhi", 768, 24},
+    {"RC_numkmd", 768, 24},
+    {"RC_editkhi", 192, 24},
+    {"RC_editkmd", 192, 24},
+    {"RC_mathhi", 320, 24},
+    {"RC_mathmd", 320, 24},
+    {"RC_konsthi", 256, 24},
+    {"RC_konstmd", 256, 24},
+    {"RC_negchhi", 256, 24},
+    {"RC_negchmd", 256, 24},
+    {"RC_stkophi", 320, 24},
+    {"RC_stkopmd", 320, 24},
+    {"RC_trighi", 384, 24},
+    {"RC_trigmd", 384, 24},
+    {"RC_atrighi", 384, 24},
+    {"RC_atrigmd", 384, 24},
+    {"RC_hyphi", 384, 24},
+    {"RC_hypmd", 384, 24},
+    {"RC_ahyphi", 384, 24},
+    {"RC_ahypmd", 384, 24},
+    {"RC_fibgmhi", 384, 24},
+    {"RC_fibgmmd", 384, 24},
+    {"RC_ifrachi", 384, 24},
+    {"RC_ifracmd", 384, 24},
+    {"RC_logexphi", 512, 24},
+    {"RC_logexpmd", 512, 24},
+    {"RC_pwrrthi", 384, 24},
+    {"RC_pwrrtmd", 384, 24},
+    {"RC_r2phi", 256, 24},
+    {"RC_r2pmd", 256, 24},
+    {"RC_stkwh", 256, 26},
+    {"RC_stkbl", 256, 26},
+    {"RC_stklblwh", 128, 30},
+    {"RC_stklblbk", 128, 30},
+    {"RC_fcolhi", 224, 12},
+    {"RC_fcollo", 224, 12},
+    {"RC_reghi", 704, 24},
+    {"RC_reglo", 704, 24},
+    {"RC_storlbl", 66, 20},
+    {"RC_recallbl", 76, 20},
+    {"RC_jrnllbl", 94, 18},
+    {"RC_diaglbl", 130, 18},
+    {"RC_fix", 112, 18},
+    {"RC_cursorlbl", 82, 18},
+    {"RC_rand", 116, 18},
+    {"RC_ang_mode", 96, 20},
+    {"RC_minico", 50, 29},
+    {"RC_offlbl", 64, 42},
+};
+const int kKeyFaceImageCount = 48;
 
 const KeyBinding kKeyBindings[20] = {
     {KeyInput::Digit0, KeyId::Digit0},

@@ -128,9 +128,8 @@ void print_calculator_state(const Calculator& calc, std::FILE* out) {
     for (int level = 3; level >= 0; --level)
         std::fprintf(out, "%s: %s %02X\n", kNames[level], calc.stack_text(level),
                      calc.flag_byte(level));
-    static const char* const kModes[3] = {"rad", "deg", "grad"};
-    std::fprintf(out, "angle: %s\n",
-                 kModes[calc.angle_mode() >= 0 && calc.angle_mode() < 3 ? calc.angle_mode() : 0]);
+    static const char* const kModes[kAngleModeCount] = {"rad", "deg", "grad"};
+    std::fprintf(out, "angle: %s\n", kModes[static_cast<int>(calc.angle_mode())]);
     if (calc.entry_active()) std::fprintf(out, "entry: %s\n", calc.entry_text());
     for (int n = 0; n < kRegisterCount; ++n) {
         if (calc.register_used(n))

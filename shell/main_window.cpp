@@ -251,6 +251,11 @@ void MainWindow::paste_into_x() {
     painter_.paint_changes(calc_.display());
 }
 
+void MainWindow::restore_state(const CalcState& state) {
+    calc_.set_state(state);
+    painter_.paint_changes(calc_.display());
+}
+
 bool MainWindow::undo() {
     if (captured_) return false;
     const bool done = calc_.undo();

@@ -76,6 +76,8 @@ class MainWindow : public PlatformEvents {
     // holds no number shows "RC_notnum" for 2000 ms and changes nothing.
     void paste_into_x();
 
+    // Takes `state` as the calculator's (a kept session) and draws it.
+    void restore_state(const CalcState& state);
     Calculator& calculator() { return calc_; }
     Skin& skin() { return skin_; }
     Platform& platform() { return platform_; }

@@ -8,28 +8,14 @@
 
 namespace qv {
 
+// The images loaded at start-up after the key faces' images (generated with
+// the catalogue, kKeyFaceImages).
 const SkinResource kStartupImages[] = {
-    {"RC_ornums", 160, 28},   {"RC_rdnums", 160, 28},   {"RC_whnums", 160, 28},
-    {"RC_blnums", 160, 28},   {"RC_tnnums", 160, 28},   {"RC_aqnums", 160, 28},
-    {"RC_grnums", 160, 28},   {"RC_ahyphi", 384, 24},   {"RC_ahypmd", 384, 24},
-    {"RC_atrighi", 384, 24},  {"RC_atrigmd", 384, 24},  {"RC_editkmd", 192, 24},
-    {"RC_editkhi", 192, 24},  {"RC_fcolhi", 224, 12},   {"RC_fcolmd", 224, 12},
-    {"RC_fcollo", 224, 12},   {"RC_fibgmmd", 384, 24},  {"RC_fibgmhi", 384, 24},
-    {"RC_hyphi", 384, 24},    {"RC_hypmd", 384, 24},    {"RC_ifracmd", 384, 24},
-    {"RC_ifrachi", 384, 24},  {"RC_konstmd", 256, 24},  {"RC_konsthi", 256, 24},
-    {"RC_logexpmd", 512, 24}, {"RC_logexphi", 512, 24}, {"RC_mathhi", 320, 24},
-    {"RC_mathmd", 320, 24},   {"RC_negchmd", 256, 24},  {"RC_negchhi", 256, 24},
-    {"RC_numkmd", 768, 24},   {"RC_numkhi", 768, 24},   {"RC_r2pmd", 256, 24},
-    {"RC_r2phi", 256, 24},    {"RC_pwrrtmd", 384, 24},  {"RC_pwrrthi", 384, 24},
-    {"RC_stkwh", 256, 26},    {"RC_stkbl", 256, 26},    {"RC_stklblwh", 128, 30},
-    {"RC_stklblbk", 128, 30}, {"RC_stkopmd", 320, 24},  {"RC_stkophi", 320, 24},
-    {"RC_spkron", 42, 42},    {"RC_spkroff", 42, 42},   {"RC_trighi", 384, 24},
-    {"RC_trigmd", 384, 24},   {"RC_bcdblnk", 640, 28},  {"RC_ang_mode", 96, 20},
-    {"RC_cursorlbl", 82, 18}, {"RC_diaglbl", 130, 18},  {"RC_offlbl", 64, 42},
-    {"RC_minico", 50, 29},    {"RC_speakrlbl", 0, 0},   {"RC_jrnllbl", 94, 18},
-    {"RC_alertlbl", 0, 0},    {"RC_storlbl", 66, 20},   {"RC_recallbl", 76, 20},
-    {"RC_reglo", 704, 24},    {"RC_reghi", 704, 24},    {"RC_rand", 116, 18},
-    {"RC_fix", 112, 18},
+    {"RC_ornums", 160, 28}, {"RC_rdnums", 160, 28}, {"RC_whnums", 160, 28},
+    {"RC_blnums", 160, 28}, {"RC_tnnums", 160, 28}, {"RC_aqnums", 160, 28},
+    {"RC_grnums", 160, 28}, {"RC_fcolmd", 224, 12}, {"RC_spkron", 42, 42},
+    {"RC_spkroff", 42, 42}, {"RC_bcdblnk", 640, 28}, {"RC_speakrlbl", 0, 0},
+    {"RC_alertlbl", 0, 0},
 };
 const int kStartupImageCount = static_cast<int>(sizeof kStartupImages / sizeof kStartupImages[0]);
 
@@ -54,11 +40,10 @@ const SkinResource kPanelResources[] = {
 const int kPanelResourceCount =
     static_cast<int>(sizeof kPanelResources / sizeof kPanelResources[0]);
 
-static_assert(sizeof kStartupImages / sizeof kStartupImages[0] == 61);
 static_assert(sizeof kPanelResources / sizeof kPanelResources[0] <= 40);
 static_assert(sizeof kStartupImages / sizeof kStartupImages[0] +
                   sizeof kLineResources / sizeof kLineResources[0] <=
-              68);
+              Skin::kMaxImages);
 
 bool Skin::find_checked(const SkinResource& resource, ResourceBytes& bytes, int& width, int& height,
                         char* error, size_t error_size) const {
@@ -83,12 +68,20 @@ bool Skin::load(char* error, size_t error_size, SkinLookup lookup) {
         !decode_skin_png(background.name, bytes, background_, error, error_size))
         return false;
     image_count_ = 0;
+    if (kKeyFaceImageCount + kStartupImageCount + kLineResourceCount > kMaxImages) {
+        std::snprintf(error, error_size, "%d key-face images: more than the skin holds",
+                      kKeyFaceImageCount);
+        return false;
+    }
     auto check_image = [&](const SkinResource& resource) {
         LazyImage& image = images_[image_count_++];
         image.resource = &resource;
         image.decoded = false;
         return find_checked(resource, image.bytes, width, height, error, error_size);
     };
+    for (int i = 0; i < kKeyFaceImageCount; ++i) {
+        if (!check_image(kKeyFaceImages[i])) return false;
+    }
     for (int i = 0; i < kStartupImageCount; ++i) {
         if (!check_image(kStartupImages[i])) return false;
     }

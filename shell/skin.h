@@ -21,9 +21,13 @@ struct SkinResource {
     int height;
 };
 
-// The images loaded at start-up after the background, in loading order.
+// The images key faces are cut from, with the sizes the layout's rows give
+// them (generated with the key catalogue); loaded first after the background.
+extern const SkinResource kKeyFaceImages[];
+extern const int kKeyFaceImageCount;
+// The other images loaded at start-up, in loading order.
 extern const SkinResource kStartupImages[];
-extern const int kStartupImageCount;  // 61
+extern const int kStartupImageCount;
 // The whole-line zero images that fill the line images.
 extern const SkinResource kLineResources[];
 extern const int kLineResourceCount;
@@ -97,7 +101,11 @@ class Skin {
         Bitmap bitmap;
         bool decoded = false;
     };
-    static constexpr int kMaxImages = 68;
+  public:
+    // Start-up and line images the skin holds at most.
+    static constexpr int kMaxImages = 72;
+
+  private:
 
     bool find_checked(const SkinResource& resource, ResourceBytes& bytes, int& width, int& height,
                       char* error, size_t error_size) const;
@@ -114,7 +122,7 @@ class Skin {
 
     SkinLookup lookup_ = nullptr;
     Bitmap background_;
-    mutable LazyImage images_[kMaxImages];  // kStartupImages, then kLineResources
+    mutable LazyImage images_[kMaxImages];  // kKeyFaceImages, kStartupImages, kLineResources
     int image_count_ = 0;
     ResourceBytes panel_bytes_[40];  // the checked bytes of each screen
     int font_index_[kFontCount] = {};

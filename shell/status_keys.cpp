@@ -6,6 +6,7 @@
 #include "engine/bcd.h"
 #include "shell/faces.h"
 #include "shell/line_render.h"
+#include "shell/overlay_times.h"
 #include "shell/screens.h"
 
 namespace qv {
@@ -15,8 +16,8 @@ namespace {
 constexpr int kFlashes = 60;
 constexpr int kFlashMs = 100;
 constexpr int kLineRevealMs = 400;
-constexpr int kJournalAlertMs = 4000;
-constexpr int kJournalNoticeMs = 2000;
+constexpr int kJournalAlertMs = kArithmeticAlertMs;  // timed like the arithmetic alert
+constexpr int kJournalNoticeMs = kNoticeMs;
 
 // The constants the display test flashes (e appears twice).
 const BcdNumber* const kTestConstants[25] = {
@@ -72,13 +73,15 @@ void StatusKeys::display_test() {
         char text[kTextSize];
         bcd_to_number_text(text, *kTestConstants[calc_.draw_random() % 25]);
         const int colour = calc_.draw_random() % 7;
-        painter_.paint_number(text, colour, kLineLeft, kLineTops[level]);
+        calc_.show_test_value(level, text, colour);
+        painter_.paint_changes(calc_.display());
         platform_.wait_ms(kFlashMs);
     }
+    // The four zero lines, X first, one after another.
     calc_.clear_stack_for_display_test();
-    for (int i = 0; i < kLevelCount; ++i) {
+    for (int i = 0; i < calc_.display().change_count; ++i) {
         if (i > 0) platform_.wait_ms(kLineRevealMs);
-        painter_.paint_line(calc_.display(), i);
+        painter_.paint_change(calc_.display(), i);
     }
     platform_.play_cue("RC_diagno", true);
 }

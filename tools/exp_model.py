@@ -13,8 +13,8 @@ from fractions import Fraction
 from math import isqrt
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bcd_table_common as common  # noqa: E402
 import gen_ln_tables as tables  # noqa: E402
-from bcd_table_common import round58  # noqa: E402
 
 P57, P58 = 10**57, 10**58
 ZERO = (False, 0, 0, False, False)
@@ -197,14 +197,14 @@ LN_SQRT_2PI = num("9.189385332046727417803297364056176398613974736377834128172e-
 
 
 def _rounded(fr):
-    neg, digits, e = round58(fr)
+    neg, digits, e = common.round58(fr)
     return (neg, int(digits), e, False, False)
 
 
 _ROWS = [tables.ln_step_row(k) for k in range(64)]
 STEP = [int(_ROWS[k] + _ROWS[k + 1][:2]) for k in range(59)]  # units of 10^-66
 ODD = [_rounded(Fraction(1, 2 * k + 1)) for k in range(20)]
-_B = tables.bernoulli(56)
+_B = common.bernoulli(56)
 STIRLING = [_rounded(_B[2 * k + 2] / ((2 * k + 2) * (2 * k + 1))) for k in range(28)]
 
 # ---------------------------------------------------------------------------

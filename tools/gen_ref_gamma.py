@@ -2,20 +2,23 @@
 """Writes tests/calc/data/ref_gamma.txt: Gamma(x) and ln|Gamma(x)| at 80-digit
 precision (mpmath) for a fixed sample of arguments across (-50, 3249).
 
-Each line: x, Gamma(x), ln|Gamma(x)|, the sign of Gamma(x) ('+' or '-'); the
-values carry 58 significant digits, rounded half even. Running the script
+Two lines per x (tools/test_data.py): gamma x -> Gamma(x) and
+lnabsgamma x -> ln|Gamma(x)|; the values carry 58 significant digits, rounded
+half even. Running the script
 again reproduces the committed file byte for byte.
 
 Usage: /usr/bin/python3 tools/gen_ref_gamma.py [output.txt]
 """
 import decimal
 import os
-import random
 import sys
 
 import mpmath
 
 mpmath.mp.dps = 80
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_data  # noqa: E402
+from sample_random import uniform_source  # noqa: E402
 
 # Hand-picked points: every branch of the gamma routine and its boundaries.
 FIXED = [
@@ -29,7 +32,7 @@ FIXED = [
 
 def sample():
     """The fixed points and 40 more with four decimals, from a seeded draw."""
-    rng = random.Random(20240611)
+    rng = uniform_source(20240611)
     drawn = []
     for _ in range(25):
         drawn.append("%.4f" % rng.uniform(-49.9, 30.0))
@@ -52,13 +55,14 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         here, "..", "tests", "calc", "data", "ref_gamma.txt")
-    lines = ["# x gamma(x) ln|gamma(x)| sign; mpmath at 80 digits, 58 shown"]
+    lines = []
     for x in sample():
         g = mpmath.gamma(mpmath.mpf(x))
-        lines.append("%s %s %s %s" % (x, digits58(g), digits58(mpmath.log(abs(g))),
-                                      "-" if g < 0 else "+"))
-    with open(out_path, "w", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+        lines.append(test_data.case("gamma", [x], digits58(g)))
+        lines.append(test_data.case("lnabsgamma", [x], digits58(mpmath.log(abs(g)))))
+    test_data.write(out_path, "tools/gen_ref_gamma.py", [
+        "Gamma(x) and ln|Gamma(x)|, mpmath at 80 digits, 58 shown (half even);",
+        "a negative Gamma(x) has no real logarithm."], lines)
 
 
 if __name__ == "__main__":

@@ -3,10 +3,10 @@
 and inverse circular functions, the polar angle and the hypotenuse, computed
 with mpmath at 80 digits for a fixed sample of 58-digit arguments.
 
-Line format (fields separated by one space):
-    function tolerance argument [argument2] reference
+Line format (tools/test_data.py):
+    function argument [argument2] -> reference allowance
 The arguments are exact 58-digit decimal texts; the reference has 70
-significant digits. The tolerance names the accuracy band of the sample:
+significant digits. The allowance names the accuracy band of the sample:
     u<n>   within n units of the 58th digit of the result
     r<d>   relative error below 10^-d (series bands: the first omitted term)
     a<d>   absolute error below 10^-d (results formed as pi/2 - something,
@@ -16,6 +16,7 @@ Deterministic: running it again reproduces the file byte for byte.
 Run from anywhere: /usr/bin/python3 tools/gen_ref_trig.py
 """
 import os
+import sys
 
 import mpmath
 from mpmath import mp, mpf
@@ -23,21 +24,9 @@ from mpmath import mp, mpf
 mp.dps = 80
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "tests", "engine", "data", "ref_trig.txt")
-
-
-class Digits:
-    """A small linear congruential generator of decimal digits."""
-
-    def __init__(self, seed):
-        self.state = seed
-
-    def digit(self):
-        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % 2 ** 64
-        return (self.state >> 33) % 10
-
-    def mantissa(self):
-        """58 digits, the first nonzero."""
-        return str(1 + self.digit() % 9) + "".join(str(self.digit()) for _ in range(57))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_data  # noqa: E402
+from sample_random import Lcg  # noqa: E402
 
 
 def text(mant, exp, neg=False):
@@ -109,7 +98,7 @@ def negative_tan_tolerance(x, tol):
 
 
 def samples():
-    g = Digits(20241216)
+    g = Lcg(20241216)
     rows = []
     one, half_pi = mpf(1), mp.pi / 2
 
@@ -221,10 +210,11 @@ def main():
             v = mpmath.sqrt(vals[0] ** 2 + vals[1] ** 2)
         else:
             v = FUNCS[func](vals[0])
-        lines.append(" ".join([func, tol] + list(args) + [ref(v)]))
+        lines.append(test_data.case(func, args, ref(v), allowance=tol))
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+    test_data.write(OUT, "tools/gen_ref_trig.py", [
+        "mpmath at 80 digits, 70 shown; the allowance names the sample's accuracy band."],
+        lines)
 
 
 if __name__ == "__main__":

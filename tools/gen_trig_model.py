@@ -4,10 +4,10 @@ decimal rotation (tangent quotient) and of the pseudo-division (arctangent)
 for a fixed sample of arguments, computed by a plain big-integer model of
 the two digit methods, independent of the engine's packed fields.
 
-Line format: kind argument digits exponent
-    kind R: t = X / Y of the rotation of y (10^-3 <= y <= pi/2)
-    kind V: Z of the pseudo-division of x (0.01 <= x < 10)
-    digits: the 58 mantissa digits, exponent: the signed decimal exponent
+Line format (tools/test_data.py): kind argument -> d.ddd...e<exponent>
+    rotate: t = X / Y of the rotation of y (10^-3 <= y <= pi/2)
+    vector: Z of the pseudo-division of x (0.01 <= x < 10)
+    the result's 58 digits are the mantissa, its exponent the signed exponent
 
 Deterministic: running it again reproduces the file byte for byte.
 Run from anywhere: /usr/bin/python3 tools/gen_trig_model.py
@@ -19,6 +19,8 @@ from decimal import Decimal, getcontext, ROUND_FLOOR
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_trig_tables  # noqa: E402  (the table rows, as committed)
+import test_data  # noqa: E402
+from sample_random import Lcg  # noqa: E402
 
 getcontext().prec = 200
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -84,35 +86,31 @@ def vector(x):
     return first58(zf, 63, 63)
 
 
-class Digits:
-    """A small linear congruential generator of decimal digits."""
+def number(g, exponents):
+    e = exponents[g.digit() % len(exponents)]
+    m = g.mantissa()
+    return "%s.%se%d" % (m[0], m[1:], e)
 
-    def __init__(self, seed):
-        self.state = seed
 
-    def digit(self):
-        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % 2 ** 64
-        return (self.state >> 33) % 10
-
-    def number(self, exponents):
-        e = exponents[self.digit() % len(exponents)]
-        m = str(1 + self.digit() % 9) + "".join(str(self.digit()) for _ in range(57))
-        return "%s.%se%d" % (m[0], m[1:], e)
+def case(kind, arg, digits, exponent):
+    """The outcome as a number: d.ddd...e<exponent>."""
+    return test_data.case(kind, [arg], "%s.%se%d" % (digits[0], digits[1:], exponent))
 
 
 def main():
-    g = Digits(58)
+    g = Lcg(58)
     lines = []
     while len(lines) < 150:
-        y = g.number([0, 0, -1, -2, -3])
+        y = number(g, [0, 0, -1, -2, -3])
         if Decimal(y) <= Decimal("1.570796326794896619231321691639751442098584699687552910487"):
-            lines.append("R %s %s %d" % ((y,) + rotate(y)))
+            lines.append(case("rotate", y, *rotate(y)))
     while len(lines) < 300:
-        x = g.number([0, -1, -2])
+        x = number(g, [0, -1, -2])
         if Decimal(x) >= Decimal("0.01"):
-            lines.append("V %s %s %d" % ((x,) + vector(x)))
-    with open(OUT, "w", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+            lines.append(case("vector", x, *vector(x)))
+    test_data.write(OUT, "tools/gen_trig_model.py", [
+        "The 58 digits and the exponent of the rotation's tangent quotient and the",
+        "pseudo-division's angle, from a big-integer model of the same fields."], lines)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // quorvel-keys: runs the calculator headlessly on a script of keys and
 // prints the stack afterwards.
-// Usage: quorvel-keys [--seed N] [--png FILE] TOKEN... | --list-keys | --help | --version
+// Usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] TOKEN... | --list-keys | --help
+//        | --version
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/kept_state.h"
 #include "shell/key_script.h"
 #include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
@@ -18,7 +20,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quorvel-keys [--seed N] [--png FILE] [--] TOKEN...\n"
+    "usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] [--] TOKEN...\n"
     "       quorvel-keys --list-keys | -h | --help | --version\n"
     "Runs the calculator without a window on a script of keys, then prints\n"
     "T, Z, Y, X (NumberText and flag byte), the angle mode, a pending entry\n"
@@ -44,13 +46,17 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --seed N      seed of the random generator (default: the time)\n"
     "  --png FILE    save the window as it ends to FILE\n"
+    "  --keep-state  start from the session kept in $XDG_STATE_HOME/quorvel/state\n"
+    "                (the window's, when it keeps one) and keep the state\n"
+    "                reached there; --seed then seeds after it is read\n"
     "  --list-keys   print every key: readable name, control name, family,\n"
     "                what it does\n"
-    "Example: quorvel-keys 2 enter 10 'y^x'\n";
+    "Example: quorvel-keys 2 enter 10 'y^x'\n"
+    "         quorvel-keys --keep-state 2 enter 3; quorvel-keys --keep-state +\n";
 
 int usage_error(const char* what, const char* arg) {
     std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
-    std::fprintf(stderr, "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
+    std::fprintf(stderr, "usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] TOKEN...\n");
     return 2;
 }
 
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     bool seeded = false;
     unsigned long seed = 0;
     const char* png = nullptr;
+    bool keep_state = false;  // only on request: a user's quorvel.conf never changes a script
     std::vector<qv::KeyAction> actions(static_cast<size_t>(argc) * 80 + 16);
     int count = 0;
     bool options_done = false;
@@ -98,6 +105,10 @@ int main(int argc, char** argv) {
             if (errno || !*argv[i] || *end || argv[i][0] == '-' || seed > 0xFFFFFFFFul)
                 return usage_error("bad seed", argv[i]);
             seeded = true;
+        } else if (!options_done && std::strcmp(arg, "--keep-state") == 0) {
+            keep_state = true;
+        } else if (!options_done && std::strcmp(arg, "--no-keep-state") == 0) {
+            keep_state = false;
         } else if (!options_done && std::strcmp(arg, "--png") == 0) {
             if (i + 1 >= argc) return usage_error("missing value for option", arg);
             png = argv[++i];
@@ -117,12 +128,30 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->start(seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr)));
+    char state_path[4096] = {};
+    if (keep_state) {
+        if (!qv::kept_state_path(state_path, sizeof state_path)) {
+            std::fprintf(stderr, "quorvel-keys: no state directory (set HOME or XDG_STATE_HOME)\n");
+            return 1;
+        }
+        CalcState kept;
+        if (qv::load_kept_state(state_path, kept, "quorvel-keys", stderr) ==
+            qv::KeptStateLoad::Loaded) {
+            window->restore_state(kept);
+            if (seeded) window->calculator().seed_random(static_cast<uint32_t>(seed));
+        }
+    }
     platform.advance(qv::kStartupTimerMs, *window);  // the start-up timer: ready
 
     platform.set_trace(stdout);
     qv::play_key_actions(*window, actions.data(), count);
     platform.set_trace(nullptr);
     qv::print_calculator_state(window->calculator(), stdout);
+    if (keep_state && !qv::save_kept_state(state_path, window->calculator().state())) {
+        std::fprintf(stderr, "quorvel-keys: cannot save the kept state to %s: %s\n", state_path,
+                     std::strerror(errno));
+        return 1;
+    }
     if (png && !qv::save_png(platform.canvas(), png, error, sizeof error)) {
         std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, error);
         return 1;

@@ -1,13 +1,15 @@
 // quorvel: the calculator's window.
-// Usage: quorvel [--help | --version]
+// Usage: quorvel [--keep-state | --no-keep-state] [--help | --version]
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 
+#include "shell/kept_state.h"
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/sdl_platform.h"
+#include "shell/xdg_dirs.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ namespace {
 #endif
 
 constexpr const char* kUsage =
-    "usage: quorvel [-h | --help | --version]\n"
+    "usage: quorvel [--keep-state | --no-keep-state] [-h | --help | --version]\n"
     "Quorvel, an RPN scientific calculator with 58-digit decimal arithmetic.\n"
     "Click the keys with the mouse; hold the right button on a key for its help.\n"
     "\n"
@@ -36,6 +38,12 @@ constexpr const char* kUsage =
     "\n"
     "Quit with the OFF key (top right) or Alt+F4. Drag the title to move.\n"
     "\n"
+    "Options:\n"
+    "  --keep-state     keep the session between runs in\n"
+    "                   $XDG_STATE_HOME/quorvel/state (also with keep-state = true\n"
+    "                   in $XDG_CONFIG_HOME/quorvel/quorvel.conf)\n"
+    "  --no-keep-state  start from zero and keep nothing, for this run\n"
+    "\n"
     "Environment: QUORVEL_SCALE=1|2 forces the window's scale;\n"
     "QUORVEL_NO_MESSAGE_BOX=1 reports a failed start on standard error only.\n"
     "Exit status: 0 when closed, 1 when no display can be opened or the start\n"
@@ -45,7 +53,16 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    int keep_option = -1;  // -1: as quorvel.conf says
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep-state") == 0) {
+            keep_option = 1;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--no-keep-state") == 0) {
+            keep_option = 0;
+            continue;
+        }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("quorvel %s\n", QV_VERSION);
             return 0;
@@ -54,7 +71,9 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        std::fprintf(stderr, "quorvel: unknown option '%s'\nusage: quorvel [--help | --version]\n",
+        std::fprintf(stderr,
+                     "quorvel: unknown option '%s'\n"
+                     "usage: quorvel [--keep-state | --no-keep-state] [--help | --version]\n",
                      argv[i]);
         return 2;
     }
@@ -70,6 +89,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->start(static_cast<uint32_t>(std::time(nullptr)));
-    platform->run(*window);
+    bool keep = keep_option == 1;
+    if (keep_option < 0) {
+        char conf[4096];
+        keep = qv::config_file_path(conf, sizeof conf) && qv::config_keeps_state(conf, stderr);
+    }
+    char state_path[4096];
+    if (keep && !qv::kept_state_path(state_path, sizeof state_path)) {
+        std::fprintf(stderr, "quorvel: no state directory: the session is not kept\n");
+        keep = false;
+    }
+    if (!keep) {
+        platform->run(*window);
+        return platform->failed() ? 1 : 0;
+    }
+    CalcState kept;
+    if (qv::load_kept_state(state_path, kept, "quorvel", stderr) == qv::KeptStateLoad::Loaded)
+        window->restore_state(kept);
+    qv::SessionKeeper keeper(*window, state_path);
+    keeper.start();
+    platform->run(keeper);
+    keeper.save_if_changed();
     return platform->failed() ? 1 : 0;
 }

@@ -16,7 +16,7 @@
 // Records the display changes the calculator publishes after each command
 // as lines of text, e.g. "face Arithmetic 0 hi", "line 0 c0 +5.000...E+0000",
 // "entry c0 [ 12]", "highlight 2", "show HeldAlert Domain",
-// "show Help Circular", "hide", "show TimedAlert DivideByZero 4000",
+// "show Help Circular", "hide", "show TimedAlert DivideByZero",
 // "popup c3 +7.0...", "popup hidden".
 class FakeUi {
   public:
@@ -107,9 +107,9 @@ class FakeUi {
             case OverlayKind::PendingAlert:
                 return "PendingAlert " + alert;
             case OverlayKind::TimedAlert:
-                return "TimedAlert " + alert + " " + std::to_string(o.duration_ms);
+                return "TimedAlert " + alert;
             case OverlayKind::TimedNotice:
-                return "TimedNotice " + alert + " " + std::to_string(o.duration_ms);
+                return "TimedNotice " + alert;
         }
         return "?";
     }
@@ -163,36 +163,17 @@ struct Key {
     int tag;
 };
 
-// Key names of the scripts: 0..9 E . sgn bs (keypad), enter, div mul sub add
-// clr, rollup rolldn dup drop, stk_t stk_z stk_y clr_stk, t_lbl z_lbl y_lbl
-// x_lbl, sto rcl, r00..r15.
+// A key of the scripts by its catalogue name (readable name, alias or control
+// name: "enter", "div", "stk_t", "r07"), or one of the keypad's characters
+// 0..9 E . and the short names sgn and bs.
 inline Key key_named(const std::string& name) {
-    static const char kKeypad[] = "0123456789E.";
-    if (name.size() == 1) {
-        const char* p = std::strchr(kKeypad, name[0]);
-        if (p != nullptr) return {KeyFamily::Keypad, int(p - kKeypad)};
-    }
-    if (name.size() == 3 && name[0] == 'r' && name[1] >= '0' && name[1] <= '9')
-        return {KeyFamily::Register, std::stoi(name.substr(1))};
-    struct Named {
-        const char* name;
-        Key key;
-    };
-    static const Named kNames[] = {
-        {"sgn", {KeyFamily::Keypad, 12}},      {"bs", {KeyFamily::Keypad, 13}},
-        {"enter", {KeyFamily::Enter, 0}},      {"div", {KeyFamily::Arithmetic, 0}},
-        {"mul", {KeyFamily::Arithmetic, 1}},   {"sub", {KeyFamily::Arithmetic, 2}},
-        {"add", {KeyFamily::Arithmetic, 3}},   {"clr", {KeyFamily::Arithmetic, 4}},
-        {"rollup", {KeyFamily::StackMove, 0}}, {"rolldn", {KeyFamily::StackMove, 1}},
-        {"dup", {KeyFamily::StackMove, 2}},    {"drop", {KeyFamily::StackMove, 3}},
-        {"stk_t", {KeyFamily::Exchange, 0}},   {"stk_z", {KeyFamily::Exchange, 1}},
-        {"stk_y", {KeyFamily::Exchange, 2}},   {"clr_stk", {KeyFamily::Exchange, 3}},
-        {"t_lbl", {KeyFamily::StackLabel, 0}}, {"z_lbl", {KeyFamily::StackLabel, 1}},
-        {"y_lbl", {KeyFamily::StackLabel, 2}}, {"x_lbl", {KeyFamily::StackLabel, 3}},
-        {"sto", {KeyFamily::Store, 0}},        {"rcl", {KeyFamily::Recall, 0}},
-    };
-    for (const Named& n : kNames)
-        if (name == n.name) return n.key;
+    static const char* const kShort[][2] = {{"E", "eex"}, {".", "point"}, {"sgn", "chs"},
+                                            {"bs", "bksp"}};
+    const char* catalogue_name = name.c_str();
+    for (const auto& s : kShort)
+        if (name == s[0]) catalogue_name = s[1];
+    const KeyInfo* k = find_key(catalogue_name);
+    if (k != nullptr) return {k->family, k->tag};
     ADD_FAILURE() << "unknown key name " << name;
     return {KeyFamily::Keypad, 13};
 }

@@ -9,37 +9,18 @@
 #include "engine/bcd_test_util.h"
 #include "fake_ui.h"
 
-// Names: pi e_k phi eulg | neg chs abs pct | sin cos tan csc sec cot asin acos
-// atan acsc asec acot | sinh .. acoth | int fracpm fracp inv ceil floor |
-// log2 ln log10 logy 2x ex 10x y2x | sq cube x2y sqrt crt ythrt | fact rise
-// fall gamma lngamma fib | rp pr hyp theta | dtor rtod dtog gtod rtog |
-// angle rnd; anything else as key_named.
+// A key by the short names of these tests (e_k, chs, pct, sq, fact, rp, ...)
+// or, for any other name, as key_named finds it ("sin", "dtor", "angle").
 inline Key sci_key(const std::string& name) {
-    struct Family {
-        KeyFamily family;
-        const char* names[12];
+    static const char* const kShort[][2] = {
+        {"e_k", "const-e"}, {"eulg", "const-gamma"}, {"neg", "-abs"}, {"chs", "+/-"},
+        {"pct", "%"},       {"inv", "1/x"},          {"2x", "2^x"},   {"ex", "e^x"},
+        {"10x", "10^x"},    {"sq", "x^2"},           {"cube", "x^3"}, {"crt", "cbrt"},
+        {"ythrt", "yroot"}, {"fact", "n!"},          {"rise", "risefact"},
+        {"fall", "fallfact"}, {"rp", "to-polar"},    {"pr", "to-rect"}, {"rnd", "random"},
     };
-    static const Family kFamilies[] = {
-        {KeyFamily::Constant, {"pi", "e_k", "phi", "eulg"}},
-        {KeyFamily::Sign, {"neg", "chs", "abs", "pct"}},
-        {KeyFamily::Circular,
-         {"sin", "cos", "tan", "csc", "sec", "cot", "asin", "acos", "atan", "acsc", "asec",
-          "acot"}},
-        {KeyFamily::Hyperbolic,
-         {"sinh", "cosh", "tanh", "csch", "sech", "coth", "asinh", "acosh", "atanh", "acsch",
-          "asech", "acoth"}},
-        {KeyFamily::IntegerPart, {"int", "fracpm", "fracp", "inv", "ceil", "floor"}},
-        {KeyFamily::LogExp, {"log2", "ln", "log10", "logy", "2x", "ex", "10x", "y2x"}},
-        {KeyFamily::PowerRoot, {"sq", "cube", "x2y", "sqrt", "crt", "ythrt"}},
-        {KeyFamily::Factorial, {"fact", "rise", "fall", "gamma", "lngamma", "fib"}},
-        {KeyFamily::Polar, {"rp", "pr", "hyp", "theta"}},
-        {KeyFamily::AngleConversion, {"dtor", "rtod", "dtog", "gtod", "rtog"}},
-        {KeyFamily::AngleMode, {"angle"}},
-        {KeyFamily::Random, {"rnd"}},
-    };
-    for (const Family& f : kFamilies)
-        for (int tag = 0; tag < 12 && f.names[tag] != nullptr; ++tag)
-            if (name == f.names[tag]) return {f.family, tag};
+    for (const auto& s : kShort)
+        if (name == s[0]) return key_named(s[1]);
     return key_named(name);
 }
 

@@ -69,7 +69,7 @@ TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     for (int expected : modes) {
         calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
         calc.release(KeyFamily::AngleMode, 0, kButtonMiddle);
-        EXPECT_EQ(calc.angle_mode(), expected);
+        EXPECT_EQ(static_cast<int>(calc.angle_mode()), expected);
         EXPECT_EQ(ui.events.back(), "face AngleMode " + std::to_string(expected) + " hi");
     }
     EXPECT_TRUE(calc.entry_active());
@@ -77,7 +77,7 @@ TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     calc.press(KeyFamily::AngleMode, 0, kButtonRight);
     calc.release(KeyFamily::AngleMode, 0, kButtonRight);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"show Help AngleMode", "hide"}));
-    EXPECT_EQ(calc.angle_mode(), 1);
+    EXPECT_EQ(calc.angle_mode(), AngleMode::Degrees);
 }
 
 TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
@@ -128,3 +128,19 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
 }
 
 }  // namespace
+
+// The commands by key and Button: 2, ENTER, 3, + gives 5; the right button
+// shows the key's help.
+TEST(Cycle, KeysAreCommandedByTheirIdAndButton) {
+    FakeUi ui;
+    TestCalc calc(ui);
+    tap(calc, "2 enter 3");
+    calc.Calculator::press(KeyId::Add, Button::Left);
+    calc.Calculator::release(KeyId::Add, Button::Left);
+    EXPECT_EQ(calc.stack_text(0), number_text("5", 0));
+    calc.Calculator::press(KeyId::Sin, Button::Right);
+    EXPECT_EQ(calc.display().overlay.kind, OverlayKind::Help);
+    EXPECT_EQ(calc.display().overlay.help, HelpScreen::Circular);
+    calc.Calculator::release(KeyId::Sin, Button::Right);
+    EXPECT_EQ(calc.display().overlay.kind, OverlayKind::None);
+}

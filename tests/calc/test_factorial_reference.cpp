@@ -12,13 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/factorial.h"
 #include "gamma_test_util.h"
+#include "tests/engine/test_data.h"
 
 using bcd_test::num;
 using bcd_test::text;
@@ -30,19 +29,20 @@ constexpr int kStirlingDigits = 52;
 constexpr int kLnDigits = 49;
 
 struct Reference {
-    std::string x, gamma, ln_gamma, sign;
+    std::string x, gamma, ln_gamma;
 };
 
+// Each x of tests/calc/data/ref_gamma.txt with Gamma(x) and ln|Gamma(x)|.
 std::vector<Reference> load() {
+    const test_data::File file = test_data::read("tests/calc/data/ref_gamma.txt");
+    EXPECT_TRUE(file.errors.empty()) << file.errors.front();
     std::vector<Reference> rows;
-    std::ifstream in(QV_SOURCE_DIR "/tests/calc/data/ref_gamma.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        Reference r;
-        fields >> r.x >> r.gamma >> r.ln_gamma >> r.sign;
-        rows.push_back(r);
+    for (const test_data::Case& c : file.cases) {
+        if (c.operation == "gamma") rows.push_back({c.operands[0], c.result, ""});
+        if (c.operation == "lnabsgamma" && !rows.empty()) {
+            EXPECT_EQ(rows.back().x, c.operands[0]) << c.line;
+            rows.back().ln_gamma = c.result;
+        }
     }
     return rows;
 }
@@ -72,7 +72,7 @@ TEST(GammaReference, LnGammaAgreesWithMpmath) {
     for (const Reference& r : load()) {
         BcdNumber l;
         int code = ln_gamma_number(num(r.x.c_str()), l);
-        if (r.sign == "-") {  // no real logarithm
+        if (r.gamma[0] == '-') {  // no real logarithm
             EXPECT_EQ(code, kGammaDomain) << r.x;
             continue;
         }

@@ -109,15 +109,15 @@ TEST_F(AngleKeys, AngleModeCyclesAndKeepsTheEntry) {
     sci_tap(calc, "5");
     ui.clear();
     sci_tap(calc, "angle angle angle");
-    EXPECT_EQ(calc.angle_mode(), 0);
+    EXPECT_EQ(calc.angle_mode(), AngleMode::Radians);
     const std::vector<std::string> faces = {"face AngleMode 1 hi", "face AngleMode 2 hi",
                                             "face AngleMode 0 hi"};
     EXPECT_EQ(ui.events, faces);
     EXPECT_TRUE(calc.entry_active());
     ui.clear();
     sci_tap(calc, "angle", kButtonRight);
-    EXPECT_EQ(calc.angle_mode(), 0);
+    EXPECT_EQ(calc.angle_mode(), AngleMode::Radians);
     EXPECT_EQ(ui.joined(), "show Help AngleMode\nhide\n");
     calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
-    EXPECT_EQ(calc.angle_mode(), 1);
+    EXPECT_EQ(calc.angle_mode(), AngleMode::Degrees);
 }

@@ -155,7 +155,7 @@ TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
     ui.clear();
     calc.press(KeyFamily::Factorial, 5, kButtonLeft);
     const std::vector<std::string> want = {"face Factorial 5 hi",
-                                           "show TimedNotice FibonacciNonInteger 2000"};
+                                           "show TimedNotice FibonacciNonInteger"};
     EXPECT_EQ(ui.events, want);
     EXPECT_FALSE(calc.alert_shown());
     ui.clear();

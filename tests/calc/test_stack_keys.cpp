@@ -69,7 +69,7 @@ TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
     EXPECT_FALSE(calc.entry_active());
     ui.clear();
     calc.release(KeyFamily::Arithmetic, 0, kButtonLeft);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"show TimedAlert DivideByZero 4000",
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"show TimedAlert DivideByZero",
                                                    "line 0 c0 " + kZeroNumberText}));
     EXPECT_FALSE(calc.alert_pending());
     expect_stack("0", "5", "2", "3");

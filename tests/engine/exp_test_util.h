@@ -8,13 +8,12 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/bcd.h"
 #include "tests/engine/bcd_test_util.h"
+#include "tests/engine/test_data.h"
 
 namespace exp_test {
 
@@ -82,81 +81,45 @@ inline std::vector<BcdNumber> extreme_arguments() {
 // High-precision reference values
 // ---------------------------------------------------------------------------
 
+inline constexpr const char* kReferenceFile = "tests/engine/data/ref_exp.txt";
+
 struct RefCase {
     std::string fn;
     std::vector<std::string> args;
     std::string ref;
 };
 
+// The cases of one function in tests/engine/data/ref_exp.txt.
 inline std::vector<RefCase> read_reference(const char* fn) {
     std::vector<RefCase> out;
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/ref_exp.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream s(line);
-        RefCase c;
-        s >> c.fn;
-        if (c.fn != fn) continue;
-        std::vector<std::string> words;
-        std::string w;
-        while (s >> w) words.push_back(w);
-        c.ref = words.back();
-        words.pop_back();
-        c.args = words;
-        out.push_back(c);
-    }
+    const test_data::File file = test_data::read(kReferenceFile);
+    EXPECT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const test_data::Case& c : test_data::cases_of(file, fn))
+        out.push_back({c.operation, c.operands, c.result});
     return out;
 }
 
-// A decimal value as sign, digit string and the power of ten of its first
-// digit; parsed from "+d.ddd...E+nnnn" or plain mpmath text "-12.5E-7".
-struct Decimal {
-    bool neg = false;
-    std::string digits;  // no leading zeros; empty for zero
-    int exp10 = 0;
-};
-
-inline Decimal parse_decimal(const std::string& t) {
-    Decimal d;
-    std::size_t i = 0;
-    if (t[i] == '+' || t[i] == '-') d.neg = t[i++] == '-';
-    int point = -1, count = 0;
-    for (; i < t.size() && t[i] != 'E' && t[i] != 'e'; ++i) {
-        if (t[i] == '.') {
-            point = count;
-            continue;
-        }
-        d.digits += t[i];
-        ++count;
-    }
-    if (point < 0) point = count;
-    int e = i < t.size() ? std::stoi(t.substr(i + 1)) : 0;
-    std::size_t lead = d.digits.find_first_not_of('0');
-    if (lead == std::string::npos) return Decimal{};
-    d.exp10 = e + point - 1 - int(lead);
-    d.digits = d.digits.substr(lead);
-    return d;
-}
+using test_data::Decimal;
+using test_data::parse_decimal;
 
 // log10 |value|, for magnitudes beyond the double range.
 inline double log10_abs(const Decimal& d) {
     if (d.digits.empty()) return -1e9;
-    return d.exp10 + std::log10(std::stod("0." + d.digits.substr(0, 17))) + 1;
+    return d.exponent + std::log10(std::stod("0." + d.digits.substr(0, 17))) + 1;
 }
 
 // log10 |a - b| (-1e9 when equal), by exact digit subtraction.
 inline double log10_difference(const Decimal& a, const Decimal& b) {
     if (a.digits.empty()) return log10_abs(b);
     if (b.digits.empty()) return log10_abs(a);
-    const int hi = std::max(a.exp10, b.exp10) + 2;
-    const int lo = std::min(a.exp10 - int(a.digits.size()), b.exp10 - int(b.digits.size())) + 1;
+    const int hi = std::max(a.exponent, b.exponent) + 2;
+    const int lo = std::min(a.exponent - int(a.digits.size()), b.exponent - int(b.digits.size())) + 1;
     if (hi - lo > 400) return std::max(log10_abs(a), log10_abs(b));  // far apart
     const int n = hi - lo + 1;
     std::vector<int> x(n, 0), y(n, 0);  // index 0 = 10^hi
     auto put = [&](const Decimal& d, std::vector<int>& f) {
         for (std::size_t i = 0; i < d.digits.size(); ++i)
-            f[hi - (d.exp10 - int(i))] = (d.neg ? -1 : 1) * (d.digits[i] - '0');
+            f[hi - (d.exponent - int(i))] = (d.neg ? -1 : 1) * (d.digits[i] - '0');
     };
     put(a, x);
     put(b, y);

@@ -133,7 +133,7 @@ TEST(Atan, Hypotenuse) {
 // The pseudo-division's angle, digit for digit, against a big-integer model
 // of the same fields (tools/gen_trig_model.py).
 TEST(Atan, PseudoDivisionMatchesDigitModel) {
-    auto lines = trig_test::read_digit_model('V');
+    auto lines = trig_test::read_digit_model("vector");
     ASSERT_EQ(lines.size(), 150u);
     for (const auto& m : lines) {
         BcdNumber z;

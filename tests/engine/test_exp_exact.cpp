@@ -5,15 +5,12 @@
 // cannot see.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/bcd.h"
 #include "tests/engine/bcd_test_util.h"
+#include "tests/engine/test_data.h"
 
 namespace {
 
@@ -30,28 +27,18 @@ const std::map<std::string, Unary> kUnary = {
 };
 
 TEST(ExpExact, EveryModelResultDigitForDigit) {
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/exact_exp.txt");
-    ASSERT_TRUE(in.good());
-    std::string line;
-    int checked = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream s(line);
-        std::vector<std::string> w;
-        for (std::string t; s >> t;) w.push_back(t);
-        const std::string& fn = w[0];
-        const int want_flags = int(std::strtol(w.back().c_str(), nullptr, 16));
-        const std::string& want = w[w.size() - 2];
+    const test_data::File file = test_data::read("tests/engine/data/exact_exp.txt");
+    ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const test_data::Case& c : file.cases) {
         BcdNumber r;
-        if (fn == "pow")
-            bcd_pow(num(w[1].c_str()), num(w[2].c_str()), r);
+        if (c.operation == "pow")
+            bcd_pow(num(c.operands[0].c_str()), num(c.operands[1].c_str()), r);
         else
-            kUnary.at(fn)(num(w[1].c_str()), r);
-        EXPECT_EQ(text(r), want) << line;
-        EXPECT_EQ(flags(r), want_flags) << line;
-        ++checked;
+            kUnary.at(c.operation)(num(c.operands[0].c_str()), r);
+        EXPECT_EQ(text(r), c.result) << c.line;
+        EXPECT_EQ(flags(r), c.flags) << c.line;
     }
-    EXPECT_EQ(checked, 320);
+    EXPECT_EQ(file.cases.size(), 320u);
 }
 
 }  // namespace

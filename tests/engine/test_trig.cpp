@@ -216,7 +216,7 @@ TEST(Trig, SeriesCoefficientsAreTheirFractions) {
 // The rotation's tangent quotient, digit for digit, against a big-integer
 // model of the same fields (tools/gen_trig_model.py).
 TEST(Trig, RotationMatchesDigitModel) {
-    auto lines = trig_test::read_digit_model('R');
+    auto lines = trig_test::read_digit_model("rotate");
     ASSERT_EQ(lines.size(), 150u);
     for (const auto& m : lines) {
         BcdNumber t;

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/bcd.h"
 #include "engine/bcd_test_util.h"
 #include "engine/record.h"
+#include "tests/engine/test_data.h"
 
 namespace trig_test {
 
@@ -45,7 +44,8 @@ inline bool is_normal_form(const BcdNumber& a) {
 }
 
 // ---------------------------------------------------------------------------
-// Reference file: "function tolerance arg [arg2] reference" per line.
+// Reference file tests/engine/data/ref_trig.txt: "function argument
+// [argument2] -> reference tolerance" per line.
 // ---------------------------------------------------------------------------
 
 struct RefLine {
@@ -57,43 +57,36 @@ struct RefLine {
 inline std::vector<RefLine> read_reference(bool binary_funcs,
                                            const std::vector<std::string>& funcs) {
     std::vector<RefLine> out;
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/ref_trig.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream s(line);
-        std::vector<std::string> f;
-        std::string w;
-        while (s >> w) f.push_back(w);
-        if (f.size() < 4) continue;
+    const test_data::File file = test_data::read("tests/engine/data/ref_trig.txt");
+    EXPECT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const test_data::Case& c : file.cases) {
         bool wanted = false;
-        for (const auto& name : funcs) wanted |= f[0] == name;
-        if (!wanted) continue;
-        if ((f.size() == 5) != binary_funcs) continue;
-        RefLine r{f[0], f[1], {}, f.back()};
-        for (std::size_t i = 2; i + 1 < f.size(); ++i) r.args.push_back(f[i]);
-        out.push_back(r);
+        for (const auto& name : funcs) wanted |= c.operation == name;
+        if (!wanted || (c.operands.size() == 2) != binary_funcs) continue;
+        out.push_back({c.operation, c.allowance, c.operands, c.result});
     }
     return out;
 }
 
-// One line of the digit model: the exact outcome of the rotation (kind 'R')
-// or of the pseudo-division (kind 'V') of an argument.
+// One case of the digit model: the exact outcome of the rotation ("rotate")
+// or of the pseudo-division ("vector") of an argument, as its 58 mantissa
+// digits and its exponent.
 struct ModelLine {
-    char kind;
     std::string arg, digits;
     int exponent;
 };
 
-inline std::vector<ModelLine> read_digit_model(char kind) {
+inline std::vector<ModelLine> read_digit_model(const char* kind) {
     std::vector<ModelLine> out;
-    std::ifstream in(std::string(QV_SOURCE_DIR) + "/tests/engine/data/trig_digit_model.txt");
-    std::string k;
-    ModelLine m;
-    while (in >> k >> m.arg >> m.digits >> m.exponent)
-        if (k[0] == kind) {
-            m.kind = kind;
-            out.push_back(m);
-        }
+    const test_data::File file = test_data::read("tests/engine/data/trig_digit_model.txt");
+    EXPECT_TRUE(file.errors.empty()) << file.errors.front();
+    for (const test_data::Case& c : test_data::cases_of(file, kind)) {
+        // d.ddd...e<exponent>: the digits as written, leading zeros kept.
+        const std::size_t e = c.result.find('e');
+        std::string digits = c.result.substr(0, e);
+        digits.erase(1, 1);
+        out.push_back({c.operands[0], digits, std::stoi(c.result.substr(e + 1))});
+    }
     return out;
 }
 
@@ -104,35 +97,8 @@ inline std::string mantissa_digits(const BcdNumber& a) {
     return s;
 }
 
-// A decimal text as sign, significant digits and the exponent of the first.
-struct Decimal {
-    bool neg = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-inline Decimal parse_decimal(const std::string& t) {
-    Decimal d;
-    std::size_t i = 0;
-    if (t[i] == '-' || t[i] == '+') d.neg = t[i++] == '-';
-    int point = -1, count = 0;
-    std::string all;
-    for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
-        if (t[i] == '.') {
-            point = count;
-            continue;
-        }
-        all += t[i];
-        ++count;
-    }
-    int e = i < t.size() ? std::stoi(t.substr(i + 1)) : 0;
-    if (point < 0) point = count;
-    std::size_t lead = all.find_first_not_of('0');
-    if (lead == std::string::npos) return Decimal{};
-    d.digits = all.substr(lead);
-    d.exponent = e + point - 1 - int(lead);
-    return d;
-}
+using test_data::Decimal;
+using test_data::parse_decimal;
 
 // |result - reference| in units of the result's 58th digit, exact digit
 // subtraction first so that nothing cancels in floating point. unit_exp

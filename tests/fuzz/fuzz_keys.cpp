@@ -46,10 +46,9 @@ bool overlay_valid(const Overlay& o) {
             return o.help != HelpScreen::None;
         case OverlayKind::HeldAlert:
         case OverlayKind::PendingAlert:
-            return true;
         case OverlayKind::TimedAlert:
         case OverlayKind::TimedNotice:
-            return o.duration_ms > 0;
+            return true;
     }
     return false;
 }
@@ -110,7 +109,8 @@ void check_state(const Calculator& calc) {
         check_text(r.text);
         check_colour(r.colour_index);
     }
-    if (calc.angle_mode() < 0 || calc.angle_mode() > 2) std::abort();
+    const int mode = static_cast<int>(calc.angle_mode());
+    if (mode < 0 || mode >= kAngleModeCount) std::abort();
     check_colour(calc.selected_colour());
     check_display(calc.display());
 }

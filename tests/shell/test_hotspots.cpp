@@ -77,19 +77,17 @@ TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndEveryKeyCanBeHit) {
 }
 
 TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
-    int calc_keys = 0;
+    std::string shell_keys;
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const qv::Hotspot& h = qv::kHotspots[i];
         EXPECT_EQ(static_cast<int>(h.id), i) << h.name;
         EXPECT_EQ(key_info(h.id).family, h.family) << h.name;
         EXPECT_EQ(key_info(h.id).tag, h.tag) << h.name;
         EXPECT_STREQ(key_info(h.id).control, h.name);
-        calc_keys += key_info(h.id).calculator;
+        if (!key_info(h.id).calculator) shell_keys += std::string(h.name) + " ";
     }
-    // 133 keys in all; the shell keeps jrnl, diagnolbl, fixpt, crsrlbl, spkr,
-    // minim and closelbl.
-    EXPECT_EQ(qv::kHotspotCount, 133);
-    EXPECT_EQ(calc_keys, 133 - 7);
+    // The shell keeps its own keys; every other key goes to the core.
+    EXPECT_EQ(shell_keys, "jrnl diagnolbl fixpt crsrlbl spkr minim closelbl ");
     EXPECT_TRUE(key_info(KeyId::Fibonacci).calculator);
     EXPECT_FALSE(key_info(KeyId::Close).calculator);
 }
@@ -104,6 +102,8 @@ TEST(Skin, EveryResourceLoadsAtItsExactSize) {
         EXPECT_EQ(b.width, r.width) << r.name;
         EXPECT_EQ(b.height, r.height) << r.name;
     };
+    for (int i = 0; i < qv::kKeyFaceImageCount; ++i)
+        check(qv::kKeyFaceImages[i], s.image(qv::kKeyFaceImages[i].name));
     for (int i = 0; i < qv::kStartupImageCount; ++i)
         check(qv::kStartupImages[i], s.image(qv::kStartupImages[i].name));
     for (int i = 0; i < qv::kLineResourceCount; ++i)

@@ -32,35 +32,18 @@ SEED = "4242"
 # The date label's box, blacked out before hashing.
 DATE_LABEL_BOX = (400, 84, 680, 110)
 
+sys.path.insert(0, os.path.join(ROOT, "tools", "skin"))
+import layout  # noqa: E402  (the key rows)
+
 # Control names of every hotspot, in the window's order.
-KEYS = [
-    "PaintBox10", "PaintBox1", "PaintBox2", "PaintBox3", "PaintBox4", "PaintBox5",
-    "PaintBox6", "PaintBox7", "PaintBox8", "keypad", "PaintBox11", "PaintBox12",
-    "PaintBox13", "PaintBox14", "enterkey",
-    "mathdiv", "mathmul", "mathsub", "mathadd", "clr",
-    "k_pi", "k_e", "k_phi", "k_eulg",
-    "math_neg", "math_chs", "math_abs", "math_percent",
-    "rollup", "rolldn", "dup", "drop",
-    "sine", "cosine", "tang", "csc", "sec", "cot",
-    "asin", "acos", "atan", "acsc", "asec", "acot",
-    "sinh", "cosh", "tanh", "csch", "sech", "coth",
-    "asinh", "acosh", "atanh", "acsch", "asech", "acoth",
-    "bang_op", "risefact", "fallfact", "gamma", "lngamma", "fibgam",
-    "math_int", "fracpm", "fracp", "x_inv", "ceil", "e",
-    "log2", "loge", "log10", "logy", "logexp", "e2x", "ten2x", "y2x",
-    "pow_rt", "cubex", "x2y", "sqrt_x", "crtx", "ythrt_x",
-    "rectpol", "p2r", "hyp", "theta",
-    "stk_t", "stk_z", "stk_y", "clr_stk",
-    "t_lbl", "z_lbl", "y_lbl", "x_lbl",
-    "dtor", "rtod", "dtog", "gtod", "rtog",
-    "fcolr1", "fcolr2", "fcolr3", "fcolr4", "fcolr5", "fcolr6", "fcolr7",
-] + ["r%02d" % n for n in range(16)] + [
-    "stor", "recal", "jrnl", "diagnolbl", "fixpt", "crsrlbl", "rndm", "angle",
-    "spkr", "minim", "closelbl",
-]
+KEYS = [k.control for k in layout.KEYS]
 
 # Keys that take X (and Y) and compute: each also runs on harder operands.
-COMPUTING = KEYS[15:20] + KEYS[20:28] + KEYS[32:86] + ["dtor", "rtod", "dtog", "gtod", "rtog"]
+# (The random key reads no operand: its scripts are the status keys'.)
+COMPUTING = [k.control for k in layout.KEYS if k.computation and k.family != "Random"]
+
+# Keys whose computation reads or gives angles in the angle mode.
+ANGLE_KEYS = [k.control for k in layout.KEYS if k.angle_mode]
 
 # Y and X for the computing keys: ordinary, refused by many, large and tiny,
 # negative, integral, and a non-integer for the integer-only keys.
@@ -97,7 +80,7 @@ def generate():
         # A refused operand held: the alert stays up.
         add("held-%s" % k, ["-8", "enterkey", "0", "down:" + k])
     # Each angle mode for the circular and polar keys.
-    for k in KEYS[32:44] + ["rectpol", "p2r", "theta"]:
+    for k in ANGLE_KEYS:
         add("deg-" + k, ["angle", "1", "enterkey", "0.5", k])
         add("grad-" + k, ["angle", "angle", "30", "enterkey", "0.5", k])
     # Number entry.

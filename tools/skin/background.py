@@ -94,47 +94,21 @@ def angle_underlay(img):
     return img.crop(ANGLE_BOX)
 
 
-# Released faces: family -> function(tag) giving (image, box in that image).
+# Resting faces: control name -> (image, box in that image), from the rows.
 def _face_lookup(keys, status):
-    def strip_face(name, k, w=60, h=24, stride=64):
-        return keys[name][0], (k * stride, 0, k * stride + w, h)
+    images = dict(status)
+    for name, (released, _) in keys.items():
+        images["RC_%smd" % name] = released
+    images["RC_stkbl"] = keys["stkx"][0]
+    images["RC_stklblbk"] = keys["stklbl"][0]
+    rows = layout.by_control()
 
-    def lookup(family, tag):
-        if family == "PaintBox1":
-            return strip_face("numk", tag) if tag < 12 else strip_face("editk", tag - 12)
-        simple = {"enterkey": ("editk", 2), "mathdiv": ("math", None),
-                  "k_pi": ("konst", None), "math_neg": ("negch", None),
-                  "rollup": ("stkop", None), "fibgam": ("fibgm", None),
-                  "math_int": ("ifrac", None), "logexp": ("logexp", None),
-                  "pow_rt": ("pwrrt", None), "rectpol": ("r2p", None)}
-        if family in simple:
-            name, fixed = simple[family]
-            return strip_face(name, tag if fixed is None else fixed)
-        if family == "sine":
-            return strip_face("trig", tag) if tag < 6 else strip_face("atrig", tag - 6)
-        if family == "sinh":
-            return strip_face("hyp", tag) if tag < 6 else strip_face("ahyp", tag - 6)
-        if family == "stk_t":
-            return keys["stkx"][0], (tag * 64, 0, tag * 64 + 60, 26)
-        if family == "t_lbl":
-            return keys["stklbl"][0], (tag * 32, 0, tag * 32 + 32, 30)
-        if family == "r00":
-            return status["RC_reglo"], (tag * 44, 0, tag * 44 + 44, 24)
-        if family == "fcolr1":  # at rest every swatch shows bright, as after a release
-            return status["RC_fcolhi"], (tag * 32, 0, tag * 32 + 32, 12)
-        halves = {"stor": ("RC_storlbl", 33, 20), "recal": ("RC_recallbl", 38, 20),
-                  "jrnl": ("RC_jrnllbl", 47, 18), "diagnolbl": ("RC_diaglbl", 65, 18),
-                  "fixpt": ("RC_fix", 56, 18), "crsrlbl": ("RC_cursorlbl", 41, 18),
-                  "rndm": ("RC_rand", 58, 18), "closelbl": ("RC_offlbl", 32, 42),
-                  "minim": ("RC_minico", 25, 29)}
-        if family in halves:
-            name, half, h = halves[family]
-            return status[name], (0, 0, half, h)
-        if family == "angle":
-            return status["RC_ang_mode"], (0, 0, 32, 20)
-        if family == "spkr":
-            return status["RC_spkron"], (0, 0, 42, 42)
-        return None       # the angle conversions: printed legends only
+    def lookup(control):
+        face = layout.resting_face(rows[control])
+        if face is None:
+            return None       # the angle conversions: printed legends only
+        name, box = face
+        return images[name], box
 
     return lookup
 
@@ -146,7 +120,7 @@ def compose(img, keys, status, fonts, zero_line):
     hotspots = layout.read_tsv()
     # Stack label keys overlap their neighbours by flat margins: draw in order.
     for name, family, tag, x, y, w, h in hotspots:
-        face = lookup(family, tag)
+        face = lookup(name)
         if face is None:
             continue
         src, box = face
@@ -154,7 +128,7 @@ def compose(img, keys, status, fonts, zero_line):
     for (lx, ly) in layout.LINE_POSITIONS:
         img.paste(zero_line, (lx, ly))
     for name, family, tag, x, y, w, h in hotspots:
-        face = lookup(family, tag)
+        face = lookup(name)
         if face is None:
             continue
         src, (bx0, by0, bx1, by1) = face

@@ -4,10 +4,12 @@
     /usr/bin/python3 tools/skin/catalogue.py --check  fails when they differ
 
 Writes calc/key_catalogue.h and calc/key_catalogue.cpp (every key's id,
-readable and control name, family, tag, help screen and what it does: the
-calculator core's view) and shell/key_geometry_table.cpp (hotspots, faces,
-keyboard bindings and help-screen resources: the shell's view). Both come
-from layout.KEYS, so skin and program cannot disagree.
+readable and control name, family, tag, help screen, what it does, its
+computation and stack effect, and each family's rules: the calculator core's
+view) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
+cut from with their sizes, keyboard bindings and help-screen resources: the
+shell's view). Both come from layout.KEYS, so skin and program cannot
+disagree.
 """
 
 import os
@@ -30,19 +32,40 @@ def check_names():
     """Readable names, aliases and control names must each find one key."""
     owner = {}
     for k in layout.KEYS:
-        for name in [k[1], layout.ALIASES.get(k[1]), k[0]]:
+        for name in [k.name, layout.ALIASES.get(k.name), k.control]:
             if name is None:
                 continue
             key = name.lower()
-            assert owner.get(key, k[2]) == k[2], "name %r is taken by %s" % (name, owner[key])
-            owner[key] = k[2]
-    ids = [k[2] for k in layout.KEYS]
+            assert owner.get(key, k.ident) == k.ident, "name %r is taken by %s" % (name, owner[key])
+            owner[key] = k.ident
+    ids = [k.ident for k in layout.KEYS]
     assert len(set(ids)) == len(ids), "duplicate key identifier"
-    families = {f[0] for f in layout.FAMILIES}
     helps = {h[0] for h in layout.HELP_SCREENS}
+    places = set()
     for k in layout.KEYS:
-        assert k[3] in families, k
-        assert k[7] is None or k[7] in helps, k
+        assert k.family in layout.FAMILY, k
+        assert k.help is None or k.help in helps, k
+        assert (k.family, k.tag) not in places, "two keys at %s %d" % (k.family, k.tag)
+        places.add((k.family, k.tag))
+        assert (k.computation is None) == (k.effect is None), k
+        assert k.effect in (None, "Unary", "Drop", "Lift", "Pair"), k
+        assert k.entry_end in ENTRY_ENDS, k
+
+
+ENTRY_ENDS = ["Never", "BeforeButton", "LeftOnly"]
+
+
+def camel(snake):
+    return "".join(part.capitalize() for part in snake.split("_"))
+
+
+def computations():
+    """Every computation the rows name, in order of first use."""
+    out = []
+    for k in layout.KEYS:
+        if k.computation and k.computation not in out:
+            out.append(k.computation)
+    return out
 
 
 def catalogue_header():
@@ -52,11 +75,39 @@ def catalogue_header():
     out.append("// Keys of one family share their press and release handling and are told\n"
                "// apart by their Tag.\n")
     out.append("enum class KeyFamily {\n")
-    for name, handler, first in fam:
-        out.append("    %s,  // %s; first control %s\n" % (name, "the calculator" if handler == "calc"
-                                                        else "the shell", first))
+    for f in fam:
+        out.append("    %s,  // %s; first control %s\n" % (
+            f.name, "the calculator" if f.handler == "calc" else "the shell", f.first))
     out.append("};\n")
     out.append("constexpr int kKeyFamilyCount = %d;\n\n" % len(fam))
+    out.append("// When a press ends a pending entry.\n"
+               "enum class EntryEnd {\n"
+               "    Never,         // keypad (it feeds the entry), stack labels, angle mode, STORE, ...\n"
+               "    BeforeButton,  // every button, before the button is looked at\n"
+               "    LeftOnly,      // only for the operating buttons, after the right-button test\n"
+               "};\n\n")
+    out.append("// The rules of the operation cycle a family's keys share.\n"
+               "struct FamilyRules {\n"
+               "    EntryEnd entry_end;\n"
+               "    bool alert_at_release;     // a refusal shows at the release, else while held\n"
+               "    bool face_after_compute;   // the pressed face waits for the computation\n"
+               "    bool redraws_x_after_help; // taking the help down shows X again\n"
+               "    bool calculator;           // handled by the calculator core, else the shell\n"
+               "};\n\n")
+    out.append("// How the stack moves around a key's computation.\n"
+               "enum class KeyEffect {\n"
+               "    None,   // the key computes nothing\n"
+               "    Unary,  // X := result\n"
+               "    Drop,   // drop_stack(), then X := result\n"
+               "    Lift,   // lift_stack(), then X := result\n"
+               "    Pair,   // X := result; the computation changed Y in place\n"
+               "};\n\n")
+    out.append("// The computations the keys run, by name; calc/ maps each to its function.\n")
+    out.append("enum class Computation {\n    None,\n")
+    for c in computations():
+        out.append("    %s,\n" % camel(c))
+    out.append("};\n")
+    out.append("constexpr int kComputationCount = %d;\n\n" % (len(computations()) + 1))
     out.append("// The help screens, by what they explain.\n")
     out.append("enum class HelpScreen {\n    None,\n")
     for name, _ in layout.HELP_SCREENS:
@@ -66,7 +117,7 @@ def catalogue_header():
     out.append("// Every key, in the window's order.\n")
     out.append("enum class KeyId {\n")
     for k in layout.KEYS:
-        out.append("    %s,\n" % k[2])
+        out.append("    %s,\n" % k.ident)
     out.append("};\n")
     out.append("constexpr int kKeyCount = %d;\n\n" % len(layout.KEYS))
     out.append("struct KeyInfo {\n"
@@ -79,31 +130,66 @@ def catalogue_header():
                "    HelpScreen help;      // shown while the right button holds the key\n"
                "    bool calculator;      // handled by the calculator core\n"
                "    const char* action;   // what the key does\n"
+               "    Computation computation;\n"
+               "    KeyEffect effect;\n"
+               "    EntryEnd entry_end;   // its family's\n"
+               "    bool alert_at_release;  // its family's\n"
                "};\n\n")
     out.append("// Indexed by KeyId.\n")
     out.append("extern const KeyInfo kKeyCatalogue[kKeyCount];\n")
     out.append("// Family names, indexed by KeyFamily.\n")
     out.append("extern const char* const kKeyFamilyNames[kKeyFamilyCount];\n")
+    out.append("// Indexed by KeyFamily.\n")
+    out.append("extern const FamilyRules kFamilyRules[kKeyFamilyCount];\n")
+    out.append("// Computation names (the rows' own), indexed by Computation.\n")
+    out.append("extern const char* const kComputationNames[kComputationCount];\n")
+    out.append("// The key of each family's tag, indexed by KeyFamily, then tag.\n")
+    out.append("constexpr int kMaxFamilyTags = %d;\n" % (max(k.tag for k in layout.KEYS) + 1))
+    out.append("extern const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags];  // KeyId, or -1\n")
     return "".join(out)
 
 
 def catalogue_source():
-    handler = {f[0]: f[1] for f in layout.FAMILIES}
     out = [BANNER, '#include "calc/key_catalogue.h"\n\n']
     out.append("const KeyInfo kKeyCatalogue[kKeyCount] = {\n")
     for k in layout.KEYS:
-        control, name, ident, family, tag, _, _, help_screen, _, action = k
-        alias = layout.ALIASES.get(name)
-        out.append("    {KeyId::%s, %s, %s, %s, KeyFamily::%s, %d, HelpScreen::%s, %s, %s},\n" % (
-            ident, c_string(name), c_string(alias) if alias else "nullptr", c_string(control),
-            family, tag, help_screen or "None", "true" if handler[family] == "calc" else "false",
-            c_string(action)))
+        alias = layout.ALIASES.get(k.name)
+        out.append("    {KeyId::%s, %s, %s, %s, KeyFamily::%s, %d, HelpScreen::%s, %s, %s,\n"
+                   "     Computation::%s, KeyEffect::%s, EntryEnd::%s, %s},\n" % (
+                       k.ident, c_string(k.name), c_string(alias) if alias else "nullptr",
+                       c_string(k.control), k.family, k.tag, k.help or "None",
+                       c_bool(k.calculator), c_string(k.action),
+                       camel(k.computation) if k.computation else "None", k.effect or "None",
+                       k.entry_end, c_bool(k.alert_at_release)))
     out.append("};\n\n")
     out.append("const char* const kKeyFamilyNames[kKeyFamilyCount] = {\n")
-    for name, _, _ in layout.FAMILIES:
-        out.append("    %s,\n" % c_string(name))
+    for f in layout.FAMILIES:
+        out.append("    %s,\n" % c_string(f.name))
+    out.append("};\n\n")
+    out.append("const FamilyRules kFamilyRules[kKeyFamilyCount] = {\n")
+    for f in layout.FAMILIES:
+        out.append("    {EntryEnd::%s, %s, %s, %s, %s},  // %s\n" % (
+            f.entry_end, c_bool(f.alert_at_release), c_bool(f.face_after_compute),
+            c_bool(f.redraws_x_after_help), c_bool(f.handler == "calc"), f.name))
+    out.append("};\n\n")
+    out.append("const char* const kComputationNames[kComputationCount] = {\n    \"none\",\n")
+    for c in computations():
+        out.append("    %s,\n" % c_string(c))
+    out.append("};\n\n")
+    width = max(k.tag for k in layout.KEYS) + 1
+    out.append("const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags] = {\n")
+    for f in layout.FAMILIES:
+        row = ["-1"] * width
+        for i, k in enumerate(layout.KEYS):
+            if k.family == f.name:
+                row[k.tag] = str(i)
+        out.append("    {%s},  // %s\n" % (", ".join(row), f.name))
     out.append("};\n")
     return "".join(out)
+
+
+def c_bool(v):
+    return "true" if v else "false"
 
 
 def face_row(face):
@@ -128,25 +214,31 @@ def face_row(face):
 
 
 def geometry_source():
-    first = {f[0]: f[2] for f in layout.FAMILIES}
     out = [BANNER, "// The shell's view of the key catalogue: hotspots, faces, keyboard\n"
                    "// bindings and the resources of the help screens.\n",
-           '#include "shell/faces.h"\n#include "shell/hotspots.h"\n#include "shell/keyboard.h"\n#include "shell/screens.h"\n\n',
+           '#include "shell/faces.h"\n#include "shell/hotspots.h"\n#include "shell/keyboard.h"\n#include "shell/screens.h"\n#include "shell/skin.h"\n\n',
            "namespace qv {\n\n"]
     out.append("const Hotspot kHotspots[kKeyCount] = {\n")
     for k in layout.KEYS:
-        x, y, w, h = k[5]
+        x, y, w, h = k.box
         out.append("    {%s, KeyFamily::%s, %s, %d, %d, %d, %d, %d, KeyId::%s},\n" % (
-            c_string(k[0]), k[3], c_string(first[k[3]]), k[4], x, y, w, h, k[2]))
+            c_string(k.control), k.family, c_string(k.first), k.tag, x, y, w, h, k.ident))
     out.append("};\n\n")
     out.append("const KeyFace kKeyFaces[kKeyCount] = {\n")
     for k in layout.KEYS:
-        out.append("    %s,  // %s\n" % (face_row(k[6]), k[0]))
+        out.append("    %s,  // %s\n" % (face_row(k.face), k.control))
     out.append("};\n\n")
-    bound = [k for k in layout.KEYS if k[8]]
+    images = layout.face_images()
+    out.append("// The images key faces are cut from, at the sizes the rows give them.\n")
+    out.append("const SkinResource kKeyFaceImages[] = {\n")
+    for name, w, h in images:
+        out.append("    {%s, %d, %d},\n" % (c_string(name), w, h))
+    out.append("};\n")
+    out.append("const int kKeyFaceImageCount = %d;\n\n" % len(images))
+    bound = [k for k in layout.KEYS if k.keyboard]
     out.append("const KeyBinding kKeyBindings[%d] = {\n" % len(bound))
     for k in bound:
-        out.append("    {KeyInput::%s, KeyId::%s},\n" % (k[8], k[2]))
+        out.append("    {KeyInput::%s, KeyId::%s},\n" % (k.keyboard, k.ident))
     out.append("};\n")
     out.append("const int kKeyBindingCount = %d;\n\n" % len(bound))
     out.append("const char* const kHelpScreenResources[kHelpScreenCount] = {\n    nullptr,\n")

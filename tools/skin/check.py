@@ -26,33 +26,15 @@ from PIL import Image
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
+sys.path.insert(0, HERE)
+import layout  # noqa: E402  (the rows: which keys there are and their faces)
+
 SIZES = {
     "RC_qvcalcbg": (800, 600),
     "RC_bcdorz": (640, 28), "RC_bcdwhz": (640, 28), "RC_bcdaqz": (640, 28),
     "RC_bcdblnk": (640, 28),
-    "RC_numkhi": (768, 24), "RC_numkmd": (768, 24),
-    "RC_editkhi": (192, 24), "RC_editkmd": (192, 24),
-    "RC_mathhi": (320, 24), "RC_mathmd": (320, 24),
-    "RC_konsthi": (256, 24), "RC_konstmd": (256, 24),
-    "RC_negchhi": (256, 24), "RC_negchmd": (256, 24),
-    "RC_stkophi": (320, 24), "RC_stkopmd": (320, 24),
-    "RC_trighi": (384, 24), "RC_trigmd": (384, 24),
-    "RC_atrighi": (384, 24), "RC_atrigmd": (384, 24),
-    "RC_hyphi": (384, 24), "RC_hypmd": (384, 24),
-    "RC_ahyphi": (384, 24), "RC_ahypmd": (384, 24),
-    "RC_fibgmhi": (384, 24), "RC_fibgmmd": (384, 24),
-    "RC_ifrachi": (384, 24), "RC_ifracmd": (384, 24),
-    "RC_logexphi": (512, 24), "RC_logexpmd": (512, 24),
-    "RC_pwrrthi": (384, 24), "RC_pwrrtmd": (384, 24),
-    "RC_r2phi": (256, 24), "RC_r2pmd": (256, 24),
-    "RC_stkwh": (256, 26), "RC_stkbl": (256, 26),
-    "RC_stklblwh": (128, 30), "RC_stklblbk": (128, 30),
-    "RC_storlbl": (66, 20), "RC_recallbl": (76, 20), "RC_jrnllbl": (94, 18),
-    "RC_diaglbl": (130, 18), "RC_fix": (112, 18), "RC_cursorlbl": (82, 18),
-    "RC_rand": (116, 18), "RC_offlbl": (64, 42), "RC_minico": (50, 29),
-    "RC_reglo": (704, 24), "RC_reghi": (704, 24),
-    "RC_fcollo": (224, 12), "RC_fcolhi": (224, 12), "RC_fcolmd": (224, 12),
-    "RC_ang_mode": (96, 20), "RC_spkron": (42, 42), "RC_spkroff": (42, 42),
+    "RC_fcolmd": (224, 12),
+    "RC_spkron": (42, 42), "RC_spkroff": (42, 42),
     "RC_speakrlbl": (60, 18), "RC_alertlbl": (60, 18),
     "RC_keypadh": (360, 180), "RC_consth": (364, 200), "RC_percenth": (360, 180),
     "RC_signh": (364, 224), "RC_stkoph": (364, 224), "RC_trigh": (364, 224),
@@ -70,6 +52,8 @@ SIZES = {
 }
 for p in ("or", "bl", "aq", "tn", "gr", "wh", "rd"):
     SIZES["RC_%snums" % p] = (160, 28)
+for name, w, h in layout.face_images():
+    SIZES[name] = (w, h)
 
 CUE_LENGTHS = {"RC_plswait": 1.84, "RC_qv_ready": 1.83, "RC_qv_now_dis": 2.64,
                "RC_minim": 2.68, "RC_diagno": 4.12}
@@ -94,42 +78,6 @@ def render(font_img, text):
         g += 1
     assert g == 64
     return line
-
-
-def released_face(family, tag):
-    """(image name, source box) of the face the background must show."""
-    strips = {"enterkey": ("RC_editkmd", 2), "mathdiv": ("RC_mathmd", None),
-              "k_pi": ("RC_konstmd", None), "math_neg": ("RC_negchmd", None),
-              "rollup": ("RC_stkopmd", None), "fibgam": ("RC_fibgmmd", None),
-              "math_int": ("RC_ifracmd", None), "logexp": ("RC_logexpmd", None),
-              "pow_rt": ("RC_pwrrtmd", None), "rectpol": ("RC_r2pmd", None)}
-    if family == "PaintBox1":
-        name, k = ("RC_numkmd", tag) if tag < 12 else ("RC_editkmd", tag - 12)
-        return name, (64 * k, 0, 64 * k + 60, 24)
-    if family in strips:
-        name, fixed = strips[family]
-        k = tag if fixed is None else fixed
-        return name, (64 * k, 0, 64 * k + 60, 24)
-    if family in ("sine", "sinh"):
-        base = "trig" if family == "sine" else "hyp"
-        name, k = ("RC_%smd" % base, tag) if tag < 6 else ("RC_a%smd" % base, tag - 6)
-        return name, (64 * k, 0, 64 * k + 60, 24)
-    # The swatches rest bright: every release draws all seven bright.
-    table = {"stk_t": ("RC_stkbl", 64, 60, 26), "t_lbl": ("RC_stklblbk", 32, 32, 30),
-             "r00": ("RC_reglo", 44, 44, 24), "fcolr1": ("RC_fcolhi", 32, 32, 12)}
-    if family in table:
-        name, stride, w, h = table[family]
-        return name, (stride * tag, 0, stride * tag + w, h)
-    halves = {"stor": ("RC_storlbl", 33, 20), "recal": ("RC_recallbl", 38, 20),
-              "jrnl": ("RC_jrnllbl", 47, 18), "diagnolbl": ("RC_diaglbl", 65, 18),
-              "fixpt": ("RC_fix", 56, 18), "crsrlbl": ("RC_cursorlbl", 41, 18),
-              "rndm": ("RC_rand", 58, 18), "closelbl": ("RC_offlbl", 32, 42),
-              "minim": ("RC_minico", 25, 29), "angle": ("RC_ang_mode", 32, 20),
-              "spkr": ("RC_spkron", 42, 42)}
-    if family in halves:
-        name, w, h = halves[family]
-        return name, (0, 0, w, h)
-    return None
 
 
 def cap_box(bg, x, y, w, h):
@@ -216,6 +164,7 @@ def main():
             errors.append("background line at y %d is not the orange zero line" % y)
     rows = 0
     hotspots = []
+    keys = layout.by_control()
     with open(os.path.join(ASSETS, "layout", "hotspots.tsv")) as f:
         assert f.readline() == "name\tfamily\ttag\tx\ty\tw\th\n"
         for line in f:
@@ -223,7 +172,7 @@ def main():
             tag, x, y, w, h = int(tag), int(x), int(y), int(w), int(h)
             hotspots.append((name, family, tag, x, y, w, h))
             rows += 1
-            face = released_face(family, tag)
+            face = layout.resting_face(keys[name])
             if face is None:
                 continue
             src, (bx, by, bx1, by1) = face
@@ -233,8 +182,8 @@ def main():
             want = skin(src).convert("RGB").crop((bx, by, bx + w, by + h))
             if bg.crop((x, y, x + w, y + h)).tobytes() != want.tobytes():
                 errors.append("background under %s differs from its released face" % name)
-    if rows != 133:
-        errors.append("hotspots.tsv has %d rows, want 133" % rows)
+    if rows != len(layout.KEYS):
+        errors.append("hotspots.tsv has %d rows, want %d" % (rows, len(layout.KEYS)))
     check_caps(bg, hotspots, errors)
     check_legends(bg, errors)
 
@@ -262,8 +211,8 @@ def main():
 
     for e in errors:
         print("FAIL", e)
-    print("%d resources, 133 hotspots, 5 cues checked: %s" %
-          (len(SIZES), "ok" if not errors else "%d failures" % len(errors)))
+    print("%d resources, %d hotspots, 5 cues checked: %s" %
+          (len(SIZES), rows, "ok" if not errors else "%d failures" % len(errors)))
     return 1 if errors else 0
 
 

@@ -22,31 +22,20 @@ GREY_BLUE = ((66, 80, 100), (128, 148, 178))
 CYAN = ((18, 112, 142), (52, 200, 236))
 XBLUE = (40, 88, 178)          # exchange and stack-label keys, both states
 
-# name, labels, (released, pressed) colours
-FACE_STRIPS = [
-    ("numk", ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "E", "."], DIGIT),
-    ("editk", ["\u00b1", "\u2190", "ENTER"], SLATE),
-    ("math", ["\u00f7", "\u00d7", "\u2212", "+", "CLR"], AMBER),
-    ("konst", ["\u03c0", "e", "\u03c6", "\u03b3"], VIOLET),
-    ("negch", ["\u2212|x|", "+/\u2212", "|x|", "%"], SLATE),
-    ("stkop", ["R\u2191", "R\u2193", "DUP", "DROP", "CLR STK"], GREY_BLUE),
-    ("trig", ["sin", "cos", "tan", "csc", "sec", "cot"], TEAL),
-    ("atrig", ["sin^{\u22121}", "cos^{\u22121}", "tan^{\u22121}",
-               "csc^{\u22121}", "sec^{\u22121}", "cot^{\u22121}"], TEAL_LIGHT),
-    ("hyp", ["sinh", "cosh", "tanh", "csch", "sech", "coth"], BLUE),
-    ("ahyp", ["sinh^{\u22121}", "cosh^{\u22121}", "tanh^{\u22121}",
-              "csch^{\u22121}", "sech^{\u22121}", "coth^{\u22121}"], BLUE_LIGHT),
-    ("fibgm", ["x!", "x\u2191^{y}", "x\u2193^{y}", "\u0393(x)", "ln\u0393", "Fib"], ROSE),
-    ("ifrac", ["INT", "\u00b1FRAC", "+FRAC", "1/x", "\u2308x\u2309", "\u230ax\u230b"], BROWN),
-    ("logexp", ["log_{2}", "ln", "log_{10}", "log_{y}", "2^{x}", "e^{x}", "10^{x}", "y^{x}"], GREEN),
-    ("pwrrt", ["x^{2}", "x^{3}", "x^{y}", "\u221ax", "\u221bx", "^{y}\u221ax"], OLIVE),
-    ("r2p", ["R\u2192P", "P\u2192R", "r", "\u03b8"], CYAN),
-]
+# Each cell strip's (released, pressed) colours; its captions come from the
+# layout's rows (layout.strip_cells()).
+STRIP_COLOURS = {
+    "numk": DIGIT, "editk": SLATE, "math": AMBER, "konst": VIOLET, "negch": SLATE,
+    "stkop": GREY_BLUE, "trig": TEAL, "atrig": TEAL_LIGHT, "hyp": BLUE, "ahyp": BLUE_LIGHT,
+    "fibgm": ROSE, "ifrac": BROWN, "logexp": GREEN, "pwrrt": OLIVE, "r2p": CYAN,
+}
 
-# Expected strip widths (faces x 64).
-STRIP_WIDTHS = {"numk": 768, "editk": 192, "math": 320, "konst": 256, "negch": 256,
-                "stkop": 320, "trig": 384, "atrig": 384, "hyp": 384, "ahyp": 384,
-                "fibgm": 384, "ifrac": 384, "logexp": 512, "pwrrt": 384, "r2p": 256}
+# name, captions, (released, pressed) colours
+FACE_STRIPS = [(name, labels, STRIP_COLOURS[name])
+               for name, labels in layout.strip_cells().items()]
+
+# Strip widths (faces x 64), as the layout's rows size them.
+STRIP_WIDTHS = {name[3:-2]: w for name, w, h in layout.face_images() if name.endswith("md")}
 
 
 # Caps. Some hotspots sit a few pixels off their row or column, and a face is
@@ -61,24 +50,29 @@ LABEL_CAP_W = 28               # stack-label keys, 32 wide
 CLUSTER = 3                    # hotspots this close share a row or a column
 
 
-def strip_face(family, tag):
-    """(strip name, face index) a hotspot draws, or None for faceless keys."""
-    if family == "PaintBox1":
-        return ("numk", tag) if tag < 12 else ("editk", tag - 12)
-    simple = {"enterkey": ("editk", 2), "mathdiv": ("math", None),
-              "k_pi": ("konst", None), "math_neg": ("negch", None),
-              "rollup": ("stkop", None), "fibgam": ("fibgm", None),
-              "math_int": ("ifrac", None), "logexp": ("logexp", None),
-              "pow_rt": ("pwrrt", None), "rectpol": ("r2p", None),
-              "stk_t": ("stkx", None), "t_lbl": ("stklbl", None)}
-    if family in simple:
-        name, fixed = simple[family]
-        return name, tag if fixed is None else fixed
-    if family == "sine":
-        return ("trig", tag) if tag < 6 else ("atrig", tag - 6)
-    if family == "sinh":
-        return ("hyp", tag) if tag < 6 else ("ahyp", tag - 6)
+_KEYS = layout.by_control()
+# The strips of the exchange and stack-label keys, by their lit image.
+_LINE_STRIPS = {"stkwh": "stkx", "stklblwh": "stklbl"}
+
+
+def strip_face(hotspot):
+    """(strip name, face index) a hotspot draws, or None for keys whose faces
+    are not drawn here."""
+    face = _KEYS[hotspot[0]].face
+    if face is None:
+        return None
+    if face[0] == "cell":
+        return face[1], face[2]
+    if face[0] == "strip" and face[1] in _LINE_STRIPS:
+        return _LINE_STRIPS[face[1]], face[6]
     return None
+
+
+def line_labels(strip):
+    """The captions of the exchange ("stkx") or stack-label ("stklbl") keys."""
+    rows = [k for k in layout.KEYS if k.face and k.face[0] == "strip"
+            and _LINE_STRIPS.get(k.face[1]) == strip]
+    return [k.label for k in sorted(rows, key=lambda k: k.face[6])]
 
 
 def _clusters(keys, coord):
@@ -106,7 +100,7 @@ def _shared_start(starts, face, cap):
 
 def cap_boxes():
     """{hotspot name: (x, y, w, h)} of every key cap, in window coordinates."""
-    hotspots = [h for h in layout.HOTSPOTS if strip_face(h[1], h[2])]
+    hotspots = [h for h in layout.HOTSPOTS if strip_face(h)]
     wide = [h for h in hotspots if h[5] == 60]          # 60-wide faces share columns
     keypad = [h for h in wide if h[6] == 24]            # 60 x 24 faces share rows
     left, top = {}, {}
@@ -203,7 +197,7 @@ class Placement:
         self.caps = cap_boxes()
         self.owner = {}
         for h in layout.HOTSPOTS:
-            face = strip_face(h[1], h[2])
+            face = strip_face(h)
             if face:
                 self.owner[face] = h
 
@@ -261,19 +255,19 @@ def build(base=None):
         save_skin(lo_img, "RC_%smd" % name)
         save_skin(hi_img, "RC_%shi" % name)
         out[name] = (lo_img, hi_img)
-    xlabels = ["T\u2194X", "Z\u2194X", "Y\u2194X", "CLR STK"]
+    xlabels = line_labels("stkx")
     for pressed, name in ((False, "RC_stkbl"), (True, "RC_stkwh")):
-        img = Image.new("RGB", (256, 26), WELL)
+        img = Image.new("RGB", (64 * len(xlabels), 26), WELL)
         for k, t in enumerate(xlabels):
             img.paste(exchange_face(t, pressed, placement.face_args("stkx", k, 60, 26)),
                       (k * 64, 0))
-        save_skin(img, name, (256, 26))
+        save_skin(img, name, img.size)
         out.setdefault("stkx", [None, None])[1 if pressed else 0] = img
     for pressed, name in ((False, "RC_stklblbk"), (True, "RC_stklblwh")):
-        img = Image.new("RGB", (128, 30), BEZEL)
-        for k, t in enumerate(["T:", "Z:", "Y:", "X:"]):
+        img = Image.new("RGB", (32 * len(line_labels("stklbl")), 30), BEZEL)
+        for k, t in enumerate(line_labels("stklbl")):
             img.paste(stack_label_face(t, pressed, placement.face_args("stklbl", k, 32, 30)),
                       (k * 32, 0))
-        save_skin(img, name, (128, 30))
+        save_skin(img, name, img.size)
         out.setdefault("stklbl", [None, None])[1 if pressed else 0] = img
     return out

@@ -1,6 +1,7 @@
 """Window geometry: every hotspot, the display lines and the fixed regions."""
 
 import os
+from dataclasses import dataclass
 
 from common import ASSETS
 
@@ -10,38 +11,59 @@ from common import ASSETS
 # geometry of the shell (shell/key_geometry_table.cpp); the artwork reads the
 # same rows through HOTSPOTS and hotspots.tsv.
 #
-# Families: name, who handles their keys, the family's first control.
+# Families: keys of one family share their press and release handling and
+# are told apart by their tag. `handler` says who handles the keys ("calc",
+# the calculator core, or "shell"); `first` is the family's first control;
+# `entry_end` when a press ends a pending entry (Never, BeforeButton: every
+# button before the button is looked at, LeftOnly: the operating buttons,
+# after the right-button test); `alert_at_release` whether a refusal is
+# shown at the release (else while the key is held); `face_after_compute`
+# whether the pressed face waits for the computation (and stays off when it
+# is refused); `redraws_x_after_help` whether taking the help down shows X.
+@dataclass(frozen=True)
+class Family:
+    name: str
+    handler: str
+    first: str
+    entry_end: str
+    alert_at_release: bool = False
+    face_after_compute: bool = False
+    redraws_x_after_help: bool = False
+
+
 FAMILIES = [
-    ("Keypad", "calc", "PaintBox1"),
-    ("Enter", "calc", "enterkey"),
-    ("Arithmetic", "calc", "mathdiv"),
-    ("StackMove", "calc", "rollup"),
-    ("Exchange", "calc", "stk_t"),
-    ("StackLabel", "calc", "t_lbl"),
-    ("Constant", "calc", "k_pi"),
-    ("Sign", "calc", "math_neg"),
-    ("Circular", "calc", "sine"),
-    ("Hyperbolic", "calc", "sinh"),
-    ("IntegerPart", "calc", "math_int"),
-    ("LogExp", "calc", "logexp"),
-    ("PowerRoot", "calc", "pow_rt"),
-    ("Factorial", "calc", "fibgam"),
-    ("Polar", "calc", "rectpol"),
-    ("AngleConversion", "calc", "dtor"),
-    ("AngleMode", "calc", "angle"),
-    ("Register", "calc", "r00"),
-    ("Store", "calc", "stor"),
-    ("Recall", "calc", "recal"),
-    ("Random", "calc", "rndm"),
-    ("Journal", "shell", "jrnl"),
-    ("Diagnostics", "shell", "diagnolbl"),
-    ("FixedPoint", "shell", "fixpt"),
-    ("Cursor", "shell", "crsrlbl"),
-    ("Colour", "calc", "fcolr1"),
-    ("Speaker", "shell", "spkr"),
-    ("Minimise", "shell", "minim"),
-    ("Close", "shell", "closelbl"),
+    Family("Keypad", "calc", "PaintBox1", "Never"),
+    Family("Enter", "calc", "enterkey", "BeforeButton"),
+    Family("Arithmetic", "calc", "mathdiv", "BeforeButton", alert_at_release=True,
+           face_after_compute=True),
+    Family("StackMove", "calc", "rollup", "BeforeButton"),
+    Family("Exchange", "calc", "stk_t", "BeforeButton"),
+    Family("StackLabel", "calc", "t_lbl", "Never"),
+    Family("Constant", "calc", "k_pi", "LeftOnly"),
+    Family("Sign", "calc", "math_neg", "BeforeButton"),
+    Family("Circular", "calc", "sine", "BeforeButton", redraws_x_after_help=True),
+    Family("Hyperbolic", "calc", "sinh", "BeforeButton", redraws_x_after_help=True),
+    Family("IntegerPart", "calc", "math_int", "BeforeButton", face_after_compute=True),
+    Family("LogExp", "calc", "logexp", "BeforeButton"),
+    Family("PowerRoot", "calc", "pow_rt", "BeforeButton"),
+    Family("Factorial", "calc", "fibgam", "LeftOnly"),
+    Family("Polar", "calc", "rectpol", "BeforeButton"),
+    Family("AngleConversion", "calc", "dtor", "BeforeButton"),
+    Family("AngleMode", "calc", "angle", "Never"),
+    Family("Register", "calc", "r00", "BeforeButton"),
+    Family("Store", "calc", "stor", "Never"),
+    Family("Recall", "calc", "recal", "Never"),
+    Family("Random", "calc", "rndm", "BeforeButton"),
+    Family("Journal", "shell", "jrnl", "Never"),
+    Family("Diagnostics", "shell", "diagnolbl", "Never"),
+    Family("FixedPoint", "shell", "fixpt", "Never"),
+    Family("Cursor", "shell", "crsrlbl", "Never"),
+    Family("Colour", "calc", "fcolr1", "Never"),
+    Family("Speaker", "shell", "spkr", "Never"),
+    Family("Minimise", "shell", "minim", "Never"),
+    Family("Close", "shell", "closelbl", "Never"),
 ]
+FAMILY = {f.name: f for f in FAMILIES}
 
 # Help screens by meaning: identifier and resource (without "RC_").
 HELP_SCREENS = [
@@ -70,139 +92,261 @@ def _strip(lit, unlit, stride, w, h):
     return lambda index: ("strip", lit, unlit, stride, w, h, index)
 
 
-# Each key: control name, readable name, identifier, family, tag, hotspot
-# (x, y, w, h), face, help screen, keyboard key, what it does. The order is
-# the window's: where hotspots overlap, the later key lies on top.
+# Each key, one row: what it is, where it is and what it does.
+#   control, name, ident  the control name, the readable name (quorvel-keys,
+#                         the key scripts) and the identifier (KeyId)
+#   family, tag           its family and its place in it
+#   box, face             hotspot (x, y, w, h) and face (above)
+#   help, keyboard        its help screen and its keyboard binding, or None
+#   action                what it does, in words
+#   label                 the caption its face shows, where the face is drawn
+#                         from these rows (cells, the exchange and label strips)
+#   computation           the computation it runs (calc/), or None
+#   effect                how the stack moves around that computation: Unary
+#                         (X := result), Drop (drop, then X := result), Lift
+#                         (lift, then X := result), Pair (X := result, Y
+#                         changed in place), or None
+#   angle_mode            the computation reads or gives angles in the mode
+# The family's entry rule and alert style travel with each row (entry_end,
+# alert_at_release). The order is the window's: where hotspots overlap, the
+# later key lies on top.
+@dataclass(frozen=True)
+class Key:
+    control: str
+    name: str
+    ident: str
+    family: str
+    tag: int
+    box: tuple
+    face: tuple = None
+    help: str = None
+    keyboard: str = None
+    action: str = ""
+    label: str = None
+    computation: str = None
+    effect: str = None
+    angle_mode: bool = False
+
+    @property
+    def entry_end(self):
+        return FAMILY[self.family].entry_end
+
+    @property
+    def alert_at_release(self):
+        return FAMILY[self.family].alert_at_release
+
+    @property
+    def first(self):
+        """The family's first control (the family's name in the artwork tools)."""
+        return FAMILY[self.family].first
+
+    @property
+    def calculator(self):
+        return FAMILY[self.family].handler == "calc"
+
+
 KEYS = [
-    ("PaintBox10", "0", "Digit0", "Keypad", 0, (604, 542, 60, 24), _cell("numk", 0), "Keypad", "Digit0", "types 0"),
-    ("PaintBox1", "1", "Digit1", "Keypad", 1, (540, 458, 60, 24), _cell("numk", 1), "Keypad", "Digit1", "types 1"),
-    ("PaintBox2", "2", "Digit2", "Keypad", 2, (604, 458, 60, 24), _cell("numk", 2), "Keypad", "Digit2", "types 2"),
-    ("PaintBox3", "3", "Digit3", "Keypad", 3, (668, 458, 60, 24), _cell("numk", 3), "Keypad", "Digit3", "types 3"),
-    ("PaintBox4", "4", "Digit4", "Keypad", 4, (540, 486, 60, 24), _cell("numk", 4), "Keypad", "Digit4", "types 4"),
-    ("PaintBox5", "5", "Digit5", "Keypad", 5, (604, 486, 60, 24), _cell("numk", 5), "Keypad", "Digit5", "types 5"),
-    ("PaintBox6", "6", "Digit6", "Keypad", 6, (668, 486, 60, 24), _cell("numk", 6), "Keypad", "Digit6", "types 6"),
-    ("PaintBox7", "7", "Digit7", "Keypad", 7, (540, 514, 60, 24), _cell("numk", 7), "Keypad", "Digit7", "types 7"),
-    ("PaintBox8", "8", "Digit8", "Keypad", 8, (604, 516, 60, 24), _cell("numk", 8), "Keypad", "Digit8", "types 8"),
-    ("keypad", "9", "Digit9", "Keypad", 9, (668, 514, 60, 24), _cell("numk", 9), "Keypad", "Digit9", "types 9"),
-    ("PaintBox11", "eex", "Exponent", "Keypad", 10, (540, 542, 60, 24), _cell("numk", 10), "Keypad", "Exponent", "starts the exponent"),
-    ("PaintBox12", "point", "Point", "Keypad", 11, (668, 542, 60, 24), _cell("numk", 11), "Keypad", "Point", "types the decimal point"),
-    ("PaintBox13", "chs", "EntrySign", "Keypad", 12, (540, 572, 60, 24), _cell("editk", 0), "Keypad", "Sign", "changes the sign of the mantissa or exponent typed"),
-    ("PaintBox14", "bksp", "Backspace", "Keypad", 13, (670, 572, 60, 24), _cell("editk", 1), "Keypad", "Backspace", "takes back the last character typed"),
-    ("enterkey", "enter", "Enter", "Enter", 0, (604, 570, 60, 24), _cell("editk", 2), None, "Enter", "ends the entry, or duplicates X"),
-    ("mathdiv", "/", "Divide", "Arithmetic", 0, (734, 458, 60, 24), _cell("math", 0), None, "Divide", "Y / X"),
-    ("mathmul", "*", "Multiply", "Arithmetic", 1, (732, 486, 60, 24), _cell("math", 1), None, "Multiply", "Y * X"),
-    ("mathsub", "-", "Subtract", "Arithmetic", 2, (734, 514, 60, 24), _cell("math", 2), None, "Subtract", "Y - X"),
-    ("mathadd", "+", "Add", "Arithmetic", 3, (732, 542, 60, 24), _cell("math", 3), None, "Add", "Y + X"),
-    ("clr", "clr", "Clear", "Arithmetic", 4, (734, 572, 60, 24), _cell("math", 4), None, "Clear", "drops the stack and leaves 0 in X"),
-    ("k_pi", "pi", "Pi", "Constant", 0, (540, 358, 60, 24), _cell("konst", 0), "Constants", None, "pushes pi"),
-    ("k_e", "const-e", "ConstE", "Constant", 1, (604, 358, 60, 24), _cell("konst", 1), "Constants", None, "pushes e"),
-    ("k_phi", "phi", "Phi", "Constant", 2, (668, 358, 60, 24), _cell("konst", 2), "Constants", None, "pushes the golden ratio"),
-    ("k_eulg", "const-gamma", "EulerGamma", "Constant", 3, (732, 358, 60, 24), _cell("konst", 3), "Constants", None, "pushes Euler's gamma"),
-    ("math_neg", "-abs", "NegAbs", "Sign", 0, (538, 416, 60, 24), _cell("negch", 0), "Sign", None, "-|X|"),
-    ("math_chs", "+/-", "PlusMinus", "Sign", 1, (604, 414, 60, 24), _cell("negch", 1), "Sign", None, "-X"),
-    ("math_abs", "abs", "Abs", "Sign", 2, (668, 414, 60, 24), _cell("negch", 2), "Sign", None, "|X|"),
-    ("math_percent", "%", "Percent", "Sign", 3, (732, 414, 60, 24), _cell("negch", 3), "Percent", None, "X percent of Y"),
-    ("rollup", "rollup", "RollUp", "StackMove", 0, (540, 312, 60, 24), _cell("stkop", 0), "StackMoves", None, "rolls the stack up: X := T"),
-    ("rolldn", "rolldown", "RollDown", "StackMove", 1, (602, 312, 60, 24), _cell("stkop", 1), "StackMoves", None, "rolls the stack down: X := Y"),
-    ("dup", "dup", "Dup", "StackMove", 2, (666, 312, 60, 24), _cell("stkop", 2), "StackMoves", None, "duplicates X"),
-    ("drop", "drop", "Drop", "StackMove", 3, (730, 312, 60, 24), _cell("stkop", 3), "StackMoves", None, "drops X"),
-    ("sine", "sin", "Sin", "Circular", 0, (124, 314, 60, 24), _cell("trig", 0), "Circular", None, "sine of X"),
-    ("cosine", "cos", "Cos", "Circular", 1, (188, 314, 60, 24), _cell("trig", 1), "Circular", None, "cosine of X"),
-    ("tang", "tan", "Tan", "Circular", 2, (252, 314, 60, 24), _cell("trig", 2), "Circular", None, "tangent of X"),
-    ("csc", "csc", "Csc", "Circular", 3, (124, 342, 60, 24), _cell("trig", 3), "Circular", None, "cosecant of X"),
-    ("sec", "sec", "Sec", "Circular", 4, (188, 342, 60, 24), _cell("trig", 4), "Circular", None, "secant of X"),
-    ("cot", "cot", "Cot", "Circular", 5, (252, 342, 60, 24), _cell("trig", 5), "Circular", None, "cotangent of X"),
-    ("asin", "asin", "Asin", "Circular", 6, (124, 370, 60, 24), _cell("atrig", 0), "Circular", None, "arc sine of X"),
-    ("acos", "acos", "Acos", "Circular", 7, (188, 370, 60, 24), _cell("atrig", 1), "Circular", None, "arc cosine of X"),
-    ("atan", "atan", "Atan", "Circular", 8, (252, 370, 60, 24), _cell("atrig", 2), "Circular", None, "arc tangent of X"),
-    ("acsc", "acsc", "Acsc", "Circular", 9, (124, 398, 60, 24), _cell("atrig", 3), "Circular", None, "arc cosecant of X"),
-    ("asec", "asec", "Asec", "Circular", 10, (188, 398, 60, 24), _cell("atrig", 4), "Circular", None, "arc secant of X"),
-    ("acot", "acot", "Acot", "Circular", 11, (252, 398, 60, 24), _cell("atrig", 5), "Circular", None, "arc cotangent of X"),
-    ("sinh", "sinh", "Sinh", "Hyperbolic", 0, (330, 314, 60, 24), _cell("hyp", 0), "Hyperbolic", None, "hyperbolic sine of X"),
-    ("cosh", "cosh", "Cosh", "Hyperbolic", 1, (396, 314, 60, 24), _cell("hyp", 1), "Hyperbolic", None, "hyperbolic cosine of X"),
-    ("tanh", "tanh", "Tanh", "Hyperbolic", 2, (460, 314, 60, 24), _cell("hyp", 2), "Hyperbolic", None, "hyperbolic tangent of X"),
-    ("csch", "csch", "Csch", "Hyperbolic", 3, (332, 342, 60, 24), _cell("hyp", 3), "Hyperbolic", None, "hyperbolic cosecant of X"),
-    ("sech", "sech", "Sech", "Hyperbolic", 4, (396, 342, 60, 24), _cell("hyp", 4), "Hyperbolic", None, "hyperbolic secant of X"),
-    ("coth", "coth", "Coth", "Hyperbolic", 5, (460, 342, 60, 24), _cell("hyp", 5), "Hyperbolic", None, "hyperbolic cotangent of X"),
-    ("asinh", "asinh", "Asinh", "Hyperbolic", 6, (332, 370, 60, 24), _cell("ahyp", 0), "Hyperbolic", None, "inverse hyperbolic sine of X"),
-    ("acosh", "acosh", "Acosh", "Hyperbolic", 7, (396, 370, 60, 24), _cell("ahyp", 1), "Hyperbolic", None, "inverse hyperbolic cosine of X"),
-    ("atanh", "atanh", "Atanh", "Hyperbolic", 8, (460, 370, 60, 24), _cell("ahyp", 2), "Hyperbolic", None, "inverse hyperbolic tangent of X"),
-    ("acsch", "acsch", "Acsch", "Hyperbolic", 9, (332, 398, 60, 24), _cell("ahyp", 3), "Hyperbolic", None, "inverse hyperbolic cosecant of X"),
-    ("asech", "asech", "Asech", "Hyperbolic", 10, (396, 398, 60, 24), _cell("ahyp", 4), "Hyperbolic", None, "inverse hyperbolic secant of X"),
-    ("acoth", "acoth", "Acoth", "Hyperbolic", 11, (460, 398, 60, 24), _cell("ahyp", 5), "Hyperbolic", None, "inverse hyperbolic cotangent of X"),
-    ("bang_op", "n!", "Factorial", "Factorial", 0, (124, 442, 60, 24), _cell("fibgm", 0), "FactorialGamma", None, "X!"),
-    ("risefact", "risefact", "RisingFactorial", "Factorial", 1, (188, 442, 60, 24), _cell("fibgm", 1), "RisingFactorial", None, "X (X+1) ... with Y factors"),
-    ("fallfact", "fallfact", "FallingFactorial", "Factorial", 2, (252, 442, 60, 24), _cell("fibgm", 2), "FallingFactorial", None, "X (X-1) ... with Y factors"),
-    ("gamma", "gamma", "Gamma", "Factorial", 3, (124, 470, 60, 24), _cell("fibgm", 3), "FactorialGamma", None, "Gamma of X"),
-    ("lngamma", "lngamma", "LnGamma", "Factorial", 4, (188, 470, 60, 24), _cell("fibgm", 4), "Fibonacci", None, "ln Gamma of X"),
-    ("fibgam", "fib", "Fibonacci", "Factorial", 5, (252, 470, 60, 24), _cell("fibgm", 5), "Fibonacci", None, "the Fibonacci function of X"),
-    ("math_int", "int", "Int", "IntegerPart", 0, (332, 442, 60, 24), _cell("ifrac", 0), "Integer", None, "integer part of X"),
-    ("fracpm", "frac", "SignedFrac", "IntegerPart", 1, (396, 442, 60, 24), _cell("ifrac", 1), "Fraction", None, "signed fraction of X"),
-    ("fracp", "+frac", "Frac", "IntegerPart", 2, (460, 442, 60, 24), _cell("ifrac", 2), "Fraction", None, "fraction of X in [0, 1)"),
-    ("x_inv", "1/x", "Reciprocal", "IntegerPart", 3, (332, 470, 60, 24), _cell("ifrac", 3), "Reciprocal", None, "1 / X"),
-    ("ceil", "ceil", "Ceil", "IntegerPart", 4, (396, 470, 60, 24), _cell("ifrac", 4), "CeilingFloor", None, "smallest integer >= X"),
-    ("e", "floor", "Floor", "IntegerPart", 5, (460, 470, 60, 24), _cell("ifrac", 5), "CeilingFloor", None, "largest integer <= X"),
-    ("log2", "log2", "Log2", "LogExp", 0, (124, 541, 60, 24), _cell("logexp", 0), "LogExp", None, "log to base 2 of X"),
-    ("loge", "ln", "Ln", "LogExp", 1, (188, 541, 60, 24), _cell("logexp", 1), "LogExp", None, "natural log of X"),
-    ("log10", "log10", "Log10", "LogExp", 2, (252, 541, 60, 24), _cell("logexp", 2), "LogExp", None, "log to base 10 of X"),
-    ("logy", "logy", "LogY", "LogExp", 3, (316, 541, 60, 24), _cell("logexp", 3), "LogExp", None, "log of X to base Y"),
-    ("logexp", "2^x", "Pow2", "LogExp", 4, (124, 513, 60, 24), _cell("logexp", 4), "LogExp", None, "2 to the power X"),
-    ("e2x", "e^x", "Exp", "LogExp", 5, (188, 513, 60, 24), _cell("logexp", 5), "LogExp", None, "e to the power X"),
-    ("ten2x", "10^x", "Pow10", "LogExp", 6, (252, 513, 60, 24), _cell("logexp", 6), "LogExp", None, "10 to the power X"),
-    ("y2x", "y^x", "YPowX", "LogExp", 7, (316, 513, 60, 24), _cell("logexp", 7), "LogExp", None, "Y to the power X"),
-    ("pow_rt", "x^2", "Square", "PowerRoot", 0, (396, 514, 60, 24), _cell("pwrrt", 0), "PowerRoot", None, "X squared"),
-    ("cubex", "x^3", "Cube", "PowerRoot", 1, (396, 542, 60, 24), _cell("pwrrt", 1), "PowerRoot", None, "X cubed"),
-    ("x2y", "x^y", "XPowY", "PowerRoot", 2, (396, 570, 60, 24), _cell("pwrrt", 2), "PowerRoot", None, "X to the power Y"),
-    ("sqrt_x", "sqrt", "Sqrt", "PowerRoot", 3, (460, 514, 60, 24), _cell("pwrrt", 3), "PowerRoot", None, "square root of X"),
-    ("crtx", "cbrt", "Cbrt", "PowerRoot", 4, (460, 542, 60, 24), _cell("pwrrt", 4), "PowerRoot", None, "cube root of X"),
-    ("ythrt_x", "yroot", "YRoot", "PowerRoot", 5, (460, 570, 60, 24), _cell("pwrrt", 5), "PowerRoot", None, "Y-th root of X"),
-    ("rectpol", "to-polar", "ToPolar", "Polar", 0, (538, 388, 60, 24), _cell("r2p", 0), "Polar", None, "x, y in X, Y to r, theta"),
-    ("p2r", "to-rect", "ToRect", "Polar", 1, (604, 386, 60, 24), _cell("r2p", 1), "Polar", None, "r, theta in X, Y to x, y"),
-    ("hyp", "r", "Radius", "Polar", 2, (668, 386, 60, 24), _cell("r2p", 2), "Polar", None, "r of x, y in X, Y"),
-    ("theta", "theta", "Theta", "Polar", 3, (732, 386, 60, 24), _cell("r2p", 3), "Polar", None, "theta of x, y in X, Y"),
-    ("stk_t", "t<>x", "ExchangeT", "Exchange", 0, (734, 173, 60, 25), _strip("stkwh", "stkbl", 64, 60, 26)(0), "Exchange", None, "exchanges T and X"),
-    ("stk_z", "z<>x", "ExchangeZ", "Exchange", 1, (734, 201, 60, 26), _strip("stkwh", "stkbl", 64, 60, 26)(1), "Exchange", None, "exchanges Z and X"),
-    ("stk_y", "x<>y", "ExchangeY", "Exchange", 2, (734, 229, 60, 26), _strip("stkwh", "stkbl", 64, 60, 26)(2), "Exchange", None, "exchanges Y and X"),
-    ("clr_stk", "clrstk", "ClearStack", "Exchange", 3, (734, 257, 60, 26), _strip("stkwh", "stkbl", 64, 60, 26)(3), "Exchange", None, "clears the four levels"),
-    ("t_lbl", "label-t", "LabelT", "StackLabel", 0, (36, 167, 32, 30), _strip("stklblwh", "stklblbk", 32, 32, 30)(0), "Colours", None, "draws T in the selected colour"),
-    ("z_lbl", "label-z", "LabelZ", "StackLabel", 1, (36, 197, 32, 30), _strip("stklblwh", "stklblbk", 32, 32, 30)(1), "Colours", None, "draws Z in the selected colour"),
-    ("y_lbl", "label-y", "LabelY", "StackLabel", 2, (36, 222, 32, 30), _strip("stklblwh", "stklblbk", 32, 32, 30)(2), "Colours", None, "draws Y in the selected colour"),
-    ("x_lbl", "label-x", "LabelX", "StackLabel", 3, (36, 251, 32, 30), _strip("stklblwh", "stklblbk", 32, 32, 30)(3), "Colours", None, "draws X in the selected colour"),
-    ("dtor", "deg-rad", "DegToRad", "AngleConversion", 0, (90, 278, 80, 14), None, "AngleConversion", None, "degrees to radians"),
-    ("rtod", "rad-deg", "RadToDeg", "AngleConversion", 1, (186, 278, 80, 14), None, "AngleConversion", None, "radians to degrees"),
-    ("dtog", "deg-grad", "DegToGrad", "AngleConversion", 2, (285, 278, 90, 14), None, "AngleConversion", None, "degrees to grads"),
-    ("gtod", "grad-deg", "GradToDeg", "AngleConversion", 3, (382, 278, 90, 14), None, "AngleConversion", None, "grads to degrees"),
-    ("rtog", "rad-grad", "RadToGrad", "AngleConversion", 4, (500, 278, 90, 14), None, "AngleConversion", None, "radians to grads"),
+    Key('PaintBox10', '0', 'Digit0', 'Keypad', 0, (604, 542, 60, 24), _cell('numk', 0), 'Keypad', 'Digit0', 'types 0', label='0'),
+    Key('PaintBox1', '1', 'Digit1', 'Keypad', 1, (540, 458, 60, 24), _cell('numk', 1), 'Keypad', 'Digit1', 'types 1', label='1'),
+    Key('PaintBox2', '2', 'Digit2', 'Keypad', 2, (604, 458, 60, 24), _cell('numk', 2), 'Keypad', 'Digit2', 'types 2', label='2'),
+    Key('PaintBox3', '3', 'Digit3', 'Keypad', 3, (668, 458, 60, 24), _cell('numk', 3), 'Keypad', 'Digit3', 'types 3', label='3'),
+    Key('PaintBox4', '4', 'Digit4', 'Keypad', 4, (540, 486, 60, 24), _cell('numk', 4), 'Keypad', 'Digit4', 'types 4', label='4'),
+    Key('PaintBox5', '5', 'Digit5', 'Keypad', 5, (604, 486, 60, 24), _cell('numk', 5), 'Keypad', 'Digit5', 'types 5', label='5'),
+    Key('PaintBox6', '6', 'Digit6', 'Keypad', 6, (668, 486, 60, 24), _cell('numk', 6), 'Keypad', 'Digit6', 'types 6', label='6'),
+    Key('PaintBox7', '7', 'Digit7', 'Keypad', 7, (540, 514, 60, 24), _cell('numk', 7), 'Keypad', 'Digit7', 'types 7', label='7'),
+    Key('PaintBox8', '8', 'Digit8', 'Keypad', 8, (604, 516, 60, 24), _cell('numk', 8), 'Keypad', 'Digit8', 'types 8', label='8'),
+    Key('keypad', '9', 'Digit9', 'Keypad', 9, (668, 514, 60, 24), _cell('numk', 9), 'Keypad', 'Digit9', 'types 9', label='9'),
+    Key('PaintBox11', 'eex', 'Exponent', 'Keypad', 10, (540, 542, 60, 24), _cell('numk', 10), 'Keypad', 'Exponent', 'starts the exponent', label='E'),
+    Key('PaintBox12', 'point', 'Point', 'Keypad', 11, (668, 542, 60, 24), _cell('numk', 11), 'Keypad', 'Point', 'types the decimal point', label='.'),
+    Key('PaintBox13', 'chs', 'EntrySign', 'Keypad', 12, (540, 572, 60, 24), _cell('editk', 0), 'Keypad', 'Sign', 'changes the sign of the mantissa or exponent typed', label='±'),
+    Key('PaintBox14', 'bksp', 'Backspace', 'Keypad', 13, (670, 572, 60, 24), _cell('editk', 1), 'Keypad', 'Backspace', 'takes back the last character typed', label='←'),
+    Key('enterkey', 'enter', 'Enter', 'Enter', 0, (604, 570, 60, 24), _cell('editk', 2), None, 'Enter', 'ends the entry, or duplicates X', label='ENTER'),
+    Key('mathdiv', '/', 'Divide', 'Arithmetic', 0, (734, 458, 60, 24), _cell('math', 0), None, 'Divide', 'Y / X', label='÷', computation='divide', effect='Drop'),
+    Key('mathmul', '*', 'Multiply', 'Arithmetic', 1, (732, 486, 60, 24), _cell('math', 1), None, 'Multiply', 'Y * X', label='×', computation='multiply', effect='Drop'),
+    Key('mathsub', '-', 'Subtract', 'Arithmetic', 2, (734, 514, 60, 24), _cell('math', 2), None, 'Subtract', 'Y - X', label='−', computation='subtract', effect='Drop'),
+    Key('mathadd', '+', 'Add', 'Arithmetic', 3, (732, 542, 60, 24), _cell('math', 3), None, 'Add', 'Y + X', label='+', computation='add', effect='Drop'),
+    Key('clr', 'clr', 'Clear', 'Arithmetic', 4, (734, 572, 60, 24), _cell('math', 4), None, 'Clear', 'drops the stack and leaves 0 in X', label='CLR', computation='clear', effect='Drop'),
+    Key('k_pi', 'pi', 'Pi', 'Constant', 0, (540, 358, 60, 24), _cell('konst', 0), 'Constants', None, 'pushes pi', label='π', computation='pi', effect='Lift'),
+    Key('k_e', 'const-e', 'ConstE', 'Constant', 1, (604, 358, 60, 24), _cell('konst', 1), 'Constants', None, 'pushes e', label='e', computation='const_e', effect='Lift'),
+    Key('k_phi', 'phi', 'Phi', 'Constant', 2, (668, 358, 60, 24), _cell('konst', 2), 'Constants', None, 'pushes the golden ratio', label='φ', computation='phi', effect='Lift'),
+    Key('k_eulg', 'const-gamma', 'EulerGamma', 'Constant', 3, (732, 358, 60, 24), _cell('konst', 3), 'Constants', None, "pushes Euler's gamma", label='γ', computation='euler_gamma', effect='Lift'),
+    Key('math_neg', '-abs', 'NegAbs', 'Sign', 0, (538, 416, 60, 24), _cell('negch', 0), 'Sign', None, '-|X|', label='−|x|', computation='neg_abs', effect='Unary'),
+    Key('math_chs', '+/-', 'PlusMinus', 'Sign', 1, (604, 414, 60, 24), _cell('negch', 1), 'Sign', None, '-X', label='+/−', computation='plus_minus', effect='Unary'),
+    Key('math_abs', 'abs', 'Abs', 'Sign', 2, (668, 414, 60, 24), _cell('negch', 2), 'Sign', None, '|X|', label='|x|', computation='abs', effect='Unary'),
+    Key('math_percent', '%', 'Percent', 'Sign', 3, (732, 414, 60, 24), _cell('negch', 3), 'Percent', None, 'X percent of Y', label='%', computation='percent', effect='Drop'),
+    Key('rollup', 'rollup', 'RollUp', 'StackMove', 0, (540, 312, 60, 24), _cell('stkop', 0), 'StackMoves', None, 'rolls the stack up: X := T', label='R↑'),
+    Key('rolldn', 'rolldown', 'RollDown', 'StackMove', 1, (602, 312, 60, 24), _cell('stkop', 1), 'StackMoves', None, 'rolls the stack down: X := Y', label='R↓'),
+    Key('dup', 'dup', 'Dup', 'StackMove', 2, (666, 312, 60, 24), _cell('stkop', 2), 'StackMoves', None, 'duplicates X', label='DUP'),
+    Key('drop', 'drop', 'Drop', 'StackMove', 3, (730, 312, 60, 24), _cell('stkop', 3), 'StackMoves', None, 'drops X', label='DROP'),
+    Key('sine', 'sin', 'Sin', 'Circular', 0, (124, 314, 60, 24), _cell('trig', 0), 'Circular', None, 'sine of X', label='sin', computation='sin', effect='Unary', angle_mode=True),
+    Key('cosine', 'cos', 'Cos', 'Circular', 1, (188, 314, 60, 24), _cell('trig', 1), 'Circular', None, 'cosine of X', label='cos', computation='cos', effect='Unary', angle_mode=True),
+    Key('tang', 'tan', 'Tan', 'Circular', 2, (252, 314, 60, 24), _cell('trig', 2), 'Circular', None, 'tangent of X', label='tan', computation='tan', effect='Unary', angle_mode=True),
+    Key('csc', 'csc', 'Csc', 'Circular', 3, (124, 342, 60, 24), _cell('trig', 3), 'Circular', None, 'cosecant of X', label='csc', computation='csc', effect='Unary', angle_mode=True),
+    Key('sec', 'sec', 'Sec', 'Circular', 4, (188, 342, 60, 24), _cell('trig', 4), 'Circular', None, 'secant of X', label='sec', computation='sec', effect='Unary', angle_mode=True),
+    Key('cot', 'cot', 'Cot', 'Circular', 5, (252, 342, 60, 24), _cell('trig', 5), 'Circular', None, 'cotangent of X', label='cot', computation='cot', effect='Unary', angle_mode=True),
+    Key('asin', 'asin', 'Asin', 'Circular', 6, (124, 370, 60, 24), _cell('atrig', 0), 'Circular', None, 'arc sine of X', label='sin^{−1}', computation='asin', effect='Unary', angle_mode=True),
+    Key('acos', 'acos', 'Acos', 'Circular', 7, (188, 370, 60, 24), _cell('atrig', 1), 'Circular', None, 'arc cosine of X', label='cos^{−1}', computation='acos', effect='Unary', angle_mode=True),
+    Key('atan', 'atan', 'Atan', 'Circular', 8, (252, 370, 60, 24), _cell('atrig', 2), 'Circular', None, 'arc tangent of X', label='tan^{−1}', computation='atan', effect='Unary', angle_mode=True),
+    Key('acsc', 'acsc', 'Acsc', 'Circular', 9, (124, 398, 60, 24), _cell('atrig', 3), 'Circular', None, 'arc cosecant of X', label='csc^{−1}', computation='acsc', effect='Unary', angle_mode=True),
+    Key('asec', 'asec', 'Asec', 'Circular', 10, (188, 398, 60, 24), _cell('atrig', 4), 'Circular', None, 'arc secant of X', label='sec^{−1}', computation='asec', effect='Unary', angle_mode=True),
+    Key('acot', 'acot', 'Acot', 'Circular', 11, (252, 398, 60, 24), _cell('atrig', 5), 'Circular', None, 'arc cotangent of X', label='cot^{−1}', computation='acot', effect='Unary', angle_mode=True),
+    Key('sinh', 'sinh', 'Sinh', 'Hyperbolic', 0, (330, 314, 60, 24), _cell('hyp', 0), 'Hyperbolic', None, 'hyperbolic sine of X', label='sinh', computation='sinh', effect='Unary'),
+    Key('cosh', 'cosh', 'Cosh', 'Hyperbolic', 1, (396, 314, 60, 24), _cell('hyp', 1), 'Hyperbolic', None, 'hyperbolic cosine of X', label='cosh', computation='cosh', effect='Unary'),
+    Key('tanh', 'tanh', 'Tanh', 'Hyperbolic', 2, (460, 314, 60, 24), _cell('hyp', 2), 'Hyperbolic', None, 'hyperbolic tangent of X', label='tanh', computation='tanh', effect='Unary'),
+    Key('csch', 'csch', 'Csch', 'Hyperbolic', 3, (332, 342, 60, 24), _cell('hyp', 3), 'Hyperbolic', None, 'hyperbolic cosecant of X', label='csch', computation='csch', effect='Unary'),
+    Key('sech', 'sech', 'Sech', 'Hyperbolic', 4, (396, 342, 60, 24), _cell('hyp', 4), 'Hyperbolic', None, 'hyperbolic secant of X', label='sech', computation='sech', effect='Unary'),
+    Key('coth', 'coth', 'Coth', 'Hyperbolic', 5, (460, 342, 60, 24), _cell('hyp', 5), 'Hyperbolic', None, 'hyperbolic cotangent of X', label='coth', computation='coth', effect='Unary'),
+    Key('asinh', 'asinh', 'Asinh', 'Hyperbolic', 6, (332, 370, 60, 24), _cell('ahyp', 0), 'Hyperbolic', None, 'inverse hyperbolic sine of X', label='sinh^{−1}', computation='asinh', effect='Unary'),
+    Key('acosh', 'acosh', 'Acosh', 'Hyperbolic', 7, (396, 370, 60, 24), _cell('ahyp', 1), 'Hyperbolic', None, 'inverse hyperbolic cosine of X', label='cosh^{−1}', computation='acosh', effect='Unary'),
+    Key('atanh', 'atanh', 'Atanh', 'Hyperbolic', 8, (460, 370, 60, 24), _cell('ahyp', 2), 'Hyperbolic', None, 'inverse hyperbolic tangent of X', label='tanh^{−1}', computation='atanh', effect='Unary'),
+    Key('acsch', 'acsch', 'Acsch', 'Hyperbolic', 9, (332, 398, 60, 24), _cell('ahyp', 3), 'Hyperbolic', None, 'inverse hyperbolic cosecant of X', label='csch^{−1}', computation='acsch', effect='Unary'),
+    Key('asech', 'asech', 'Asech', 'Hyperbolic', 10, (396, 398, 60, 24), _cell('ahyp', 4), 'Hyperbolic', None, 'inverse hyperbolic secant of X', label='sech^{−1}', computation='asech', effect='Unary'),
+    Key('acoth', 'acoth', 'Acoth', 'Hyperbolic', 11, (460, 398, 60, 24), _cell('ahyp', 5), 'Hyperbolic', None, 'inverse hyperbolic cotangent of X', label='coth^{−1}', computation='acoth', effect='Unary'),
+    Key('bang_op', 'n!', 'Factorial', 'Factorial', 0, (124, 442, 60, 24), _cell('fibgm', 0), 'FactorialGamma', None, 'X!', label='x!', computation='factorial', effect='Unary'),
+    Key('risefact', 'risefact', 'RisingFactorial', 'Factorial', 1, (188, 442, 60, 24), _cell('fibgm', 1), 'RisingFactorial', None, 'X (X+1) ... with Y factors', label='x↑^{y}', computation='rising_factorial', effect='Drop'),
+    Key('fallfact', 'fallfact', 'FallingFactorial', 'Factorial', 2, (252, 442, 60, 24), _cell('fibgm', 2), 'FallingFactorial', None, 'X (X-1) ... with Y factors', label='x↓^{y}', computation='falling_factorial', effect='Drop'),
+    Key('gamma', 'gamma', 'Gamma', 'Factorial', 3, (124, 470, 60, 24), _cell('fibgm', 3), 'FactorialGamma', None, 'Gamma of X', label='Γ(x)', computation='gamma', effect='Unary'),
+    Key('lngamma', 'lngamma', 'LnGamma', 'Factorial', 4, (188, 470, 60, 24), _cell('fibgm', 4), 'Fibonacci', None, 'ln Gamma of X', label='lnΓ', computation='ln_gamma', effect='Unary'),
+    Key('fibgam', 'fib', 'Fibonacci', 'Factorial', 5, (252, 470, 60, 24), _cell('fibgm', 5), 'Fibonacci', None, 'the Fibonacci function of X', label='Fib', computation='fibonacci', effect='Unary'),
+    Key('math_int', 'int', 'Int', 'IntegerPart', 0, (332, 442, 60, 24), _cell('ifrac', 0), 'Integer', None, 'integer part of X', label='INT', computation='int', effect='Unary'),
+    Key('fracpm', 'frac', 'SignedFrac', 'IntegerPart', 1, (396, 442, 60, 24), _cell('ifrac', 1), 'Fraction', None, 'signed fraction of X', label='±FRAC', computation='signed_frac', effect='Unary'),
+    Key('fracp', '+frac', 'Frac', 'IntegerPart', 2, (460, 442, 60, 24), _cell('ifrac', 2), 'Fraction', None, 'fraction of X in [0, 1)', label='+FRAC', computation='frac', effect='Unary'),
+    Key('x_inv', '1/x', 'Reciprocal', 'IntegerPart', 3, (332, 470, 60, 24), _cell('ifrac', 3), 'Reciprocal', None, '1 / X', label='1/x', computation='reciprocal', effect='Unary'),
+    Key('ceil', 'ceil', 'Ceil', 'IntegerPart', 4, (396, 470, 60, 24), _cell('ifrac', 4), 'CeilingFloor', None, 'smallest integer >= X', label='⌈x⌉', computation='ceil', effect='Unary'),
+    Key('e', 'floor', 'Floor', 'IntegerPart', 5, (460, 470, 60, 24), _cell('ifrac', 5), 'CeilingFloor', None, 'largest integer <= X', label='⌊x⌋', computation='floor', effect='Unary'),
+    Key('log2', 'log2', 'Log2', 'LogExp', 0, (124, 541, 60, 24), _cell('logexp', 0), 'LogExp', None, 'log to base 2 of X', label='log_{2}', computation='log2', effect='Unary'),
+    Key('loge', 'ln', 'Ln', 'LogExp', 1, (188, 541, 60, 24), _cell('logexp', 1), 'LogExp', None, 'natural log of X', label='ln', computation='ln', effect='Unary'),
+    Key('log10', 'log10', 'Log10', 'LogExp', 2, (252, 541, 60, 24), _cell('logexp', 2), 'LogExp', None, 'log to base 10 of X', label='log_{10}', computation='log10', effect='Unary'),
+    Key('logy', 'logy', 'LogY', 'LogExp', 3, (316, 541, 60, 24), _cell('logexp', 3), 'LogExp', None, 'log of X to base Y', label='log_{y}', computation='log_y', effect='Drop'),
+    Key('logexp', '2^x', 'Pow2', 'LogExp', 4, (124, 513, 60, 24), _cell('logexp', 4), 'LogExp', None, '2 to the power X', label='2^{x}', computation='pow2', effect='Unary'),
+    Key('e2x', 'e^x', 'Exp', 'LogExp', 5, (188, 513, 60, 24), _cell('logexp', 5), 'LogExp', None, 'e to the power X', label='e^{x}', computation='exp', effect='Unary'),
+    Key('ten2x', '10^x', 'Pow10', 'LogExp', 6, (252, 513, 60, 24), _cell('logexp', 6), 'LogExp', None, '10 to the power X', label='10^{x}', computation='pow10', effect='Unary'),
+    Key('y2x', 'y^x', 'YPowX', 'LogExp', 7, (316, 513, 60, 24), _cell('logexp', 7), 'LogExp', None, 'Y to the power X', label='y^{x}', computation='y_pow_x', effect='Drop'),
+    Key('pow_rt', 'x^2', 'Square', 'PowerRoot', 0, (396, 514, 60, 24), _cell('pwrrt', 0), 'PowerRoot', None, 'X squared', label='x^{2}', computation='square', effect='Unary'),
+    Key('cubex', 'x^3', 'Cube', 'PowerRoot', 1, (396, 542, 60, 24), _cell('pwrrt', 1), 'PowerRoot', None, 'X cubed', label='x^{3}', computation='cube', effect='Unary'),
+    Key('x2y', 'x^y', 'XPowY', 'PowerRoot', 2, (396, 570, 60, 24), _cell('pwrrt', 2), 'PowerRoot', None, 'X to the power Y', label='x^{y}', computation='x_pow_y', effect='Drop'),
+    Key('sqrt_x', 'sqrt', 'Sqrt', 'PowerRoot', 3, (460, 514, 60, 24), _cell('pwrrt', 3), 'PowerRoot', None, 'square root of X', label='√x', computation='sqrt', effect='Unary'),
+    Key('crtx', 'cbrt', 'Cbrt', 'PowerRoot', 4, (460, 542, 60, 24), _cell('pwrrt', 4), 'PowerRoot', None, 'cube root of X', label='∛x', computation='cbrt', effect='Unary'),
+    Key('ythrt_x', 'yroot', 'YRoot', 'PowerRoot', 5, (460, 570, 60, 24), _cell('pwrrt', 5), 'PowerRoot', None, 'Y-th root of X', label='^{y}√x', computation='y_root', effect='Drop'),
+    Key('rectpol', 'to-polar', 'ToPolar', 'Polar', 0, (538, 388, 60, 24), _cell('r2p', 0), 'Polar', None, 'x, y in X, Y to r, theta', label='R→P', computation='to_polar', effect='Pair', angle_mode=True),
+    Key('p2r', 'to-rect', 'ToRect', 'Polar', 1, (604, 386, 60, 24), _cell('r2p', 1), 'Polar', None, 'r, theta in X, Y to x, y', label='P→R', computation='to_rect', effect='Pair', angle_mode=True),
+    Key('hyp', 'r', 'Radius', 'Polar', 2, (668, 386, 60, 24), _cell('r2p', 2), 'Polar', None, 'r of x, y in X, Y', label='r', computation='radius', effect='Drop'),
+    Key('theta', 'theta', 'Theta', 'Polar', 3, (732, 386, 60, 24), _cell('r2p', 3), 'Polar', None, 'theta of x, y in X, Y', label='θ', computation='theta', effect='Drop', angle_mode=True),
+    Key('stk_t', 't<>x', 'ExchangeT', 'Exchange', 0, (734, 173, 60, 25), _strip('stkwh', 'stkbl', 64, 60, 26)(0), 'Exchange', None, 'exchanges T and X', label='T↔X'),
+    Key('stk_z', 'z<>x', 'ExchangeZ', 'Exchange', 1, (734, 201, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(1), 'Exchange', None, 'exchanges Z and X', label='Z↔X'),
+    Key('stk_y', 'x<>y', 'ExchangeY', 'Exchange', 2, (734, 229, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(2), 'Exchange', None, 'exchanges Y and X', label='Y↔X'),
+    Key('clr_stk', 'clrstk', 'ClearStack', 'Exchange', 3, (734, 257, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(3), 'Exchange', None, 'clears the four levels', label='CLR STK'),
+    Key('t_lbl', 'label-t', 'LabelT', 'StackLabel', 0, (36, 167, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(0), 'Colours', None, 'draws T in the selected colour', label='T:'),
+    Key('z_lbl', 'label-z', 'LabelZ', 'StackLabel', 1, (36, 197, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(1), 'Colours', None, 'draws Z in the selected colour', label='Z:'),
+    Key('y_lbl', 'label-y', 'LabelY', 'StackLabel', 2, (36, 222, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(2), 'Colours', None, 'draws Y in the selected colour', label='Y:'),
+    Key('x_lbl', 'label-x', 'LabelX', 'StackLabel', 3, (36, 251, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(3), 'Colours', None, 'draws X in the selected colour', label='X:'),
+    Key('dtor', 'deg-rad', 'DegToRad', 'AngleConversion', 0, (90, 278, 80, 14), None, 'AngleConversion', None, 'degrees to radians', computation='deg_to_rad', effect='Unary'),
+    Key('rtod', 'rad-deg', 'RadToDeg', 'AngleConversion', 1, (186, 278, 80, 14), None, 'AngleConversion', None, 'radians to degrees', computation='rad_to_deg', effect='Unary'),
+    Key('dtog', 'deg-grad', 'DegToGrad', 'AngleConversion', 2, (285, 278, 90, 14), None, 'AngleConversion', None, 'degrees to grads', computation='deg_to_grad', effect='Unary'),
+    Key('gtod', 'grad-deg', 'GradToDeg', 'AngleConversion', 3, (382, 278, 90, 14), None, 'AngleConversion', None, 'grads to degrees', computation='grad_to_deg', effect='Unary'),
+    Key('rtog', 'rad-grad', 'RadToGrad', 'AngleConversion', 4, (500, 278, 90, 14), None, 'AngleConversion', None, 'radians to grads', computation='rad_to_grad', effect='Unary'),
 ] + [
-    ("fcolr%d" % (n + 1), "colour%d" % (n + 1), "Colour%d" % (n + 1), "Colour", n, (280 + 34 * n, 135, 32, 12),
-     _strip("fcolhi", "fcollo", 32, 32, 12)(n), "Colours", None, "selects line colour %d" % (n + 1))
+    Key("fcolr%d" % (n + 1), "colour%d" % (n + 1), "Colour%d" % (n + 1), "Colour", n,
+        (280 + 34 * n, 135, 32, 12), _strip("fcolhi", "fcollo", 32, 32, 12)(n), "Colours", None,
+        "selects line colour %d" % (n + 1))
     for n in range(7)
 ] + [
-    ("r%02d" % n, "r%02d" % n, "R%02d" % n, "Register", n,
-     (12 + 48 * (n % 2), (345, 374, 403, 434, 463, 492, 521, 550)[n // 2], 44, 24),
-     _strip("reghi", "reglo", 44, 44, 24)(n), None, None, "stores into or recalls from register %d" % n)
+    Key("r%02d" % n, "r%02d" % n, "R%02d" % n, "Register", n,
+        (12 + 48 * (n % 2), (345, 374, 403, 434, 463, 492, 521, 550)[n // 2], 44, 24),
+        _strip("reghi", "reglo", 44, 44, 24)(n), None, None,
+        "stores into or recalls from register %d" % n)
     for n in range(16)
 ] + [
-    ("stor", "sto", "Store", "Store", 0, (15, 313, 33, 20), ("half", "storlbl", 33, 20), "Registers", None, "arms or disarms STORE"),
-    ("recal", "rcl", "Recall", "Recall", 0, (65, 313, 38, 20), ("half", "recallbl", 38, 20), "Registers", None, "arms or disarms RECALL"),
-    ("jrnl", "journal", "Journal", "Journal", 0, (28, 578, 47, 18), ("half", "jrnllbl", 47, 18), "Journal", None, "writes the stack and registers to the journal"),
-    ("diagnolbl", "diagnose", "Diagnose", "Diagnostics", 0, (93, 578, 56, 18), ("half", "diaglbl", 65, 18), "Diagnostics", None, "runs the display test"),
-    ("fixpt", "fixed", "FixedPoint", "FixedPoint", 0, (174, 578, 56, 18), ("half", "fix", 56, 18), "FixedPoint", None, "shows X in fixed point while held"),
-    ("crsrlbl", "cursor", "Cursor", "Cursor", 0, (246, 578, 41, 18), ("half", "cursorlbl", 41, 18), "Cursor", None, "switches the pointer"),
-    ("rndm", "random", "Random", "Random", 0, (304, 578, 58, 18), ("half", "rand", 58, 18), "Random", None, "pushes a random fraction"),
-    ("angle", "angle", "AngleMode", "AngleMode", 0, (686, 149, 32, 20), ("mode", "ang_mode", 32, 20), "AngleMode", None, "steps the angle mode RAD, DEG, GRAD"),
-    ("spkr", "speaker", "Speaker", "Speaker", 0, (680, 4, 42, 42), None, None, None, "mutes or unmutes the spoken cues"),
-    ("minim", "minimise", "Minimise", "Minimise", 0, (734, 5, 25, 29), ("half", "minico", 25, 29), None, None, "minimises the window"),
-    ("closelbl", "close", "Close", "Close", 0, (766, 2, 32, 42), ("half", "offlbl", 32, 42), None, None, "closes the window"),
+    Key('stor', 'sto', 'Store', 'Store', 0, (15, 313, 33, 20), ('half', 'storlbl', 33, 20), 'Registers', None, 'arms or disarms STORE'),
+    Key('recal', 'rcl', 'Recall', 'Recall', 0, (65, 313, 38, 20), ('half', 'recallbl', 38, 20), 'Registers', None, 'arms or disarms RECALL'),
+    Key('jrnl', 'journal', 'Journal', 'Journal', 0, (28, 578, 47, 18), ('half', 'jrnllbl', 47, 18), 'Journal', None, 'writes the stack and registers to the journal'),
+    Key('diagnolbl', 'diagnose', 'Diagnose', 'Diagnostics', 0, (93, 578, 56, 18), ('half', 'diaglbl', 65, 18), 'Diagnostics', None, 'runs the display test'),
+    Key('fixpt', 'fixed', 'FixedPoint', 'FixedPoint', 0, (174, 578, 56, 18), ('half', 'fix', 56, 18), 'FixedPoint', None, 'shows X in fixed point while held'),
+    Key('crsrlbl', 'cursor', 'Cursor', 'Cursor', 0, (246, 578, 41, 18), ('half', 'cursorlbl', 41, 18), 'Cursor', None, 'switches the pointer'),
+    Key('rndm', 'random', 'Random', 'Random', 0, (304, 578, 58, 18), ('half', 'rand', 58, 18), 'Random', None, 'pushes a random fraction', computation='random', effect='Lift'),
+    Key('angle', 'angle', 'AngleMode', 'AngleMode', 0, (686, 149, 32, 20), ('mode', 'ang_mode', 32, 20), 'AngleMode', None, 'steps the angle mode RAD, DEG, GRAD'),
+    Key('spkr', 'speaker', 'Speaker', 'Speaker', 0, (680, 4, 42, 42), None, None, None, 'mutes or unmutes the spoken cues'),
+    Key('minim', 'minimise', 'Minimise', 'Minimise', 0, (734, 5, 25, 29), ('half', 'minico', 25, 29), None, None, 'minimises the window'),
+    Key('closelbl', 'close', 'Close', 'Close', 0, (766, 2, 32, 42), ('half', 'offlbl', 32, 42), None, None, 'closes the window'),
 ]
 
 # Second readable names some keys answer to.
 ALIASES = {"/": "div", "*": "mul", "-": "sub", "+": "add"}
 
-_FIRST_CONTROL = {f[0]: f[2] for f in FAMILIES}
-
 # name, family (its first control), tag, x, y, w, h
-HOTSPOTS = [(k[0], _FIRST_CONTROL[k[3]], k[4]) + k[5] for k in KEYS]
+HOTSPOTS = [(k.control, k.first, k.tag) + k.box for k in KEYS]
+
+# Faces a strip holds that no key shows, kept so the strip keeps its size.
+SPARE_FACES = {("stkop", 4): "CLR STK"}
+# The angle-mode image holds one cell per mode: RAD, DEG, GRAD.
+ANGLE_MODES = 3
+
+
+def strip_cells():
+    """{strip: [caption of each 60 x 24 cell]} of the cell strips, in order
+    of first use, from the rows' faces and captions."""
+    cells = {}
+    for k in KEYS:
+        if k.face and k.face[0] == "cell":
+            cells.setdefault(k.face[1], {})[k.face[2]] = k.label
+    for (strip, index), label in SPARE_FACES.items():
+        cells[strip][index] = label
+    out = {}
+    for strip, faces in cells.items():
+        assert sorted(faces) == list(range(len(faces))), "gap in strip " + strip
+        out[strip] = [faces[i] for i in range(len(faces))]
+    return out
+
+
+def face_images():
+    """[(resource, width, height)] of every image a key face is cut from,
+    in order of first use: its size follows from the rows that use it."""
+    sizes = {}
+
+    def grow(name, w, h):
+        old = sizes.get(name, (0, h))
+        sizes[name] = (max(old[0], w), h)
+
+    for k in KEYS:
+        f = k.face
+        if f is None:
+            continue
+        if f[0] == "cell":
+            for suffix in ("hi", "md"):
+                grow("RC_%s%s" % (f[1], suffix), 64 * (f[2] + 1), 24)
+        elif f[0] == "strip":
+            _, lit, unlit, stride, w, h, index = f
+            for name in (lit, unlit):
+                grow("RC_" + name, stride * (index + 1), h)
+        elif f[0] == "half":
+            grow("RC_" + f[1], 2 * f[2], f[3])
+        elif f[0] == "mode":
+            grow("RC_" + f[1], ANGLE_MODES * f[2], f[3])
+    for (strip, index) in SPARE_FACES:
+        for suffix in ("hi", "md"):
+            grow("RC_%s%s" % (strip, suffix), 64 * (index + 1), 24)
+    return [(name, w, h) for name, (w, h) in sizes.items()]
+
+
+def resting_face(key):
+    """(resource, (x0, y0, x1, y1)) of the face the window shows under a key
+    at rest, or None (the angle conversions are printed legends). Released
+    faces rest, except the colour swatches, which rest bright, and the
+    speaker, which rests on."""
+    f = key.face
+    if key.family == "Speaker":
+        return "RC_spkron", (0, 0) + key.box[2:]
+    if f is None:
+        return None
+    if f[0] == "cell":
+        return "RC_%smd" % f[1], (64 * f[2], 0, 64 * f[2] + 60, 24)
+    if f[0] == "strip":
+        _, lit, unlit, stride, w, h, index = f
+        name = lit if key.family == "Colour" else unlit
+        return "RC_" + name, (stride * index, 0, stride * index + w, h)
+    _, image, w, h = f
+    return "RC_" + image, (0, 0, w, h)
+
 
 # Stack lines T, Z, Y, X: top-left corners of the 640 x 28 line images.
 LINE_POSITIONS = [(77, 167), (77, 195), (77, 223), (77, 251)]
@@ -213,12 +357,8 @@ PANEL_ANCHOR = (90, 284)
 GTOR_LABEL_BOX = (600, 278, 90, 14)
 
 
-def by_name():
-    return {h[0]: h for h in HOTSPOTS}
-
-
-def members(family):
-    return [h for h in HOTSPOTS if h[1] == family]
+def by_control():
+    return {k.control: k for k in KEYS}
 
 
 def write_tsv():
