@@ -74,7 +74,25 @@ void copy_text_of_x(const Calculator& calc, char* out, size_t size) {
     number_text_to_copy_text(number_text, out, size);
 }
 
+namespace {
+
+// A number written with a decimal comma ("1,5"): one comma and no point.
+// Copies it with the comma made a point into `out`; false for any other text.
+bool decimal_comma_to_point(const char* text, char* out, size_t size) {
+    const size_t length = std::strlen(text);
+    if (length >= size || std::strchr(text, '.') || !std::strchr(text, ',') ||
+        std::strchr(text, ',') != std::strrchr(text, ','))
+        return false;
+    std::memcpy(out, text, length + 1);
+    *std::strchr(out, ',') = '.';
+    return true;
+}
+
+}  // namespace
+
 bool parse_pasted_number(const char* text, BcdNumber& value) {
+    char with_point[kPasteTextSize];
+    if (decimal_comma_to_point(text, with_point, sizeof with_point)) text = with_point;
     const char* p = text;
     while (is_blank(*p)) ++p;
     const char* start = p;

@@ -32,8 +32,10 @@ void copy_text_of_x(const Calculator& calc, char* out, size_t size);
 
 // Reads pasted text as one number: optional blanks, a sign, digits with at
 // most one point (at least one digit), an optional exponent letter with an
-// optional sign and at least one digit, optional blanks. "6.02E23", " -.5\n"
-// and a copied NumberText pass; "hello", "1,5", "12abc" and "" do not.
+// optional sign and at least one digit, optional blanks. A comma is the
+// decimal point when it is the only one and there is no point ("1,5" is
+// 1.5). "6.02E23", " -.5\n", "1,5" and a copied NumberText pass; "hello",
+// "1,000,000", "1,5.2", "12abc" and "" do not.
 // Returns false, leaving `value` alone, for anything else.
 bool parse_pasted_number(const char* text, BcdNumber& value);
 

@@ -172,15 +172,15 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
     };
     append("TIME: %02d:%02d:%02d\n", time.hour, time.minute, time.second);
     for (int i = 0; i < 4; ++i) append("%c: %.80s\n", kLevels[i], s.stack[i] ? s.stack[i] : "");
-    append("\n");
+    append("%s", "\n");
     bool any = false;
     for (int r = 0; r < 16; ++r) {
         if (!s.registers[r]) continue;
         append("R%02d: %.80s\n", r, s.registers[r]);
         any = true;
     }
-    if (!any) append("NO TEMPORARY REGISTERS IN USE\n");
-    append("\n");
+    if (!any) append("%s", "NO TEMPORARY REGISTERS IN USE\n");
+    append("%s", "\n");
     return write_all(fd, buf, len);
 }
 

@@ -5,8 +5,12 @@
 // them itself.
 // The bindings come with the key catalogue (shell/key_geometry_table.cpp).
 //
+// Characters count as the keyboard layout types them (a German "*" is
+// Shift and the "+" key, French digits need Shift); see
+// shell/platform/sdl_keys.h.
+//
 //   0-9 (and keypad)   digits            e, E        exponent key
-//   . (and keypad)     decimal point     n           sign key
+//   . , (and keypad)   decimal point     n           sign key
 //   Backspace          backspace         Enter       ENTER (keypad Enter too)
 //   + - * /            arithmetic keys   Escape      clr
 //   Ctrl+C             copy X            Ctrl+V      paste into X

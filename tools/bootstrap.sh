@@ -12,10 +12,11 @@ case "$mode" in
 esac
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
-          libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
+          libbenchmark-dev libmpfr-dev libsdl2-dev
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
           libpng-dev zlib1g-dev libdeflate-dev emscripten nodejs
-          dpkg-dev man-db desktop-file-utils appstream)
+          python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
+          xvfb x11-xkb-utils x11-utils xdotool xclip weston wl-clipboard imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -75,6 +76,10 @@ if [ "$mode" = test ]; then
     -DQV_BUILD_BENCH=OFF -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
   cmake --build "$wasm" -j"$(nproc)" --target engine_tests calc_tests
   ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
+
+  # The window on real display servers: Xvfb with US, German and French
+  # layouts, and Wayland (weston nested in Xvfb) at scale 1 and 2.
+  bash tools/display_check.sh "$build"
 
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"

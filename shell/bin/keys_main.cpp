@@ -13,13 +13,13 @@
 #include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
 #include "shell/platform/platform_base.h"
-#include "shell/platform/sdl_image_util.h"
+#include "shell/platform/png_writer.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quorvel-keys [--seed N] [--png FILE] [--] TOKEN...\n"
-    "       quorvel-keys --list-keys | --help | --version\n"
+    "       quorvel-keys --list-keys | -h | --help | --version\n"
     "Runs the calculator without a window on a script of keys, then prints\n"
     "T, Z, Y, X (NumberText and flag byte), the angle mode, a pending entry\n"
     "and the memory registers in use. Cues and panels are traced as they\n"
@@ -28,9 +28,12 @@ constexpr const char* kUsage =
     "Tokens:\n"
     "  NUMBER        typed on the keypad: 12.5, -3, .5, 6.02E23, 1E-5\n"
     "  NAME          left click on the key named (case-insensitive): its\n"
-    "                readable name (enter, +, -, *, /, sqrt, y^x, sin, pi,\n"
-    "                sto, r00, angle, journal, ...; see --list-keys) or its\n"
-    "                control name (enterkey, mathadd, y2x, sine, k_pi, ...)\n"
+    "                readable name (enter, + - * / or add sub mul div, clr,\n"
+    "                sqrt, y^x, 1/x, sin, asinh, pi, n!, x<>y, rolldown, sto,\n"
+    "                rcl, r00 to r15, angle, bksp, journal, ...; quote 'n!'\n"
+    "                and 'x<>y' from the shell; see --list-keys) or its\n"
+    "                control name (enterkey, mathadd, y2x, sine, k_pi,\n"
+    "                PaintBox14, ...)\n"
     "  right:NAME    right click (help screens)\n"
     "  middle:NAME   middle click\n"
     "  down:NAME up:NAME      left press or release alone\n"
@@ -43,7 +46,7 @@ constexpr const char* kUsage =
     "  --png FILE    save the window as it ends to FILE\n"
     "  --list-keys   print every key: readable name, control name, family,\n"
     "                what it does\n"
-    "Example: quorvel-keys 2 enter 3 +\n";
+    "Example: quorvel-keys 2 enter 10 'y^x'\n";
 
 int usage_error(const char* what, const char* arg) {
     std::fprintf(stderr, "quorvel-keys: %s '%s'\n", what, arg);
@@ -120,8 +123,8 @@ int main(int argc, char** argv) {
     qv::play_key_actions(*window, actions.data(), count);
     platform.set_trace(nullptr);
     qv::print_calculator_state(window->calculator(), stdout);
-    if (png && !qv::save_png(platform.canvas(), png)) {
-        std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, qv::image_error());
+    if (png && !qv::save_png(platform.canvas(), png, error, sizeof error)) {
+        std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, error);
         return 1;
     }
     return 0;

@@ -11,14 +11,36 @@
 
 namespace {
 
+#ifndef QV_BUG_ADDRESS
+#define QV_BUG_ADDRESS "maintainers@quorvel.org"
+#endif
+
 constexpr const char* kUsage =
-    "usage: quorvel [--help | --version]\n"
+    "usage: quorvel [-h | --help | --version]\n"
     "Quorvel, an RPN scientific calculator with 58-digit decimal arithmetic.\n"
-    "Click the keys, or type: 0-9 . e (exponent) n (sign) Backspace Enter\n"
-    "+ - * / and Escape (clear); Ctrl+C copies X, Ctrl+V pastes a number.\n"
-    "Hold the right button on a key for its help. Drag the title to move.\n"
+    "Click the keys with the mouse; hold the right button on a key for its help.\n"
+    "\n"
+    "Keyboard (what your layout types, so any layout works):\n"
+    "  0-9 . ,        digits and the decimal point (a comma is the point too)\n"
+    "  e E            exponent\n"
+    "  n              sign\n"
+    "  + - * /        the arithmetic keys\n"
+    "  Enter          ENTER\n"
+    "  Backspace      take back a character\n"
+    "  Escape         CLR: X becomes 0 and Y leaves the stack\n"
+    "  Ctrl+C         copy X, the 56 digits shown\n"
+    "  Ctrl+V         paste a number into X\n"
+    "  Ctrl+Z         undo the last key that changed the calculator\n"
+    "  Ctrl+Shift+Z, Ctrl+Y   redo\n"
+    "The functions have no keyboard keys: click them.\n"
+    "\n"
+    "Quit with the OFF key (top right) or Alt+F4. Drag the title to move.\n"
+    "\n"
     "Environment: QUORVEL_SCALE=1|2 forces the window's scale;\n"
-    "QUORVEL_NO_MESSAGE_BOX=1 reports a failed start on standard error only.\n";
+    "QUORVEL_NO_MESSAGE_BOX=1 reports a failed start on standard error only.\n"
+    "Exit status: 0 when closed, 1 when no display can be opened or the start\n"
+    "fails, 2 for an unknown option.\n"
+    "Report bugs to <" QV_BUG_ADDRESS ">.\n";
 
 }  // namespace
 
@@ -49,5 +71,5 @@ int main(int argc, char** argv) {
     }
     window->start(static_cast<uint32_t>(std::time(nullptr)));
     platform->run(*window);
-    return 0;
+    return platform->failed() ? 1 : 0;
 }

@@ -13,4 +13,16 @@ int choose_display_scale(const char* forced, float dpi, int usable_w, int usable
     return dpi >= kHighDensityDpi && fits ? 2 : 1;
 }
 
+WindowScale choose_window_scale(int compositor_scale, const char* forced, float dpi, int usable_w,
+                                int usable_h) {
+    WindowScale s;
+    if (compositor_scale > 1) {
+        s.pixels = compositor_scale;
+        return s;
+    }
+    s.window = choose_display_scale(forced, dpi, usable_w, usable_h);
+    s.pixels = s.window;
+    return s;
+}
+
 }  // namespace qv

@@ -1,4 +1,4 @@
-// The window's integer scale on high-density displays.
+// The window's whole-number scale on high-density displays.
 #pragma once
 
 namespace qv {
@@ -11,5 +11,20 @@ constexpr float kHighDensityDpi = 192.0f;
 // doubled window fits on it. `forced` (the QUORVEL_SCALE environment
 // variable, may be null) of exactly "1" or "2" overrides everything.
 int choose_display_scale(const char* forced, float dpi, int usable_w, int usable_h);
+
+// The window's size in window units is 800 x 600 times `window`; each canvas
+// pixel is `pixels` x `pixels` screen pixels.
+struct WindowScale {
+    int window = 1;
+    int pixels = 1;
+};
+
+// Where the compositor scales windows itself (`compositor_scale` > 1, a
+// Wayland output at scale 2), the window keeps 800 x 600 units and is drawn
+// at the compositor's scale: sharp, whole pixels. Elsewhere (X11, scale 1)
+// the program picks the scale with choose_display_scale. Examples:
+// (2, "2", ...) -> {1, 2}; (1, "2", ...) -> {2, 2}; (3, null, ...) -> {1, 3}.
+WindowScale choose_window_scale(int compositor_scale, const char* forced, float dpi, int usable_w,
+                                int usable_h);
 
 }  // namespace qv

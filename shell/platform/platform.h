@@ -139,6 +139,9 @@ class Platform {
     virtual void run(PlatformEvents& events) = 0;
     // Ends the event loop after the current handler.
     virtual void close() = 0;
+    // True when the event loop ended because the window could not be drawn
+    // (the reason is on stderr): the program then exits with status 1.
+    virtual bool failed() const { return false; }
 
     // Shows a start-up failure to the user: a message box in the window
     // backend (not when QUORVEL_NO_MESSAGE_BOX is set, as in the tests);

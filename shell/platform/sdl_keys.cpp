@@ -1,100 +1,193 @@
 #include "shell/platform/sdl_keys.h"
 
+#include <cstring>
+
 namespace qv {
 
-bool map_sdl_key(SDL_Keycode key, Uint16 modifiers, KeyInput& out) {
-    const bool shift = (modifiers & KMOD_SHIFT) != 0;
-    if (modifiers & (KMOD_ALT | KMOD_GUI)) return false;
-    if (modifiers & KMOD_CTRL) {
-        if (shift) {
-            if (key != SDLK_z) return false;
-            out = KeyInput::Redo;  // Ctrl+Shift+Z
-            return true;
-        }
-        if (key == SDLK_c)
+namespace {
+
+KeyInput digit(int n) { return static_cast<KeyInput>(static_cast<int>(KeyInput::Digit0) + n); }
+
+bool is_keypad(SDL_Scancode code) {
+    return (code >= SDL_SCANCODE_KP_DIVIDE && code <= SDL_SCANCODE_KP_PERIOD) ||
+           code == SDL_SCANCODE_KP_EQUALS || code == SDL_SCANCODE_KP_COMMA ||
+           code == SDL_SCANCODE_KP_EQUALSAS400 ||
+           (code >= SDL_SCANCODE_KP_00 && code <= SDL_SCANCODE_KP_HEXADECIMAL);
+}
+
+// The Latin letter of a Ctrl chord: the one the layout types, or, where it
+// types none (a Cyrillic or Greek layout), the one of the physical key on a
+// US keyboard. 0 for any other key.
+char shortcut_letter(SDL_Keycode key, SDL_Scancode code) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<char>(key);
+    const bool non_latin_character = key >= 0x80 && !(key & SDLK_SCANCODE_MASK);
+    if (non_latin_character && code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<char>('a' + (code - SDL_SCANCODE_A));
+    return 0;
+}
+
+bool map_shortcut(SDL_Keycode key, SDL_Scancode code, bool shift, KeyInput& out) {
+    switch (shortcut_letter(key, code)) {
+        case 'c':
             out = KeyInput::Copy;
-        else if (key == SDLK_v)
+            return !shift;
+        case 'v':
             out = KeyInput::Paste;
-        else if (key == SDLK_z)
-            out = KeyInput::Undo;
-        else if (key == SDLK_y)
+            return !shift;
+        case 'z':
+            out = shift ? KeyInput::Redo : KeyInput::Undo;
+            return true;
+        case 'y':
             out = KeyInput::Redo;
-        else
+            return !shift;
+        default:
             return false;
-        return true;
     }
-    if (key >= SDLK_0 && key <= SDLK_9 && !shift) {
-        out = static_cast<KeyInput>(static_cast<int>(KeyInput::Digit0) + (key - SDLK_0));
-        return true;
-    }
+}
+
+}  // namespace
+
+bool map_symbol_key(SDL_Keycode key, SDL_Scancode code, Uint16 modifiers, KeyInput& out) {
+    if (modifiers & (KMOD_ALT | KMOD_GUI)) return false;
+    if (modifiers & KMOD_CTRL) return map_shortcut(key, code, (modifiers & KMOD_SHIFT) != 0, out);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {  // SDL orders the keypad 1..9, 0
-        out = static_cast<KeyInput>(static_cast<int>(KeyInput::Digit1) + (key - SDLK_KP_1));
+        out = digit(1 + (key - SDLK_KP_1));
         return true;
     }
     switch (key) {
         case SDLK_KP_0:
             out = KeyInput::Digit0;
             return true;
-        case SDLK_e:
-            out = KeyInput::Exponent;
+        case SDLK_KP_PERIOD:
+        case SDLK_KP_COMMA:
+        case SDLK_KP_DECIMAL:
+            out = KeyInput::Point;
             return true;
-        case SDLK_n:
-            out = KeyInput::Sign;
+        case SDLK_KP_PLUS:
+            out = KeyInput::Add;
             return true;
-        case SDLK_BACKSPACE:
-            out = KeyInput::Backspace;
+        case SDLK_KP_MINUS:
+            out = KeyInput::Subtract;
+            return true;
+        case SDLK_KP_MULTIPLY:
+            out = KeyInput::Multiply;
+            return true;
+        case SDLK_KP_DIVIDE:
+            out = KeyInput::Divide;
             return true;
         case SDLK_RETURN:
         case SDLK_RETURN2:
         case SDLK_KP_ENTER:
             out = KeyInput::Enter;
             return true;
-        case SDLK_PLUS:
-        case SDLK_KP_PLUS:
-            out = KeyInput::Add;
-            return true;
-        case SDLK_ASTERISK:
-        case SDLK_KP_MULTIPLY:
-            out = KeyInput::Multiply;
-            return true;
-        case SDLK_KP_MINUS:
-            out = KeyInput::Subtract;
-            return true;
-        case SDLK_KP_DIVIDE:
-            out = KeyInput::Divide;
-            return true;
-        case SDLK_KP_PERIOD:
-            out = KeyInput::Point;
+        case SDLK_BACKSPACE:
+            out = KeyInput::Backspace;
             return true;
         case SDLK_ESCAPE:
             out = KeyInput::Clear;
             return true;
         default:
-            break;
-    }
-    // The keys whose shifted character is another symbol.
-    if (shift) {
-        if (key == SDLK_EQUALS)
-            out = KeyInput::Add;
-        else if (key == SDLK_8)
-            out = KeyInput::Multiply;
-        else
             return false;
+    }
+}
+
+bool map_typed_char(char c, KeyInput& out) {
+    if (c >= '0' && c <= '9') {
+        out = digit(c - '0');
         return true;
     }
-    switch (key) {
-        case SDLK_PERIOD:
+    switch (c) {
+        case '.':
+        case ',':
             out = KeyInput::Point;
             return true;
-        case SDLK_MINUS:
+        case '+':
+            out = KeyInput::Add;
+            return true;
+        case '-':
             out = KeyInput::Subtract;
             return true;
-        case SDLK_SLASH:
+        case '*':
+            out = KeyInput::Multiply;
+            return true;
+        case '/':
             out = KeyInput::Divide;
+            return true;
+        case 'e':
+        case 'E':
+            out = KeyInput::Exponent;
+            return true;
+        case 'n':
+        case 'N':
+            out = KeyInput::Sign;
             return true;
         default:
             return false;
     }
+}
+
+KeyReader::KeyReader() { std::memset(held_, -1, sizeof held_); }
+
+int KeyReader::read(const SDL_Event& e, KeyEdge* out) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            return key_down(e.key, out);
+        case SDL_KEYUP:
+            return key_up(e.key, out);
+        case SDL_TEXTINPUT:
+            return text(e.text.text, out);
+        default:
+            return 0;
+    }
+}
+
+int KeyReader::key_down(const SDL_KeyboardEvent& k, KeyEdge* out) {
+    const SDL_Scancode code = k.keysym.scancode;
+    if (code < 0 || code >= SDL_NUM_SCANCODES) return 0;
+    text_key_ = code;
+    text_mode_ = TextMode::Dropped;
+    if (k.repeat || held_[code] >= 0) return 0;
+    const Uint16 mod = k.keysym.mod;
+    KeyInput key;
+    if (map_symbol_key(k.keysym.sym, code, mod, key)) {
+        held_[code] = static_cast<signed char>(key);
+        out[0] = {key, true};
+        return 1;
+    }
+    // Right Alt is AltGr on most layouts: the text it types counts.
+    const bool chord = (mod & (KMOD_CTRL | KMOD_LALT | KMOD_GUI)) != 0;
+    if (!chord && !is_keypad(code)) text_mode_ = TextMode::Owned;
+    return 0;
+}
+
+int KeyReader::key_up(const SDL_KeyboardEvent& k, KeyEdge* out) {
+    const SDL_Scancode code = k.keysym.scancode;
+    if (code < 0 || code >= SDL_NUM_SCANCODES) return 0;
+    if (text_key_ == code) {
+        text_key_ = -1;
+        text_mode_ = TextMode::Free;
+    }
+    if (held_[code] < 0) return 0;
+    out[0] = {static_cast<KeyInput>(held_[code]), false};
+    held_[code] = -1;
+    return 1;
+}
+
+int KeyReader::text(const char* text, KeyEdge* out) {
+    if (text_mode_ == TextMode::Dropped) return 0;
+    int n = 0;
+    for (const char* p = text; *p && n + 2 <= kMaxEdges; ++p) {
+        KeyInput key;
+        if (!map_typed_char(*p, key)) continue;  // also every byte of a non-ASCII character
+        out[n++] = {key, true};
+        if (text_mode_ == TextMode::Owned) {  // up with its key's key-up
+            held_[text_key_] = static_cast<signed char>(key);
+            text_mode_ = TextMode::Dropped;
+        } else {
+            out[n++] = {key, false};
+        }
+    }
+    return n;
 }
 
 }  // namespace qv

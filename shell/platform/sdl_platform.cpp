@@ -12,7 +12,10 @@
 #include "shell/platform/display_scale.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/png_image.h"
+#include "shell/platform/sdl_display.h"
 #include "shell/platform/sdl_keys.h"
+#include "shell/platform/sdl_screen.h"
+#include "shell/platform/sdl_wayland_clipboard.h"
 
 namespace qv {
 
@@ -51,28 +54,24 @@ SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t
 
 class SdlPlatform : public PlatformBase {
   public:
-    SdlPlatform(SDL_Window* window, int scale) : window_(window), scale_(scale) {
-        std::memset(held_keys_, -1, sizeof held_keys_);
+    SdlPlatform(SDL_Window* window, int scale, std::unique_ptr<SdlScreen> screen)
+        : window_(window), scale_(scale), screen_(std::move(screen)) {
         SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
+        SDL_StartTextInput();  // the characters the keyboard layout types
+        wayland_clipboard_ = WaylandClipboard::open(window_);
     }
     ~SdlPlatform() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
         for (SDL_Cursor* c : animated_) SDL_FreeCursor(c);
         if (blue_) SDL_FreeCursor(blue_);
-        if (canvas_view_) SDL_FreeSurface(canvas_view_);
+        screen_.reset();
+        wayland_clipboard_.reset();
         SDL_DestroyWindow(window_);
         SDL_Quit();
     }
 
     bool load(char* error, size_t error_size) override {
         if (!PlatformBase::load(error, error_size)) return false;
-        canvas_view_ =
-            SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels.data(), canvas_.width, canvas_.height,
-                                               32, canvas_.width * 4, SDL_PIXELFORMAT_XRGB8888);
-        if (!canvas_view_) {
-            std::snprintf(error, error_size, "cannot wrap the canvas: %s", SDL_GetError());
-            return false;
-        }
         SDL_Surface* icon = load_rgba("skin", "qv_icon", error, error_size);
         if (!icon) return false;
         SDL_SetWindowIcon(window_, icon);
@@ -107,6 +106,7 @@ class SdlPlatform : public PlatformBase {
                 while (SDL_PollEvent(&e));
             }
             animate(now_ms());
+            if (wayland_clipboard_) wayland_clipboard_->dispatch();
         }
         // Input that arrived meanwhile is dropped, except button releases: the
         // key that got the press (e.g. minimise, held through its cue) still
@@ -174,10 +174,20 @@ class SdlPlatform : public PlatformBase {
     }
     void close() override { closed_ = true; }
 
-    bool set_clipboard_text(const char* text) override { return SDL_SetClipboardText(text) == 0; }
+    bool set_clipboard_text(const char* text) override {
+        if (wayland_clipboard_) return wayland_clipboard_->set_text(text);
+        return SDL_SetClipboardText(text) == 0;
+    }
 
     size_t clipboard_text(char* out, size_t size) override {
         if (size > 0) out[0] = '\0';
+        if (wayland_clipboard_) {
+            wayland_clipboard_->dispatch();
+            if (const char* own = wayland_clipboard_->own_text()) {
+                std::snprintf(out, size, "%s", own);
+                return std::strlen(own);
+            }
+        }
         if (!SDL_HasClipboardText()) return 0;
         char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
         if (!text) return 0;
@@ -191,6 +201,8 @@ class SdlPlatform : public PlatformBase {
         return length;
     }
 
+    bool failed() const override { return failed_; }
+
     void run(PlatformEvents& events) override {
         events_ = &events;
         while (!closed_) {
@@ -199,6 +211,7 @@ class SdlPlatform : public PlatformBase {
                 events.on_quit_request();
                 continue;
             }
+            if (wayland_clipboard_) wayland_clipboard_->dispatch();  // requests for a copy
             fire_due_timers(now_ms(), events);  // a timer that draws presents itself
             if (closed_) break;
             animate(now_ms());
@@ -286,19 +299,15 @@ class SdlPlatform : public PlatformBase {
         if (!audio_) std::fprintf(stderr, "quorvel: sound is off (%s)\n", SDL_GetError());
     }
 
+    // A window that cannot be drawn ends the program: it says why and the
+    // event loop stops (the journal is closed as the program ends).
     void present_rect(const Rect& r) {
-        SDL_Surface* screen = SDL_GetWindowSurface(window_);
-        if (!screen) return;
-        SDL_Rect area{r.x, r.y, r.w, r.h};
-        if (scale_ == 1) {
-            SDL_BlitSurface(canvas_view_, &area, screen, &area);
-            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
-            return;
-        }
-        // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
-        SDL_Rect scaled{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
-        SDL_BlitScaled(canvas_view_, &area, screen, &scaled);
-        SDL_UpdateWindowSurfaceRects(window_, &scaled, 1);
+        if (failed_) return;
+        char error[320];
+        if (screen_->show(canvas_, r, error, sizeof error)) return;
+        std::fprintf(stderr, "quorvel: the window cannot be drawn: %s\n", error);
+        failed_ = true;
+        closed_ = true;
     }
 
     int next_animation_in(uint64_t now) const {
@@ -332,6 +341,10 @@ class SdlPlatform : public PlatformBase {
             held_release_count_ < kHeldReleases)
             held_releases_[held_release_count_++] = e;
         if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            screen_->lost();
+            present();
+        }
     }
 
     void repaint_on(Uint8 window_event) {
@@ -369,38 +382,33 @@ class SdlPlatform : public PlatformBase {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (dispatch_key(e.key, events)) present();
+            case SDL_TEXTINPUT:
+                if (dispatch_key(e, events)) present();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                screen_->lost();
+                present();
                 break;
             default:
                 break;
         }
     }
 
-    // A key-up goes out as the key its key-down was read as (the modifiers
-    // may have changed in between); repeats and unpaired key-ups are dropped.
-    bool dispatch_key(const SDL_KeyboardEvent& k, PlatformEvents& events) {
-        const SDL_Scancode code = k.keysym.scancode;
-        if (code < 0 || code >= SDL_NUM_SCANCODES) return false;
-        if (k.type == SDL_KEYDOWN) {
-            KeyInput key;
-            if (k.repeat || held_keys_[code] >= 0 || !map_sdl_key(k.keysym.sym, k.keysym.mod, key))
-                return false;
-            held_keys_[code] = static_cast<signed char>(key);
-            events.on_key(key, true);
-            return true;
-        }
-        if (held_keys_[code] < 0) return false;
-        const KeyInput key = static_cast<KeyInput>(held_keys_[code]);
-        held_keys_[code] = -1;
-        events.on_key(key, false);
-        return true;
+    // The calculator keys of a keyboard or text event (see sdl_keys.h).
+    bool dispatch_key(const SDL_Event& e, PlatformEvents& events) {
+        KeyEdge edges[KeyReader::kMaxEdges];
+        const int count = keys_.read(e, edges);
+        for (int i = 0; i < count && !closed_; ++i) events.on_key(edges[i].key, edges[i].down);
+        return count > 0;
     }
 
     SDL_Window* window_;
     int scale_ = 1;
     PlatformEvents* events_ = nullptr;  // while run() runs
-    signed char held_keys_[SDL_NUM_SCANCODES];
-    SDL_Surface* canvas_view_ = nullptr;
+    std::unique_ptr<SdlScreen> screen_;
+    std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
+    KeyReader keys_;
     SDL_AudioDeviceID audio_ = 0;
     bool audio_running_ = false;
     std::vector<SDL_Cursor*> animated_;
@@ -410,6 +418,7 @@ class SdlPlatform : public PlatformBase {
     uint64_t pointer_started_ = 0;
     int pointer_counter_ = 0;
     bool closed_ = false;
+    bool failed_ = false;
     bool quit_seen_ = false;
     static constexpr int kHeldReleases = 8;
     SDL_Event held_releases_[kHeldReleases];
@@ -423,24 +432,47 @@ std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
     // The window surface is updated in small rectangles; the native (shared
     // memory) framebuffer does that without a GPU or software-GL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::snprintf(error, error_size, "cannot start the display: %s", SDL_GetError());
+    // A borderless window needs no decoration library on Wayland.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::snprintf(error, error_size, "cannot start SDL: %s", SDL_GetError());
         return nullptr;
     }
-    float dpi = 0;
-    SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
-    SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const int scale = choose_display_scale(std::getenv("QUORVEL_SCALE"), dpi, usable.w, usable.h);
-    SDL_Window* window = SDL_CreateWindow("Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kWindowWidth * scale, kWindowHeight * scale,
-                                          SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!open_display(error, error_size)) {
+        SDL_Quit();
+        return nullptr;
+    }
+    // Created at 800 x 600 window units; where the compositor scales
+    // windows (Wayland at scale 2) it has more pixels than units.
+    SDL_Window* window = SDL_CreateWindow(
+        "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::snprintf(error, error_size, "cannot create the window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlPlatform>(window, scale);
+    int pixel_w = 0;
+    int pixel_h = 0;
+    SDL_GetWindowSizeInPixels(window, &pixel_w, &pixel_h);
+    const int compositor_scale = pixel_w / kWindowWidth > 1 ? pixel_w / kWindowWidth : 1;
+    float dpi = 0;
+    SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
+    SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowScale scale = choose_window_scale(compositor_scale, std::getenv("QUORVEL_SCALE"),
+                                                  dpi, usable.w, usable.h);
+    if (scale.window > 1) {
+        SDL_SetWindowSize(window, kWindowWidth * scale.window, kWindowHeight * scale.window);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    std::unique_ptr<SdlScreen> screen = make_sdl_screen(window, scale.pixels, error, error_size);
+    if (!screen) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlPlatform>(window, scale.window, std::move(screen));
 }
 
 }  // namespace qv

@@ -241,8 +241,8 @@ TEST(Faults, NoDisplayIsReportedNotCrashed) {
     const size_t n = std::fread(text, 1, sizeof text - 1, out);
     const int status = pclose(out);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by a signal";
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_EQ(std::string(text, n).rfind("quorvel: cannot start the display", 0), 0u) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(std::string(text, n).rfind("quorvel: no display could be opened", 0), 0u) << text;
 }
 
 TEST(Faults, DamagedBuildStopsAtStartNamingTheResource) {

@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "headless_window.h"
 #include "shell/keyboard.h"
 #include "shell/main_window.h"
 #include "shell/platform/display_scale.h"
+#include "shell/platform/sdl_display.h"
 #include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_platform.h"
 
@@ -37,18 +40,28 @@ struct DummyWindow {
         window->first_paint();
     }
 
-    // Queues a key-down and key-up (or only one of them) of `key`.
+    // Queues a key-down, the text it types and the key-up (or only the
+    // down or the up) of `key`. A printable key types its own character
+    // unless `typed` says otherwise; a Ctrl chord types nothing.
     static void key(SDL_Keycode key, Uint16 mod = KMOD_NONE, bool down = true, bool up = true,
-                    Uint8 repeat = 0) {
+                    Uint8 repeat = 0, const char* typed = nullptr) {
         SDL_Event e{};
         e.key.keysym.sym = key;
         e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         e.key.keysym.mod = mod;
         e.key.repeat = repeat;
+        char own[2] = {static_cast<char>(key), '\0'};
+        if (!typed && key > ' ' && key < 127 && !(mod & KMOD_CTRL)) typed = own;
         if (down) {
             e.type = SDL_KEYDOWN;
             e.key.state = SDL_PRESSED;
             SDL_PushEvent(&e);
+            if (typed) {
+                SDL_Event t{};
+                t.type = SDL_TEXTINPUT;
+                std::snprintf(t.text.text, sizeof t.text.text, "%s", typed);
+                SDL_PushEvent(&t);
+            }
         }
         if (up) {
             e.type = SDL_KEYUP;
@@ -72,64 +85,141 @@ struct DummyWindow {
 
 }  // namespace
 
-TEST(KeyMap, SdlKeysToCalculatorKeys) {
-    struct Case {
-        SDL_Keycode key;
-        Uint16 mod;
-        int expected;  // a KeyInput, or -1: ignored
-    };
-    auto k = [](KeyInput key) { return static_cast<int>(key); };
-    const Case kCases[] = {
-        {SDLK_0, KMOD_NONE, k(KeyInput::Digit0)},
-        {SDLK_9, KMOD_NONE, k(KeyInput::Digit9)},
-        {SDLK_KP_0, KMOD_NUM, k(KeyInput::Digit0)},
-        {SDLK_KP_1, KMOD_NONE, k(KeyInput::Digit1)},
-        {SDLK_KP_9, KMOD_NONE, k(KeyInput::Digit9)},
-        {SDLK_PERIOD, KMOD_NONE, k(KeyInput::Point)},
-        {SDLK_KP_PERIOD, KMOD_NONE, k(KeyInput::Point)},
-        {SDLK_e, KMOD_NONE, k(KeyInput::Exponent)},
-        {SDLK_e, KMOD_LSHIFT, k(KeyInput::Exponent)},
-        {SDLK_n, KMOD_NONE, k(KeyInput::Sign)},
-        {SDLK_BACKSPACE, KMOD_NONE, k(KeyInput::Backspace)},
-        {SDLK_RETURN, KMOD_NONE, k(KeyInput::Enter)},
-        {SDLK_KP_ENTER, KMOD_NONE, k(KeyInput::Enter)},
-        {SDLK_PLUS, KMOD_NONE, k(KeyInput::Add)},
-        {SDLK_EQUALS, KMOD_RSHIFT, k(KeyInput::Add)},
-        {SDLK_KP_PLUS, KMOD_NONE, k(KeyInput::Add)},
-        {SDLK_MINUS, KMOD_NONE, k(KeyInput::Subtract)},
-        {SDLK_KP_MINUS, KMOD_NONE, k(KeyInput::Subtract)},
-        {SDLK_ASTERISK, KMOD_NONE, k(KeyInput::Multiply)},
-        {SDLK_8, KMOD_LSHIFT, k(KeyInput::Multiply)},
-        {SDLK_KP_MULTIPLY, KMOD_NONE, k(KeyInput::Multiply)},
-        {SDLK_SLASH, KMOD_NONE, k(KeyInput::Divide)},
-        {SDLK_KP_DIVIDE, KMOD_NONE, k(KeyInput::Divide)},
-        {SDLK_ESCAPE, KMOD_NONE, k(KeyInput::Clear)},
-        {SDLK_c, KMOD_LCTRL, k(KeyInput::Copy)},
-        {SDLK_v, KMOD_RCTRL, k(KeyInput::Paste)},
-        {SDLK_z, KMOD_LCTRL, k(KeyInput::Undo)},
-        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, k(KeyInput::Redo)},
-        {SDLK_y, KMOD_RCTRL, k(KeyInput::Redo)},
-        // ignored
-        {SDLK_c, KMOD_NONE, -1},
-        {SDLK_EQUALS, KMOD_NONE, -1},
-        {SDLK_1, KMOD_LSHIFT, -1},
-        {SDLK_SLASH, KMOD_LSHIFT, -1},
-        {SDLK_MINUS, KMOD_LSHIFT, -1},
-        {SDLK_2, KMOD_LCTRL, -1},
-        {SDLK_v, KMOD_LCTRL | KMOD_LSHIFT, -1},
-        {SDLK_y, KMOD_LCTRL | KMOD_LSHIFT, -1},
-        {SDLK_z, KMOD_NONE, -1},
-        {SDLK_2, KMOD_LALT, -1},
-        {SDLK_e, KMOD_LGUI, -1},
-        {SDLK_a, KMOD_NONE, -1},
-        {SDLK_SPACE, KMOD_NONE, -1},
-    };
-    for (const Case& c : kCases) {
-        KeyInput got = KeyInput::Paste;
-        const bool mapped = qv::map_sdl_key(c.key, c.mod, got);
-        EXPECT_EQ(mapped ? static_cast<int>(got) : -1, c.expected)
-            << SDL_GetKeyName(c.key) << " mod " << c.mod;
+// Keyboard events as SDL delivers them, in order: a key's down, the text it
+// types, its up.
+struct Ev {
+    enum Kind { Down, Repeat, Up, Text } kind;
+    SDL_Scancode code;
+    SDL_Keycode sym;
+    Uint16 mod;
+    const char* text;
+};
+Ev down(SDL_Scancode c, SDL_Keycode k, Uint16 mod = KMOD_NONE) { return {Ev::Down, c, k, mod, ""}; }
+Ev repeat(SDL_Scancode c, SDL_Keycode k) { return {Ev::Repeat, c, k, KMOD_NONE, ""}; }
+Ev up(SDL_Scancode c, SDL_Keycode k) { return {Ev::Up, c, k, KMOD_NONE, ""}; }
+Ev text(const char* t) { return {Ev::Text, SDL_SCANCODE_UNKNOWN, 0, KMOD_NONE, t}; }
+
+SDL_Event sdl_event(const Ev& ev) {
+    SDL_Event e{};
+    if (ev.kind == Ev::Text) {
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", ev.text);
+        return e;
     }
+    e.type = ev.kind == Ev::Up ? SDL_KEYUP : SDL_KEYDOWN;
+    e.key.state = ev.kind == Ev::Up ? SDL_RELEASED : SDL_PRESSED;
+    e.key.repeat = ev.kind == Ev::Repeat;
+    e.key.keysym.scancode = ev.code;
+    e.key.keysym.sym = ev.sym;
+    e.key.keysym.mod = ev.mod;
+    return e;
+}
+
+// "+6 -6": the calculator keys' downs (+) and ups (-) in order.
+std::string edges_of(const std::vector<Ev>& events) {
+    static const char* const kNames[] = {"0",    "1",    "2",     "3",     "4", "5", "6",
+                                         "7",    "8",    "9",     "E",     ".", "n", "bksp",
+                                         "enter", "+",   "-",     "*",     "/", "clr", "copy",
+                                         "paste", "undo", "redo"};
+    qv::KeyReader reader;
+    std::string out;
+    for (const Ev& ev : events) {
+        qv::KeyEdge edges[qv::KeyReader::kMaxEdges];
+        const int n = reader.read(sdl_event(ev), edges);
+        for (int i = 0; i < n; ++i) {
+            if (!out.empty()) out += ' ';
+            out += edges[i].down ? '+' : '-';
+            out += kNames[static_cast<int>(edges[i].key)];
+        }
+    }
+    return out;
+}
+
+TEST(KeyReader, KeyboardEventsToCalculatorKeys) {
+    using S = SDL_Scancode;
+    const S kShift = SDL_SCANCODE_LSHIFT;
+    const S kCtrl = SDL_SCANCODE_LCTRL;
+    struct Case {
+        const char* what;
+        std::vector<Ev> events;
+        const char* edges;
+    };
+    const Case kCases[] = {
+        {"US 6", {down(SDL_SCANCODE_6, '6'), text("6"), up(SDL_SCANCODE_6, '6')}, "+6 -6"},
+        {"German * is Shift with the + key, released after Shift",
+         {down(kShift, SDLK_LSHIFT), down(SDL_SCANCODE_RIGHTBRACKET, '+', KMOD_LSHIFT), text("*"),
+          up(kShift, SDLK_LSHIFT), up(SDL_SCANCODE_RIGHTBRACKET, '+')},
+         "+* -*"},
+        {"German + unshifted", {down(SDL_SCANCODE_RIGHTBRACKET, '+'), text("+"),
+                                up(SDL_SCANCODE_RIGHTBRACKET, '+')}, "++ -+"},
+        {"French 6 is Shift with the - key",
+         {down(SDL_SCANCODE_6, '-', KMOD_LSHIFT), text("6"), up(SDL_SCANCODE_6, '-')}, "+6 -6"},
+        {"French unshifted 4 key types an apostrophe",
+         {down(SDL_SCANCODE_4, '\'', KMOD_NONE), text("'"), up(SDL_SCANCODE_4, '\'')}, ""},
+        {"a comma is the decimal point",
+         {down(SDL_SCANCODE_COMMA, ','), text(","), up(SDL_SCANCODE_COMMA, ',')}, "+. -."},
+        {"keypad 4 and its text count once",
+         {down(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), text("4"), up(SDL_SCANCODE_KP_4, SDLK_KP_4)},
+         "+4 -4"},
+        {"German keypad decimal types a comma, once",
+         {down(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM), text(","),
+          up(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD)},
+         "+. -."},
+        {"keypad * /", {down(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY), text("*"),
+                        up(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY),
+                        down(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE), text("/"),
+                        up(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE)}, "+* -* +/ -/"},
+        {"e, Shift+E, n",
+         {down(SDL_SCANCODE_E, 'e'), text("e"), up(SDL_SCANCODE_E, 'e'),
+          down(SDL_SCANCODE_E, 'e', KMOD_RSHIFT), text("E"), up(SDL_SCANCODE_E, 'e'),
+          down(SDL_SCANCODE_N, 'n'), text("n"), up(SDL_SCANCODE_N, 'n')},
+         "+E -E +E -E +n -n"},
+        {"Return, BackSpace, Escape by symbol",
+         {down(SDL_SCANCODE_RETURN, SDLK_RETURN), up(SDL_SCANCODE_RETURN, SDLK_RETURN),
+          down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), up(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER),
+          down(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE), up(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE),
+          down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), up(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)},
+         "+enter -enter +enter -enter +bksp -bksp +clr -clr"},
+        {"Ctrl+C, Ctrl+V, Ctrl+Z, Ctrl+Y",
+         {down(kCtrl, SDLK_LCTRL), down(SDL_SCANCODE_C, 'c', KMOD_LCTRL), up(SDL_SCANCODE_C, 'c'),
+          down(SDL_SCANCODE_V, 'v', KMOD_LCTRL), up(SDL_SCANCODE_V, 'v'),
+          down(SDL_SCANCODE_Z, 'z', KMOD_LCTRL), up(SDL_SCANCODE_Z, 'z'),
+          down(SDL_SCANCODE_Y, 'y', KMOD_LCTRL), up(SDL_SCANCODE_Y, 'y'), up(kCtrl, SDLK_LCTRL)},
+         "+copy -copy +paste -paste +undo -undo +redo -redo"},
+        {"Ctrl+Shift+Z redoes; Ctrl+Shift+C does nothing",
+         {down(SDL_SCANCODE_Z, 'z', KMOD_LCTRL | KMOD_LSHIFT), up(SDL_SCANCODE_Z, 'z'),
+          down(SDL_SCANCODE_C, 'c', KMOD_LCTRL | KMOD_LSHIFT), up(SDL_SCANCODE_C, 'c')},
+         "+redo -redo"},
+        {"German Ctrl+Z: the key that types z, where US has Y",
+         {down(SDL_SCANCODE_Y, 'z', KMOD_LCTRL), up(SDL_SCANCODE_Y, 'z')}, "+undo -undo"},
+        {"Cyrillic Ctrl+C and Ctrl+V by the physical key",
+         {down(SDL_SCANCODE_C, 0x0441, KMOD_RCTRL), up(SDL_SCANCODE_C, 0x0441),
+          down(SDL_SCANCODE_V, 0x043C, KMOD_RCTRL), up(SDL_SCANCODE_V, 0x043C)},
+         "+copy -copy +paste -paste"},
+        {"Ctrl with a digit, Alt with a digit: nothing",
+         {down(SDL_SCANCODE_2, '2', KMOD_LCTRL), up(SDL_SCANCODE_2, '2'),
+          down(SDL_SCANCODE_2, '2', KMOD_LALT), text("2"), up(SDL_SCANCODE_2, '2')},
+         ""},
+        {"AltGr typing counts",
+         {down(SDL_SCANCODE_8, '8', KMOD_RALT), text("/"), up(SDL_SCANCODE_8, '8')}, "+/ -/"},
+        {"auto-repeat is dropped, text included",
+         {down(SDL_SCANCODE_6, '6'), text("6"), repeat(SDL_SCANCODE_6, '6'), text("6"),
+          repeat(SDL_SCANCODE_6, '6'), text("6"), up(SDL_SCANCODE_6, '6')},
+         "+6 -6"},
+        {"letters and other signs are ignored",
+         {down(SDL_SCANCODE_A, 'a'), text("a"), up(SDL_SCANCODE_A, 'a'),
+          down(SDL_SCANCODE_EQUALS, '='), text("="), up(SDL_SCANCODE_EQUALS, '='),
+          down(SDL_SCANCODE_SPACE, ' '), text(" "), up(SDL_SCANCODE_SPACE, ' ')},
+         ""},
+        {"two keys overlapping: each up ends its own down",
+         {down(SDL_SCANCODE_4, '4'), text("4"), down(SDL_SCANCODE_5, '5'), text("5"),
+          up(SDL_SCANCODE_4, '4'), up(SDL_SCANCODE_5, '5')},
+         "+4 +5 -4 -5"},
+        {"text with no key behind it presses and releases",
+         {text("7"), text("12")}, "+7 -7 +1 -1 +2 -2"},
+        {"an up without its down does nothing", {up(SDL_SCANCODE_6, '6')}, ""},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(edges_of(c.events), c.edges) << c.what;
 }
 
 TEST(KeyMap, EachCalculatorKeyHasItsHotspot) {
@@ -169,15 +259,43 @@ TEST(DisplayScale, DoubledOnHighDensityWhenItFits) {
     EXPECT_EQ(qv::choose_display_scale("", 96, 3840, 2160), 1);
 }
 
-TEST(SdlKeyboard, TwoEnterThreePlusGivesFive) {
+TEST(DisplayScale, CompositorScaleFirstThenTheProgramsOwn) {
+    struct Case {
+        int compositor;
+        const char* forced;
+        float dpi;
+        int window, pixels;
+    };
+    const Case kCases[] = {
+        {1, nullptr, 96, 1, 1},  {1, "2", 96, 2, 2},   {1, nullptr, 200, 2, 2},
+        {2, nullptr, 96, 1, 2},  {2, "2", 96, 1, 2},   {2, "1", 200, 1, 2},
+        {3, nullptr, 300, 1, 3},
+    };
+    for (const Case& c : kCases) {
+        const qv::WindowScale s = qv::choose_window_scale(c.compositor, c.forced, c.dpi, 3840, 2160);
+        EXPECT_EQ(s.window, c.window) << c.compositor << " " << (c.forced ? c.forced : "-");
+        EXPECT_EQ(s.pixels, c.pixels) << c.compositor << " " << (c.forced ? c.forced : "-");
+    }
+}
+
+TEST(NoDisplay, OneLineNamingTheVariablesTried) {
+    char line[256];
+    qv::no_display_message(nullptr, "", line, sizeof line);
+    EXPECT_STREQ(line,
+                 "no display could be opened (tried DISPLAY, not set; WAYLAND_DISPLAY, not set)");
+    qv::no_display_message(":5", "wayland-1", line, sizeof line);
+    EXPECT_STREQ(line, "no display could be opened (tried DISPLAY=:5; WAYLAND_DISPLAY=wayland-1)");
+}
+
+TEST(SdlKeyboard, TwoEnterThreeTimesGivesSixWithTheKeypadTextTakenOnce) {
     DummyWindow w;
     ASSERT_TRUE(w.window);
     w.key(SDLK_2);
     w.key(SDLK_RETURN);
     w.key(SDLK_3);
-    w.key(SDLK_KP_PLUS);
+    w.key(SDLK_KP_MULTIPLY, KMOD_NUM, true, true, 0, "*");  // twice would give 0
     w.run();
-    EXPECT_STREQ(w.x(), "+5.000000000000000000000000000000000000000000000000000000000E+0000");
+    EXPECT_STREQ(w.x(), "+6.000000000000000000000000000000000000000000000000000000000E+0000");
     EXPECT_STREQ(w.y(), kZeroText);
 }
 
@@ -188,7 +306,7 @@ TEST(SdlKeyboard, RepeatsAreIgnoredAndAKeyUpEndsWhatItsKeyDownStarted) {
     w.key(SDLK_4, KMOD_NONE, true, false, 1);  // auto-repeat
     w.key(SDLK_5, KMOD_NONE, true, true);      // a second key while 4 is held
     w.key(SDLK_4, KMOD_NONE, false, true);
-    w.key(SDLK_8, KMOD_LSHIFT, true, false);  // "*" ...
+    w.key(SDLK_8, KMOD_LSHIFT, true, false, 0, "*");  // "*" ...
     w.key(SDLK_8, KMOD_NONE, false, true);    // ... released after Shift
     w.key(SDLK_6);
     w.run();
@@ -211,7 +329,7 @@ TEST(SdlKeyboard, EscapeClears) {
 TEST(SdlKeyboard, CtrlCCopiesX) {
     DummyWindow w;
     ASSERT_TRUE(w.window);
-    for (SDL_Keycode k : {SDLK_2, SDLK_PERIOD, SDLK_5, SDLK_e, SDLK_n, SDLK_3, SDLK_RETURN})
+    for (SDL_Keycode k : {SDLK_2, SDLK_COMMA, SDLK_5, SDLK_e, SDLK_n, SDLK_3, SDLK_RETURN})
         w.key(k);
     w.key(SDLK_c, KMOD_LCTRL);
     w.run();

@@ -21,7 +21,9 @@ import motion  # noqa: E402
 import panels  # noqa: E402
 import status  # noqa: E402
 
-FONT_COPIES = ["DejaVuSans.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf"]
+# The faces the window's labels are drawn in (the artwork's bold and
+# condensed faces are drawn here, from the system's copies, not embedded).
+FONT_COPIES = ["DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"]
 FONT_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
 
 

@@ -1,10 +1,11 @@
 """Logo clip, pointers and window icon."""
 
 import math
+import os
 
 from PIL import Image, ImageDraw
 
-from common import LINE_COLOURS, font, mix, save_png
+from common import ASSETS, LINE_COLOURS, font, mix, save_png
 
 SS = 4                     # supersampling factor for smooth shapes
 ORANGE = LINE_COLOURS[0][1]
@@ -91,16 +92,33 @@ def cursor_strip(frames=8):
     return strip
 
 
-def icon():
-    s = 64 * SS
+def icon(size=64):
+    """The Q mark on a dark rounded tile, drawn on a 64-unit grid at any size."""
+    def px(v):
+        return round(v * size * SS / 64)
+    s = px(64)
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((2 * SS, 2 * SS, s - 2 * SS - 1, s - 2 * SS - 1), radius=12 * SS,
-                        fill=(30, 33, 38, 255), outline=(88, 94, 104, 255), width=2 * SS)
-    d.rounded_rectangle((9 * SS, 9 * SS, s - 9 * SS - 1, s - 9 * SS - 1), radius=6 * SS,
+    d.rounded_rectangle((px(2), px(2), s - px(2) - 1, s - px(2) - 1), radius=px(12),
+                        fill=(30, 33, 38, 255), outline=(88, 94, 104, 255), width=px(2))
+    d.rounded_rectangle((px(9), px(9), s - px(9) - 1, s - px(9) - 1), radius=px(6),
                         fill=(8, 10, 12, 255))
-    _q_mark(d, 30 * SS, 30 * SS, 15 * SS, ORANGE + (255,), 6 * SS)
-    return _down(img, (64, 64))
+    _q_mark(d, px(30), px(30), px(15), ORANGE + (255,), px(6))
+    return _down(img, (size, size))
+
+
+# The desktop icon in the hicolor theme's sizes (the 64-pixel one is the
+# window's own, qv_icon), kept beside the package files: they are installed,
+# not embedded.
+PACKAGE_ICON_SIZES = (48, 128, 256)
+PACKAGE_ICONS = os.path.join(os.path.dirname(ASSETS), "packaging", "icons")
+
+
+def package_icons():
+    os.makedirs(PACKAGE_ICONS, exist_ok=True)
+    for size in PACKAGE_ICON_SIZES:
+        icon(size).save(os.path.join(PACKAGE_ICONS, "quorvel-%d.png" % size),
+                        format="PNG", optimize=False, compress_level=9)
 
 
 def build():
@@ -109,4 +127,5 @@ def build():
     save_png(cursor_strip(), "pointers/rc_qvcursor.png", mode="RGBA")
     save_png(arrow((96, 156, 255)), "pointers/rc_qvcurblue.png", mode="RGBA")
     save_png(icon(), "skin/qv_icon.png", mode="RGBA")
+    package_icons()
     return first

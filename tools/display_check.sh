@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# Runs the window program on real display servers and checks what a user
+# sees and gets:
+#   - without any display: exit status 1 and one line, within seconds;
+#   - X11 (Xvfb) with US, German and French (AZERTY) layouts: the physical
+#     keys a user of each layout presses (setxkbmap, xdotool) give the right
+#     number, read back through Ctrl+C and xclip; "1,5" pastes as 1.5;
+#   - Wayland (weston nested in the Xvfb, SDL_VIDEODRIVER=wayland), at scale
+#     1 and 2: typed keys, Ctrl+C read by wl-paste, Ctrl+V of what wl-copy
+#     put there (also after the calculator copied);
+#   - each time, a screenshot whose calculator area equals the picture
+#     quorvel-keys --png draws for the same keys (the date label, the
+#     pointer-coordinate labels and the animated logo masked);
+#   - the window program's peak resident size on X11 and on Wayland.
+# Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
+# Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+quorvel=$build/shell/quorvel
+keys=$build/shell/quorvel-keys
+start_time=$(date +%s)
+
+work=$(mktemp -d /tmp/quorvel-display.XXXXXX)
+chmod 0700 "$work"
+pids=()
+cleanup() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || true
+  done
+  # Whatever has not ended a second later is killed.
+  sleep 0.2
+  for p in "${pids[@]}"; do
+    for _ in 1 2 3 4 5; do kill -0 "$p" 2>/dev/null || break; sleep 0.2; done
+    kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "display_check: FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+note() { echo "display_check: $*"; }
+
+# Polls a command (its stdout compared with `want`) every 0.2 s until it
+# matches or `seconds` pass; prints the last value.
+wait_for_output() {
+  local seconds=$1 want=$2
+  shift 2
+  local end=$((SECONDS + seconds)) got=
+  while :; do
+    got=$("$@" 2>/dev/null || true)
+    [ "$got" = "$want" ] && { printf '%s' "$got"; return 0; }
+    [ $SECONDS -ge $end ] && { printf '%s' "$got"; return 1; }
+    sleep 0.2
+  done
+}
+
+# ---- no display ----------------------------------------------------------------
+no_display() {
+  local label=$1
+  shift
+  local start=$SECONDS status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" QUORVEL_NO_MESSAGE_BOX=1 \
+    SDL_AUDIODRIVER=dummy timeout 10 "$quorvel" >"$work/nodisplay.out" 2>"$work/nodisplay.err" \
+    || status=$?
+  local took=$((SECONDS - start)) lines
+  lines=$(wc -l <"$work/nodisplay.err")
+  [ "$status" -eq 1 ] || fail "no display ($label): exit status $status, wanted 1"
+  [ "$lines" -eq 1 ] || fail "no display ($label): $lines lines on stderr, wanted 1"
+  grep -q '^quorvel: no display could be opened (tried DISPLAY, not set; WAYLAND_DISPLAY, not set)$' \
+    "$work/nodisplay.err" || fail "no display ($label): said '$(cat "$work/nodisplay.err")'"
+  [ "$took" -le 3 ] || fail "no display ($label): took ${took} s"
+  note "no display ($label): status 1, '$(cat "$work/nodisplay.err")'"
+}
+mkdir -m 0700 "$work/empty-runtime"
+no_display "no XDG_RUNTIME_DIR" -u XDG_RUNTIME_DIR
+no_display "empty XDG_RUNTIME_DIR" XDG_RUNTIME_DIR="$work/empty-runtime"
+
+# ---- the X server ----------------------------------------------------------------
+# A free display among :70..:79. Large enough for weston's 1600 x 1200 output
+# at scale 2 with room beside it to park the pointer.
+display=
+for n in 70 71 72 73 74 75 76 77 78 79; do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || fail "no free X display among :70 to :79"
+# -noreset: otherwise the server resets as its last client leaves, and the
+# layout set by setxkbmap is gone.
+Xvfb "$display" -noreset -nolisten tcp -screen 0 1700x1300x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+wait_for_output 10 ok sh -c 'xdpyinfo >/dev/null && echo ok' >/dev/null \
+  || fail "Xvfb $display did not start"
+xdotool mousemove 1690 1290  # parked outside every window
+
+# The reference picture of a key script, the logo and labels masked.
+mask() {  # in out [scale]
+  local k=${3:-1}
+  convert "$1" -fill black -draw "rectangle $((72 * k)),$((8 * k)) $((172 * k - 1)),$((88 * k - 1))" \
+    -draw "rectangle $((86 * k)),$((86 * k)) $((721 * k - 1)),$((113 * k - 1))" "$2"
+}
+reference() {  # out.png TOKEN...
+  local out=$1
+  shift
+  "$keys" --seed 1 --png "$work/ref-raw.png" "$@" >/dev/null || fail "quorvel-keys $*"
+  mask "$work/ref-raw.png" "$out"
+}
+# Waits until the screen area at (x, y), `scale` pixels per canvas pixel,
+# equals the reference; the number of differing pixels otherwise.
+screen_matches() {  # x y scale reference.png [seconds]
+  local x=$1 y=$2 scale=$3 ref=$4 size=$((800 * $3))x$((600 * $3))
+  local end=$((SECONDS + ${5:-10})) diff=
+  while :; do
+    import -window root -crop "${size}+${x}+${y}" +repage "$work/shot-raw.png" 2>/dev/null
+    if [ "$scale" -ne 1 ]; then
+      # Whole pixels: every 2 x 2 block is one canvas pixel; sample one.
+      mask "$work/shot-raw.png" "$work/shot-raw.png" "$scale"
+      convert "$work/shot-raw.png" -sample 50% "$work/shot-down.png"
+      convert "$work/shot-down.png" -sample 200% "$work/shot-up.png"
+      local blocks
+      blocks=$(compare -metric AE "$work/shot-raw.png" "$work/shot-up.png" null: 2>&1 || true)
+      [ "$blocks" = 0 ] || { diff="not whole pixels ($blocks)"; }
+      cp "$work/shot-down.png" "$work/shot-raw.png"
+    fi
+    mask "$work/shot-raw.png" "$work/shot.png"
+    local d
+    d=$(compare -metric AE "$work/shot.png" "$ref" null: 2>&1 || true)
+    if [ "$d" = 0 ] && [ -z "$diff" ]; then return 0; fi
+    [ -n "$diff" ] || diff=$d
+    if [ $SECONDS -ge $end ]; then
+      cp "$work/shot-raw.png" /tmp/quorvel-display-check-last.png
+      echo "$diff differing pixels (screenshot: /tmp/quorvel-display-check-last.png)"
+      return 1
+    fi
+    diff=
+    sleep 0.3
+  done
+}
+
+# Peak resident kilobytes of a running process.
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# Stops the window program as the window system would (a quit request).
+stop_program() {
+  kill -TERM "$1" 2>/dev/null || true
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "the window program ended with status $status"
+}
+
+press() { xdotool key --delay 40 "$@"; }
+
+# ---- X11 and the keyboard layouts ----------------------------------------------------
+xclip_text() { xclip -o -selection clipboard; }
+
+run_x11() {  # layout, then the key groups (each a quoted list of xdotool keys)
+  local layout=$1 six=$2 four=$3 star=$4 one=$5 comma=$6 five=$7
+  setxkbmap -display "$DISPLAY" "$layout"
+  QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy "$quorvel" >"$work/x11-$layout.log" 2>&1 &
+  local app=$!
+  pids+=($app)
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) \
+    || fail "X11 $layout: the window did not appear"
+  xdotool windowfocus --sync "$window"
+  local geometry x y
+  geometry=$(xdotool getwindowgeometry --shell "$window")
+  x=$(sed -n 's/^X=//p' <<<"$geometry")
+  y=$(sed -n 's/^Y=//p' <<<"$geometry")
+
+  # 6 ENTER 4 * = 24
+  press $six Return $four $star ctrl+c
+  local got
+  got=$(wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 * copied '$got', wanted 24"
+  if [ "$layout" = us ]; then
+    local diff
+    diff=$(screen_matches "$x" "$y" 1 "$work/ref-24.png") \
+      || fail "X11: the window differs from quorvel-keys' picture: $diff"
+    note "X11: the window equals quorvel-keys' picture of 6 enter 4 *"
+  fi
+  # ESC (CLR), then 1,5 typed with the layout's comma
+  press Escape $one $comma $five ctrl+c
+  got=$(wait_for_output 5 1.5 xclip_text) || fail "X11 $layout: 1,5 copied '$got', wanted 1.5"
+  # the keypad's *: its text is not taken twice (twice would give 0)
+  press Escape $six Return $four KP_Multiply ctrl+c
+  got=$(wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 keypad-* copied '$got', wanted 24"
+  # a pasted decimal comma
+  printf '2,5' | xclip -selection clipboard -i
+  press ctrl+v $four $star ctrl+c  # wait: 2,5 pasted, then 4 *: 10
+  got=$(wait_for_output 5 10 xclip_text) || fail "X11 $layout: paste of 2,5 then 4 * gave '$got', wanted 10"
+  note "X11 $layout: 6 Return 4 * = 24, 1,5 = 1.5, keypad * once, pasted 2,5 = 2.5"
+  if [ "$layout" = us ]; then x11_peak=$(peak_kb "$app"); fi
+  stop_program "$app"
+}
+
+reference "$work/ref-24.png" 6 enter 4 '*'
+x11_peak=
+run_x11 us "6" "4" "shift+8" "1" "comma" "5"
+# German: * is Shift with the + key; the comma key is the decimal point.
+run_x11 de "6" "4" "shift+plus" "1" "comma" "5"
+# French AZERTY: the top-row digits need Shift; * has a key of its own.
+run_x11 fr "shift+minus" "shift+apostrophe" "asterisk" "shift+ampersand" "comma" "shift+parenleft"
+setxkbmap -display "$DISPLAY" us
+
+# ---- Wayland ------------------------------------------------------------------------
+run_wayland() {  # scale
+  local scale=$1
+  local runtime=$work/runtime-$scale socket=quorvel-check-$scale
+  mkdir -m 0700 "$runtime"
+  # The kiosk shell shows the one window in the middle of an output of its
+  # size: the window sits at the output's origin.
+  XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --shell=kiosk-shell.so \
+    --socket="$socket" --width=800 --height=600 --scale="$scale" --idle-time=0 \
+    >"$work/weston-$scale.log" 2>&1 &
+  local compositor=$!
+  pids+=($compositor)
+  wait_for_output 15 ok sh -c "[ -S '$runtime/$socket' ] && echo ok" >/dev/null \
+    || fail "weston (scale $scale) did not start"
+  local output
+  output=$(wait_for_output 10 found sh -c "xwininfo -root -children | grep -q 'Weston Compositor' && echo found") \
+    || fail "weston (scale $scale) shows no output window"
+  output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
+  export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+  # Both servers are there; SDL_VIDEODRIVER picks Wayland. QUORVEL_SCALE=2
+  # must not double the window again at compositor scale 2.
+  SDL_VIDEODRIVER=wayland QUORVEL_SCALE=$scale QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy \
+    "$quorvel" >"$work/wayland-$scale.log" 2>&1 &
+  local app=$!
+  pids+=($app)
+  xdotool windowfocus --sync "$output"
+  # Weston draws its pointer where the X pointer last left its window: over
+  # the logo, which is masked.
+  xdotool mousemove $((100 * scale)) $((20 * scale)) sleep 0.3 mousemove 1690 1290
+  local diff
+  diff=$(screen_matches 0 0 "$scale" "$work/ref-start.png" 30) \
+    || fail "Wayland scale $scale: the window did not appear as quorvel-keys draws it: $diff"
+  press 6 Return 4 shift+8 ctrl+c
+  diff=$(screen_matches 0 0 "$scale" "$work/ref-24.png") \
+    || fail "Wayland scale $scale: the window differs from quorvel-keys' picture: $diff"
+  local got
+  got=$(wait_for_output 5 24 wl-paste -n) || fail "Wayland scale $scale: wl-paste gave '$got', wanted 24"
+  # Another program's copy pasted after the calculator's own, and copied
+  # back with nothing typed in between (Ctrl+V, Ctrl+C): 1,5 -> 1.5.
+  wl-copy '1,5'
+  xdotool windowfocus --sync "$output"
+  press ctrl+v ctrl+c
+  got=$(wait_for_output 5 1.5 wl-paste -n) || fail "Wayland scale $scale: wl-copy 1,5, Ctrl+V, Ctrl+C gave '$got', wanted 1.5"
+  # ... and the next program's copy is what Ctrl+V pastes: 7 * 2 = 14.
+  wl-copy '7'
+  xdotool windowfocus --sync "$output"
+  press ctrl+v 2 shift+8 ctrl+c
+  got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
+  note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
+  [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
+  stop_program "$app"
+  kill "$compositor" 2>/dev/null || true
+  wait "$compositor" 2>/dev/null || true
+  unset XDG_RUNTIME_DIR WAYLAND_DISPLAY
+}
+
+reference "$work/ref-start.png"
+wayland_peak=
+run_wayland 1
+run_wayland 2
+
+note "peak resident size: X11 ${x11_peak} kB, Wayland ${wayland_peak} kB"
+[ "$x11_peak" -lt $((28 * 1024)) ] || fail "X11 peak resident size ${x11_peak} kB is not under 28 MB"
+note "passed in $(($(date +%s) - start_time)) s"
