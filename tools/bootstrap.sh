@@ -14,7 +14,7 @@ esac
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev libmpfr-dev libsdl2-dev
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
-          libpng-dev zlib1g-dev libdeflate-dev
+          libpng-dev zlib1g-dev libdeflate-dev emscripten nodejs
           python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
           xvfb x11-xkb-utils x11-utils xdotool xclip weston wl-clipboard imagemagick)
 missing=()
@@ -66,6 +66,16 @@ if [ "$mode" = test ]; then
     -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
   cmake --build "$arm" -j"$(nproc)" --target engine_tests calc_tests
   ctest --test-dir "$arm" --output-on-failure -j"$(nproc)"
+
+  # The engine and calculator tests cross-built for 32-bit WebAssembly with
+  # emscripten and run under Node.js (the threads test stays out: no threads).
+  wasm=${QV_WASM_BUILD_DIR:-build-wasm}
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emscripten's own modules
+  cmake -S . -B "$wasm" --toolchain tools/wasm32-emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_PLATFORM=headless -DQV_BUILD_SHELL=OFF \
+    -DQV_BUILD_BENCH=OFF -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
+  cmake --build "$wasm" -j"$(nproc)" --target engine_tests calc_tests
+  ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
 
   # The window on real display servers: Xvfb with US, German and French
   # layouts, and Wayland (weston nested in Xvfb) at scale 1 and 2.
