@@ -74,7 +74,7 @@ try {
   await page.goto(`${origin}/quorvel.html`);
 
   const state = () => page.evaluate(() => Module.UTF8ToString(Module._qv_web_state_text()));
-  const xLine = async () => ((await state()).match(/^X: (\S+)/m) || [])[1];
+  const xLine = async () => ((await state()).match(/^X: +(\S+)/m) || [])[1];
   // Polls until fn() returns something truthy.
   async function until(fn, what, ms = 8000) {
     const end = Date.now() + ms;
@@ -104,7 +104,7 @@ try {
   await check('the calculator is ready', async () => {
     await until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
                 'ready', 15000);
-    const times = await page.evaluate(() => document.body.dataset);
+    const times = await page.evaluate(() => Object.assign({}, document.body.dataset));
     console.log(`     ready ${times.readyMs} ms after navigation, ${times.waitMs} ms of it ` +
                 `the please-wait cue: ${times.readyMs - times.waitMs} ms without it ` +
                 `(${Date.now() - loaded} ms by the driver's clock)`);
@@ -153,6 +153,8 @@ try {
     await page.keyboard.down('Control');
     await page.keyboard.press('z');
     await page.keyboard.up('Control');
+    await until(async () => (await xLine()) === '4', 'X is the entry 4 again');
+    await page.keyboard.press('Enter');
     await until(async () => (await xLine()) ===
       '+4.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 4');
   });
