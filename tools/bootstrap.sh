@@ -22,8 +22,10 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
 web_packages=(cmake python3 emscripten nodejs chromium)
 case "$mode" in
   web) packages=("${web_packages[@]}") ;;
-  test) packages+=("${web_packages[@]}" npm python3-pil) ;;
+  test) packages+=("${web_packages[@]}" python3-pil) ;;
 esac
+# npm comes as its own package with Debian's nodejs, inside other builds of it.
+if [ "$mode" = test ] && ! command -v npm >/dev/null; then packages+=(npm); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
