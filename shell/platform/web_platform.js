@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     wake: null,          // resumes the sleeping program loop
     held: {},            // KeyboardEvent.code -> key number, while down
     canvas: null,
+    ratio: 0,            // the device pixel ratio the canvas is fitted to
     ctx: null,
     cursors: [],         // CSS cursor values: animated frames
     blueCursor: 'auto',
@@ -87,13 +88,9 @@ mergeInto(LibraryManager.library, {
     fitCanvas: function () {
       var ratio = window.devicePixelRatio || 1;
       var scale = Math.max(1, Math.floor(ratio));
+      QV.ratio = ratio;
       QV.canvas.style.width = (800 * scale / ratio) + 'px';
       QV.canvas.style.height = (600 * scale / ratio) + 'px';
-      if (window.matchMedia) {
-        var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
-        var again = function () { query.removeEventListener('change', again); QV.fitCanvas(); };
-        query.addEventListener('change', again);
-      }
     },
 
     // Web Audio starts only after a user gesture; until then, and if it
@@ -184,6 +181,7 @@ mergeInto(LibraryManager.library, {
     QV.canvas.width = 800;
     QV.canvas.height = 600;
     QV.fitCanvas();
+    window.addEventListener('resize', QV.fitCanvas);
     if (interactive) QV.listen();
     Module.qv = QV;
   },
@@ -193,6 +191,8 @@ mergeInto(LibraryManager.library, {
   qv_web_blit__deps: ['$QV'],
   qv_web_blit: function (pixels, x, y, w, h) {
     if (w <= 0 || h <= 0) return;
+    // Another screen or zoom: fit again (the logo's frames come often).
+    if (window.devicePixelRatio !== QV.ratio) QV.fitCanvas();
     var image = QV.ctx.createImageData(w, h);
     var out = image.data;
     var words = HEAPU32;

@@ -4,6 +4,7 @@ run by build-web/quorvel.html in headless Chromium, its printed text and its
 picture's hash compared with tests/golden/expected.txt.
 
     golden_browser.py [--page build-web/quorvel.html] [--chunk 70] [--jobs 2]
+                      [--expected tests/golden/expected.txt]
 
 The scripts go to the page in batches through its #batch= hook, one page
 load per batch opened from disk (file://) and read back with --dump-dom;
@@ -91,10 +92,11 @@ def main():
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "quorvel.html"))
     parser.add_argument("--chunk", type=int, default=70)
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--expected", default=golden.EXPECTED)
     args = parser.parse_args()
     started = time.monotonic()
     scripts = golden.read_scripts()
-    with open(golden.EXPECTED) as f:
+    with open(args.expected) as f:
         expected = golden.parse_expected(f.read())
 
     chunks = [scripts[i:i + args.chunk] for i in range(0, len(scripts), args.chunk)]

@@ -166,6 +166,15 @@ try {
     expect(fs.readFileSync(file, 'latin1').includes('+4.0000'), 'X in the journal');
   });
 
+  await check('whole device pixels per canvas pixel at any pixel ratio', async () => {
+    for (const [ratio, pixels] of [[2, 1600], [1.5, 800], [3, 2400], [1, 800]]) {
+      await page.setViewport({ width: 1000, height: 900, deviceScaleFactor: ratio });
+      await until(() => page.$eval('#quorvel-canvas', (c, pixels) =>
+        Math.abs(c.getBoundingClientRect().width * devicePixelRatio - pixels) < 0.5, pixels),
+      `${pixels} device pixels wide at ratio ${ratio}`, 3000);
+    }
+  });
+
   await check('the close key ends the calculator and says so', async () => {
     await click('closelbl');
     await until(() => page.evaluate(() => document.body.dataset.quorvel === 'closed'), 'closed');
