@@ -1,7 +1,5 @@
 #include "shell/platform/headless_platform.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
 

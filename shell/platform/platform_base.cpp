@@ -1,6 +1,6 @@
 #include "shell/platform/platform_base.h"
 
-#include <SDL.h>
+#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
@@ -73,40 +73,6 @@ bool check_cue(const char* name, DecodedCue& out, char* error, size_t error_size
     return cue_damaged(name, "no sound data", error, error_size);
 }
 
-bool decode_cue(DecodedCue& cue, char* error, size_t error_size) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(cue.wave.data, static_cast<int>(cue.wave.size));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-        std::snprintf(error, error_size, "resource \"%s\" cannot be decoded: %s", cue.name,
-                      SDL_GetError());
-        return false;
-    }
-    // Bring any other format to 8-bit mono at the common rate.
-    SDL_AudioCVT cvt;
-    const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_U8, 1, kCueRate);
-    if (built < 0) {
-        SDL_FreeWAV(buffer);
-        std::snprintf(error, error_size, "resource \"%s\" has an unusable format: %s", cue.name,
-                      SDL_GetError());
-        return false;
-    }
-    if (built == 0) {
-        cue.samples.assign(buffer, buffer + length);
-    } else {
-        std::vector<uint8_t> work(static_cast<size_t>(length) * cvt.len_mult);
-        std::memcpy(work.data(), buffer, length);
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(length);
-        SDL_ConvertAudio(&cvt);
-        cue.samples.assign(work.begin(), work.begin() + cvt.len_cvt);
-    }
-    SDL_FreeWAV(buffer);
-    return true;
-}
-
 void report_startup_error(Platform& platform, const char* program, const char* message) {
     std::fprintf(stderr, "%s: %s\n", program, message);
     platform.show_error(message);
@@ -134,7 +100,7 @@ bool PlatformBase::load(char* error, size_t error_size) {
 
 DecodedCue* PlatformBase::find_cue(const char* name) {
     for (DecodedCue& c : cues_) {
-        if (c.name && SDL_strcasecmp(c.name, name) == 0) return &c;
+        if (c.name && strcasecmp(c.name, name) == 0) return &c;
     }
     return nullptr;
 }

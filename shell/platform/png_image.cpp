@@ -1,9 +1,18 @@
 #include "shell/platform/png_image.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// The desktop decodes with libdeflate, libpng and zlib's CRC; without them
+// (QV_PNG_OWN_INFLATE: the browser build) the program's own inflater and a
+// decoder of 8-bit RGB and RGBA, all the embedded images are, take over.
+#if QV_PNG_OWN_INFLATE
+#include "shell/platform/inflate.h"
+#else
 #include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +35,7 @@ bool fail(char* why, size_t why_size, const char* reason) {
     return false;
 }
 
+#if !QV_PNG_OWN_INFLATE
 // Starts a simplified-API read of the bytes; false with libpng's message.
 bool begin_read(const ResourceBytes& bytes, png_image& image, char* why, size_t why_size) {
     std::memset(&image, 0, sizeof image);
@@ -36,6 +46,15 @@ bool begin_read(const ResourceBytes& bytes, png_image& image, char* why, size_t 
         return false;
     }
     return true;
+}
+#endif
+
+uint32_t chunk_crc(const unsigned char* bytes, size_t size) {
+#if QV_PNG_OWN_INFLATE
+    return crc32(0, bytes, size);
+#else
+    return static_cast<uint32_t>(::crc32(::crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(size)));
+#endif
 }
 
 }  // namespace
@@ -54,8 +73,7 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
         const unsigned char* type = p + at + 4;
         if (length > size - at - 12) return fail(why, why_size, "truncated");
         const unsigned char* data = type + 4;
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), type, 4 + length);
-        if (crc != read_be32(data + length)) {
+        if (chunk_crc(type, 4 + length) != read_be32(data + length)) {
             std::snprintf(why, why_size, "checksum mismatch in %.4s",
                           reinterpret_cast<const char*>(type));
             return false;
@@ -84,6 +102,7 @@ namespace {
 
 constexpr size_t kPixelBytes = 3;  // 8-bit RGB
 
+#if defined(__SSE2__)
 // One RGB pixel as 16-bit lanes, and back. Read as four bytes when another
 // byte follows it (the fourth lane then holds that byte and is never
 // stored), as three for the last pixel of a row.
@@ -134,6 +153,50 @@ void unpaeth_row(unsigned char* __restrict row, const unsigned char* __restrict 
         unpaeth_pixel(s, load_pixel<kPixelBytes>(prior + i), load_pixel<kPixelBytes>(row + i),
                       row + i);
 }
+#endif
+
+// The Paeth predictor of one byte: of left (a), up (b) and up-left (c), the
+// one nearest to a + b - c, preferring a, then b.
+unsigned char paeth(int a, int b, int c) {
+    const int pa = b > c ? b - c : c - b;
+    const int pb = a > c ? a - c : c - a;
+    const int pc = (a + b - 2 * c) > 0 ? a + b - 2 * c : 2 * c - a - b;
+    if (pa <= pb && pa <= pc) return static_cast<unsigned char>(a);
+    return static_cast<unsigned char>(pb <= pc ? b : c);
+}
+
+// Undoes the filter of one row of `bpp`-byte pixels, byte by byte: the
+// road where no vector unit helps (RGBA images, a build without SSE2).
+[[maybe_unused]] bool unfilter_row_plain(int filter, unsigned char* __restrict row,
+                        const unsigned char* __restrict prior, size_t length, size_t bpp) {
+    switch (filter) {
+        case 0:
+            return true;
+        case 1:
+            for (size_t i = bpp; i < length; ++i) row[i] += row[i - bpp];
+            return true;
+        case 2:
+            if (prior)
+                for (size_t i = 0; i < length; ++i) row[i] += prior[i];
+            return true;
+        case 3:
+            for (size_t i = 0; i < length; ++i) {
+                const int left = i >= bpp ? row[i - bpp] : 0;
+                row[i] += static_cast<unsigned char>((left + (prior ? prior[i] : 0)) >> 1);
+            }
+            return true;
+        case 4:
+            for (size_t i = 0; i < length; ++i) {
+                const int left = i >= bpp ? row[i - bpp] : 0;
+                const int up = prior ? prior[i] : 0;
+                const int up_left = prior && i >= bpp ? prior[i - bpp] : 0;
+                row[i] += paeth(left, up, up_left);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
 
 // Undoes the filter of one row of RGB pixels, `length` bytes, in place;
 // `prior` is the row above, already unfiltered (null for the first row,
@@ -141,6 +204,9 @@ void unpaeth_row(unsigned char* __restrict row, const unsigned char* __restrict 
 // decoding here.
 bool unfilter_row(int filter, unsigned char* __restrict row, const unsigned char* __restrict prior,
                   size_t length) {
+#if !defined(__SSE2__)
+    return unfilter_row_plain(filter, row, prior, length, kPixelBytes);
+#else
     constexpr size_t bpp = kPixelBytes;
     switch (filter) {
         case 0:
@@ -178,6 +244,35 @@ bool unfilter_row(int filter, unsigned char* __restrict row, const unsigned char
         default:
             return false;
     }
+#endif
+}
+
+// The zlib stream of a PNG, its IDAT chunks joined.
+std::vector<unsigned char> image_data(const ResourceBytes& bytes) {
+    const unsigned char* p = bytes.data;
+    std::vector<unsigned char> stream;
+    for (size_t at = 8; at + 12 <= bytes.size;) {
+        const uint32_t length = read_be32(p + at);
+        if (std::memcmp(p + at + 4, "IDAT", 4) == 0)
+            stream.insert(stream.end(), p + at + 8, p + at + 8 + length);
+        at += 12 + length;
+    }
+    return stream;
+}
+
+// Inflates the whole stream into out[0, size); false unless it is exactly
+// that long and sound.
+bool inflate_image(const std::vector<unsigned char>& stream, unsigned char* out, size_t size) {
+#if QV_PNG_OWN_INFLATE
+    return zlib_inflate(stream.data(), stream.size(), out, size) == InflateResult::Ok;
+#else
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return false;
+    const libdeflate_result result =
+        libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), out, size, nullptr);
+    libdeflate_free_decompressor(inflater);
+    return result == LIBDEFLATE_SUCCESS;
+#endif
 }
 
 // The common case, 8-bit RGB without interlacing, decoded in the bitmap's
@@ -190,23 +285,12 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
     const unsigned char* header = p + 16;
     const int width = static_cast<int>(read_be32(header));
     const int height = static_cast<int>(read_be32(header + 4));
-    std::vector<unsigned char> stream;
-    for (size_t at = 8; at + 12 <= bytes.size;) {
-        const uint32_t length = read_be32(p + at);
-        if (std::memcmp(p + at + 4, "IDAT", 4) == 0)
-            stream.insert(stream.end(), p + at + 8, p + at + 8 + length);
-        at += 12 + length;
-    }
+    const std::vector<unsigned char> stream = image_data(bytes);
     const size_t stride = 1 + static_cast<size_t>(width) * kPixelBytes;
     const size_t filtered = stride * height;
     out.resize(width, height);
     auto* raw = reinterpret_cast<unsigned char*>(out.pixels.data());
-    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
-    if (!inflater) return fail(why, why_size, "out of memory");
-    const libdeflate_result result =
-        libdeflate_zlib_decompress(inflater, stream.data(), stream.size(), raw, filtered, nullptr);
-    libdeflate_free_decompressor(inflater);
-    if (result != LIBDEFLATE_SUCCESS) {
+    if (!inflate_image(stream, raw, filtered)) {
         out.resize(0, 0);
         return fail(why, why_size, "bad compressed data");
     }
@@ -237,6 +321,85 @@ bool decode_plain_png(const ResourceBytes& bytes, Bitmap& out, char* why, size_t
 }
 
 }  // namespace
+
+#if QV_PNG_OWN_INFLATE
+
+namespace {
+
+// Any 8-bit RGB or RGBA image without interlacing, as 0xAARRGGBB pixels
+// (opaque for RGB) into `pixels`, which the caller sizes by `prepare`.
+template <typename Prepare>
+bool decode_rgba(const ResourceBytes& bytes, Prepare prepare, char* why, size_t why_size) {
+    PngInfo info;
+    if (!check_png(bytes, info, why, why_size)) return false;
+    const unsigned char* header = bytes.data + 16;
+    const bool rgb = header[9] == 2;
+    if (header[8] != 8 || (header[9] != 2 && header[9] != 6) || header[10] != 0 ||
+        header[11] != 0 || header[12] != 0)
+        return fail(why, why_size, "not 8-bit RGB or RGBA without interlacing");
+    const size_t bpp = rgb ? 3 : 4;
+    const size_t stride = 1 + static_cast<size_t>(info.width) * bpp;
+    std::vector<unsigned char> raw(stride * info.height);
+    if (!inflate_image(image_data(bytes), raw.data(), raw.size()))
+        return fail(why, why_size, "bad compressed data");
+    uint32_t* pixels = prepare(info.width, info.height);
+    if (!pixels) return fail(why, why_size, "out of memory");
+    for (int y = 0; y < info.height; ++y) {
+        unsigned char* row = raw.data() + y * stride;
+        if (!unfilter_row_plain(row[0], row + 1, y > 0 ? row + 1 - stride : nullptr, stride - 1,
+                                bpp))
+            return fail(why, why_size, "bad row filter");
+        const unsigned char* from = row + 1;
+        uint32_t* to = pixels + static_cast<size_t>(y) * info.width;
+        for (int x = 0; x < info.width; ++x, from += bpp) {
+            const uint32_t alpha = rgb ? 0xFF : from[3];
+            to[x] = (alpha << 24) | (uint32_t{from[0]} << 16) | (uint32_t{from[1]} << 8) | from[2];
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size) {
+    PngInfo info;
+    if (bytes.size > 33 && check_png(bytes, info, why, why_size)) {
+        const unsigned char* header = bytes.data + 16;
+        const bool plain = header[8] == 8 && header[9] == 2 && header[10] == 0 && header[11] == 0 &&
+                           header[12] == 0;
+        if (plain) return decode_plain_png(bytes, out, why, why_size);
+    }
+    auto prepare = [&out](int width, int height) {
+        out.resize(width, height);
+        return out.pixels.data();
+    };
+    if (!decode_rgba(bytes, prepare, why, why_size)) {
+        out.resize(0, 0);
+        return false;
+    }
+    for (uint32_t& pixel : out.pixels) pixel &= 0x00FFFFFFu;
+    return true;
+}
+
+bool decode_png_argb(const ResourceBytes& bytes, uint32_t*& pixels, int& width, int& height,
+                     char* why, size_t why_size) {
+    uint32_t* made = nullptr;
+    auto prepare = [&](int w, int h) {
+        width = w;
+        height = h;
+        made = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(w) * h * 4));
+        return made;
+    };
+    if (!decode_rgba(bytes, prepare, why, why_size)) {
+        std::free(made);
+        pixels = nullptr;
+        return false;
+    }
+    pixels = made;
+    return true;
+}
+
+#else
 
 bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size) {
     PngInfo info;
@@ -282,6 +445,8 @@ bool decode_png_argb(const ResourceBytes& bytes, uint32_t*& pixels, int& width, 
     height = static_cast<int>(image.height);
     return true;
 }
+
+#endif
 
 void free_png_argb(uint32_t* pixels) { std::free(pixels); }
 
