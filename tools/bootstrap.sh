@@ -41,8 +41,8 @@ fi
 web=${QV_WEB_BUILD_DIR:-build-web}
 build_web() {
   export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its modules there
-  emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DQV_PLATFORM=web \
-    -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
+  cmake -S . -B "$web" --toolchain tools/wasm32-emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQV_PLATFORM=web -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
   cmake --build "$web" -j"$(nproc)" --target quorvel-web
 }
 if [ "$mode" = web ]; then
