@@ -73,7 +73,8 @@ class Calculator {
     // One draw of the generator, 0 .. 32767 (the display test's).
     int draw_random();
     // The end of the display test: the four levels become zero in orange; the
-    // four lines are listed as changed, X first. An entry stays active.
+    // four lines are listed as changed, X first. An entry stays active. A
+    // step of its own: undo gives back the stack as it was.
     void clear_stack_for_display_test();
     // A pasted value: a pending entry ends, the stack lifts (T, Z, Y shown),
     // X takes `value` and its line is shown.

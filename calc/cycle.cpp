@@ -156,20 +156,23 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     if (entry_end == EntryEnd::LeftOnly && entry_.entry_active) finish_entry();
     if (family_alerts_at_release(family)) alert_pending_ = false;
 
-    const bool face_late = family_face_after_compute(family);
-    if (!face_late) face(family, tag, true);
+    // The computations leave the stack and the display untouched, so the
+    // pressed face is shown only once the result stands: a refused key
+    // leaves no face lit behind its alert (its release only takes the alert
+    // down), whether its operands or its result were refused.
     Operands in{x_, y_, angle_mode_, random_state_};
     Outcome outcome = compute(family, tag, in);
-    if (outcome.notice) {
-        display_.show_overlay(
-            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
-    }
     // A result the engine marked invalid is a failure, not a value: it is
-    // refused like a failed operand check (the computations leave the stack
-    // untouched until this point).
+    // refused like a failed operand check.
     if (!outcome.refused && outcome.computed && sci_is_invalid(in.op_result)) {
         outcome.refused = true;
         outcome.alert = sci_invalid_alert(in.op_result);
+    }
+    const bool face_late = family_face_after_compute(family);
+    if (!outcome.refused && !face_late) face(family, tag, true);
+    if (outcome.notice) {
+        display_.show_overlay(
+            alert_overlay(OverlayKind::TimedNotice, outcome.alert, kFibonacciNoticeMs));
     }
     if (outcome.refused) {  // nothing on the stack changes
         if (family_alerts_at_release(family)) {

@@ -9,7 +9,9 @@ namespace {
 constexpr char kKeypadChars[] = "0123456789E.-/";
 constexpr int kKeypadKeys = 14;
 
-constexpr int kMaxMantissaDigits = 57;
+// The entry takes characters while X's line has cells for them; every one
+// is drawn and counts in the value. An exponent keeps four digits.
+constexpr int kLineCells = 64;
 constexpr int kMaxExponentDigits = 4;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -42,6 +44,7 @@ bool Calculator::entry_apply(char c) {
     char* s = e.entry_text;
     if (c == 'E') {
         if (e.exponent_index >= 0) return false;
+        if (e.nonzero_typed && e.entry_length + 2 > kLineCells) return false;  // E and its sign
         if (!e.nonzero_typed) {  // an exponent needs a mantissa: it becomes +1
             s[0] = ' ';
             s[1] = '1';
@@ -59,18 +62,18 @@ bool Calculator::entry_apply(char c) {
     }
     if (c == '.') {
         if (e.exponent_index >= 0) return true;  // nothing changes; the line is redrawn
-        if (e.point_index >= 0) return false;
+        if (e.point_index >= 0 || e.entry_length >= kLineCells) return false;
         e.point_index = e.entry_length;
         s[e.entry_length++] = '.';
         return true;
     }
     if (is_digit(c)) {
+        if (e.entry_length >= kLineCells) return false;
         if (e.exponent_index >= 0) {
             if (e.entry_length - e.exponent_index > 1 + kMaxExponentDigits) return false;
             s[e.entry_length++] = c;
             return true;
         }
-        if (e.mantissa_digits >= kMaxMantissaDigits) return false;
         s[e.entry_length++] = c;
         ++e.mantissa_digits;
         if (c != '0') e.nonzero_typed = true;

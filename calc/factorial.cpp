@@ -177,6 +177,17 @@ bool nonpositive_integer(BcdNumber& copy) {
     return bcd_is_integer(copy) != 0 && !(copy.mant[0] != 0 && !(copy.flags & BCD_NEG));
 }
 
+// A pole of Gamma for the gamma and lngamma keys: zero, or a negative x
+// without fraction digits. A negative x keeps every digit (-3 + 1E-56 is no
+// pole: Gamma is about 1.67E+55 there); a positive one has its noise digits
+// cleared by the integer test, as the keys always did.
+bool gamma_pole(BcdNumber& copy) {
+    if (!is_negative(copy)) return nonpositive_integer(copy);
+    BcdNumber f;
+    bcd_frac(copy, f);
+    return is_zero(f);
+}
+
 // Gamma(x) for a negative x that is not a pole. Above -30 by the recurrence:
 // Gamma(x) = R(t) / (x (x+1) ... (t-1)) with t = x + k in [2, 3); the factor
 // nearest a pole, x + n, is formed exactly, and a tiny x is kept as it is.
@@ -212,6 +223,36 @@ void fibonacci_beyond(const BcdNumber& x, const BcdNumber& c, BcdNumber& result)
     bcd_ln(t, t);
     bcd_add(l, t, l);
     exp_signed(l, is_negative(c), result);
+}
+
+// cos(pi x) from the exact fraction part of x: 0 at every half-integer,
+// and near one the sine of the exactly formed distance to it, so that no
+// rounding of pi x is left over. -1000.5 gives 0, 2.25 gives sqrt(2)/2.
+void cos_pi(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber a, n, f, g;
+    bcd_abs(x, a);
+    bcd_int(a, n);
+    bcd_frac(a, f);
+    bool negative = bcd_is_odd(n) == 1;
+    if (bcd_cmp(f, kHalf) > 0) {  // cos(pi f) = -cos(pi (1 - f))
+        bcd_sub(kOne, f, f);
+        negative = !negative;
+    }
+    bcd_sub(kHalf, f, g);  // cos(pi f) = sin(pi g), g in [0, 1/2]
+    if (is_zero(g)) {
+        result = kZero;
+        return;
+    }
+    BcdNumber quarter;
+    bcd_mul(kHalf, kHalf, quarter);
+    if (bcd_cmp(g, quarter) < 0) {
+        bcd_mul(kPi, g, g);
+        bcd_sin(g, result);
+    } else {
+        bcd_mul(kPi, f, f);
+        bcd_cos(f, result);
+    }
+    if (negative) bcd_chs(result, result);
 }
 
 }  // namespace
@@ -305,14 +346,14 @@ void gamma_number(const BcdNumber& x, BcdNumber& result) {
 
 int gamma_checked(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
-    if (nonpositive_integer(c)) return kGammaDomain;
+    if (gamma_pole(c)) return kGammaDomain;
     gamma_number(c, result);
     return kGammaOk;
 }
 
 int ln_gamma_number(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c = x;
-    if (nonpositive_integer(c)) return kGammaDomain;
+    if (gamma_pole(c)) return kGammaDomain;
     if (is_negative(c)) {  // in log space: Gamma may underflow
         BcdNumber l;
         bool negative;
@@ -461,8 +502,7 @@ int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
 
 void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c, q, v;
-    bcd_mul(x, kPi, c);
-    bcd_cos(c, c);
+    cos_pi(x, c);
     bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
     bcd_pow(q, x, q);
     bcd_pow(kPhi, x, v);
@@ -471,7 +511,6 @@ void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
         return;
     }
     if (q.flags & BCD_SATURATED) {  // x large negative: -cos(pi x) phi^-x / sqrt 5
-        cosine_pi(x, c);
         if (!is_zero(c)) {
             bcd_chs(c, c);
             BcdNumber minus_x;

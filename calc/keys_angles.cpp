@@ -1,6 +1,7 @@
 // The polar keys, the angle-conversion labels and the angle-mode key.
 // Polar keys take x in X and y in Y (or the radius in X and the angle in Y)
 // with angles in the angle mode; the conversions ignore the mode.
+#include "calc/circular_units.h"
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
@@ -12,10 +13,11 @@ void from_radians(int angle_mode, BcdNumber& a) {
     if (angle_mode == 2) bcd_mul(a, k200OverPi, a);
 }
 
-// The angle mode's unit into radians, in place.
-void to_radians(int angle_mode, BcdNumber& a) {
-    if (angle_mode == 1) bcd_mul(a, kPiOver180, a);
-    if (angle_mode == 2) bcd_mul(a, kPiOver200, a);
+// Degrees per grad.
+BcdNumber nine_tenths() {
+    BcdNumber r;
+    text_to_bcd("0.9", r);
+    return r;
 }
 
 }  // namespace
@@ -31,9 +33,13 @@ Outcome compute_polar(Operands& c, int tag) {
             from_radians(c.angle_mode, y);
             break;
         case 1:  // X the radius r, Y the angle
-            to_radians(c.angle_mode, y);
-            bcd_sin(y, c.op_temp);
-            bcd_cos(y, c.op_result);
+            if (c.angle_mode == 0) {
+                bcd_sin(y, c.op_temp);
+                bcd_cos(y, c.op_result);
+            } else {  // exact at right angles: 2, 90 gives X = 0, Y = 2
+                circular_in_unit(0, y, c.angle_mode, c.op_temp);
+                circular_in_unit(1, y, c.angle_mode, c.op_result);
+            }
             bcd_mul(x, c.op_temp, y);
             bcd_mul(x, c.op_result, c.op_result);
             break;
@@ -45,6 +51,7 @@ Outcome compute_polar(Operands& c, int tag) {
             from_radians(c.angle_mode, c.op_result);
             return sci_moved(StackEffect::Drop);
     }
+    if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
     return sci_moved(StackEffect::Unary);
 }
@@ -78,8 +85,9 @@ void Calculator::release_angle_mode(int button) {
 
 // The five angle-conversion labels: end an entry, then the help on the
 // right button, else convert X and show its line at once. They have no
-// faces; the release only takes down the help. dtog and gtod round twice
-// (90 dtog is 100 only up to the last digits).
+// faces; the release only takes down the help. dtog and gtod scale by the
+// exact ratio 0.9 with one rounding: 90 dtog is 100, 1E-9999 dtog 1.11E-9999
+// (through radians it would underflow).
 void Calculator::press_angle_conversion(int tag, int button) {
     if (entry_.entry_active) finish_entry();
     if (button == kButtonRight) {
@@ -96,12 +104,10 @@ void Calculator::press_angle_conversion(int tag, int button) {
             bcd_mul(x, k180OverPi, result);
             break;
         case 2:
-            bcd_mul(x, kPiOver180, result);
-            bcd_mul(result, k200OverPi, result);
+            bcd_div(x, nine_tenths(), result);
             break;
         case 3:
-            bcd_mul(x, kPiOver200, result);
-            bcd_mul(result, k180OverPi, result);
+            bcd_mul(x, nine_tenths(), result);
             break;
         default:
             bcd_mul(x, k200OverPi, result);

@@ -1,5 +1,6 @@
 // The circular and hyperbolic families. Circular keys take and give angles in
 // the angle mode; the engine works in radians.
+#include "calc/circular_units.h"
 #include "calc/inverse_hyperbolic.h"
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
@@ -55,21 +56,28 @@ bool outside_domain(const Operands& c, int tag) {
 Outcome compute_circular(Operands& c, int tag) {
     if (tag < 0 || tag > 11) tag = 0;
     if (tag < 6) {
-        // X in radians, in op_temp: a refused result (a pole) leaves X as it was.
-        c.op_temp = c.x.number;
-        if (c.angle_mode == 1) bcd_mul(c.op_temp, kPiOver180, c.op_temp);
-        if (c.angle_mode == 2) bcd_mul(c.op_temp, kPiOver200, c.op_temp);
-        kCircular[tag](c.op_temp, c.op_result);
+        // A refused result (a pole) leaves X as it was.
+        if (c.angle_mode == 0) {
+            kCircular[tag](c.x.number, c.op_result);
+        } else if (circular_in_unit(tag, c.x.number, c.angle_mode, c.op_result) ==
+                   CircularResult::Pole) {
+            return sci_refused(Alert::DivideByZero);
+        }
         return sci_moved(StackEffect::Unary);
     }
     bcd_abs(c.x.number, c.op_temp);
     if (outside_domain(c, tag)) return sci_refused(Alert::Domain);
-    if (tag == 10 && bcd_cmp(c.op_temp, kOne) == 0)
+    if (tag == 10 && bcd_cmp(c.op_temp, kOne) == 0) {
         c.op_result = sci_is_negative(c.x.number) ? kPi : kZero;  // arcsec(+-1)
-    else
+    } else if (tag == 11 && bcd_cmp(c.op_temp, kOne) > 0) {
+        // arccot x = arctan(1/x), plus pi for a negative x: the small angle
+        // of a large x keeps its digits (9.8E97 gives 1.0204E-98).
+        bcd_div(kOne, c.x.number, c.op_result);
+        bcd_atan(c.op_result, c.op_result);
+        if (sci_is_negative(c.x.number)) bcd_add(c.op_result, kPi, c.op_result);
+    } else
         kCircular[tag](c.x.number, c.op_result);
-    if (c.angle_mode == 1) bcd_mul(c.op_result, k180OverPi, c.op_result);
-    if (c.angle_mode == 2) bcd_mul(c.op_result, k200OverPi, c.op_result);
+    inverse_angle_in_unit(c.x.number, c.angle_mode, c.op_result);
     return sci_moved(StackEffect::Unary);
 }
 

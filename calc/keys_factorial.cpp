@@ -10,7 +10,14 @@ Outcome compute_factorial(Operands& c, int tag) {
         case 0: {
             // The integer test clears noise digits: it runs on a copy.
             c.op_temp = c.x.number;
-            if (bcd_is_integer(c.op_temp) != 1) return sci_refused(Alert::NonInteger);
+            const int integer = bcd_is_integer(c.op_temp);
+            // Past 57 digits every number is an integer: 1E60! overflows.
+            if (integer == 2 && !sci_is_negative(c.op_temp)) {
+                c.op_result = kMaxPos;
+                return sci_moved(StackEffect::Unary);
+            }
+            if (integer == 2) return sci_refused(Alert::Domain);
+            if (integer != 1) return sci_refused(Alert::NonInteger);
             // A negative integer is a pole of Gamma(x + 1), like gamma's.
             if (factorial_number(c.op_temp, c.op_result) != kFactorialOk)
                 return sci_refused(Alert::Domain);

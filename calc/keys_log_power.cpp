@@ -14,6 +14,9 @@ void signed_root(const BcdNumber& x, const BcdNumber& e, BcdNumber& result) {
     result.flags = std::uint8_t((result.flags & ~BCD_NEG) | (x.flags & BCD_NEG));
 }
 
+// ln 0: the engine's saturated -infinity.
+bool saturated(const BcdNumber& a) { return (a.flags & BCD_SATURATED) != 0; }
+
 }  // namespace
 
 Outcome compute_log_exp(Operands& c, int tag) {
@@ -23,7 +26,10 @@ Outcome compute_log_exp(Operands& c, int tag) {
         case 0:
             bcd_ln(x, c.op_temp);
             if (sci_is_invalid(c.op_temp)) return sci_refused(sci_invalid_alert(c.op_temp));
-            bcd_div(c.op_temp, kLn2, c.op_result);
+            if (saturated(c.op_temp))  // log2 0, like ln 0
+                c.op_result = c.op_temp;
+            else
+                bcd_div(c.op_temp, kLn2, c.op_result);
             break;
         case 1:
             bcd_ln(x, c.op_result);
@@ -33,11 +39,20 @@ Outcome compute_log_exp(Operands& c, int tag) {
             break;
         case 3:
             // The division does not carry the logarithms' marks: they are
-            // checked first. Base 1 (ln Y = 0) is a division by zero.
+            // checked first. Base 0 is no base; base 1 (ln Y = 0) is a
+            // division by zero.
+            if (sci_is_zero(y)) return sci_refused(Alert::Domain);
             bcd_ln(y, c.op_temp);
             if (sci_is_invalid(c.op_temp)) return sci_refused(sci_invalid_alert(c.op_temp));
             bcd_ln(x, c.op_result);
             if (sci_is_invalid(c.op_result)) return sci_refused(sci_invalid_alert(c.op_result));
+            if (sci_is_zero(c.op_temp)) return sci_refused(Alert::DivideByZero);
+            if (saturated(c.op_result)) {
+                // log_b 0 is saturated like ln 0: -infinity for a base above
+                // 1, +infinity for a base below it.
+                c.op_result = sci_is_negative(c.op_temp) ? kMaxPos : kMaxNeg;
+                return sci_moved(StackEffect::Drop);
+            }
             bcd_div(c.op_result, c.op_temp, c.op_result);
             return sci_moved(StackEffect::Drop);
         case 4:

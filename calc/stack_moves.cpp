@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "calc/calculator.h"
+#include "calc/entry_value.h"
 #include "calc/keys_random.h"
 
 namespace {
@@ -108,18 +109,22 @@ void Calculator::reset_stack() {
 }
 
 void Calculator::finish_entry() {
-    normalize_number_text(entry_.entry_text, entry_.entry_length, x_.text);
-    number_text_to_bcd(x_.text, x_.number);
+    entry_text_value(entry_.entry_text, entry_.entry_length, x_.number);
+    bcd_to_number_text(x_.text, x_.number);
     entry_.entry_active = false;
 }
 
 void Calculator::store_result(const BcdNumber& result) {
-    x_.number = result;
-    bcd_to_number_text(x_.text, result);
+    // Every zero is stored as the all-zero record: an underflow of a
+    // negative value (-1E-5000 cubed) shows 0, not -0.
+    x_.number = result.mant[0] == 0 ? kZero : result;
+    bcd_to_number_text(x_.text, x_.number);
 }
 
 void Calculator::entry_number_text(char out[kTextSize]) const {
-    normalize_number_text(entry_.entry_text, entry_.entry_length, out);
+    BcdNumber value;
+    entry_text_value(entry_.entry_text, entry_.entry_length, value);
+    bcd_to_number_text(out, value);
 }
 
 void Calculator::seed_random(std::uint32_t seed) { random_seed(random_state_, seed); }
@@ -128,8 +133,10 @@ int Calculator::draw_random() { return random_draw(random_state_); }
 
 void Calculator::clear_stack_for_display_test() {
     display_.begin();
+    begin_step();  // undo gives back the stack the test cleared
     reset_stack();
     for (int i = 0; i < kLevelCount; ++i) show_number(i);
+    end_step();
 }
 
 void Calculator::push_value(const BcdNumber& value) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/entry_value.h"
+
 namespace qv {
 
 namespace {
@@ -92,9 +94,9 @@ bool parse_pasted_number(const char* text, BcdNumber& value) {
     }
     while (is_blank(*p)) ++p;
     if (*p != '\0') return false;
-    // text_to_bcd reads exactly the run checked above (it stops at the blank
-    // or the NUL after it), dropping digits beyond 58 and clamping the exponent.
-    text_to_bcd(start, value);
+    // The run checked above, read as a typed entry is: every digit counts,
+    // rounded to 58; beyond the range it saturates or underflows.
+    entry_text_value(start, int(p - start), value);
     return true;
 }
 

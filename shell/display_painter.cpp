@@ -80,7 +80,7 @@ void DisplayPainter::paint_number(const char* text, int colour_index, int left, 
 
 // The typed cells, then the blank line after them.
 void DisplayPainter::paint_typed(const char* text, int colour_index, int left, int top) {
-    const int cells = render_line_cells(skin_, text, colour_index, line_, nullptr);
+    const int cells = render_typed_cells(skin_, text, colour_index, line_);
     const int x = cells * kGlyphWidth;
     copy_rect(skin_.image("RC_bcdblnk"), x, 0, kLineWidth - x, kLineHeight, line_, x, 0);
     copy_rect(line_, 0, 0, kLineWidth, kLineHeight, platform_.canvas(), left, top);

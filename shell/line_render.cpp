@@ -54,6 +54,14 @@ int render_line_cells(const Skin& skin, const char* display_text, int colour_ind
     return column;
 }
 
+int render_typed_cells(const Skin& skin, const char* text, int colour_index, Bitmap& colour) {
+    const Bitmap& font = skin.font(colour_index);
+    int column = 0;
+    for (; text[column] != '\0' && column < 64; ++column)
+        blit_glyph(font, glyph_cell(text[column]), colour, column);
+    return column;
+}
+
 void draw_stack_line(Skin& skin, Bitmap& canvas, const char* text, int colour_index, int slot,
                      int left, int top, char* display_text) {
     round_display_text(text, display_text);  // always a whole NumberText: 64 cells

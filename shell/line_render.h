@@ -17,6 +17,11 @@ int glyph_cell(char c);
 int render_line_cells(const Skin& skin, const char* display_text, int colour_index, Bitmap& colour,
                       Bitmap* white);
 
+// Renders a typed entry: every character of `text` in its own cell, up to
+// the line's 64 cells (positions 58 and 59 are drawn like any other).
+// Returns the number of cells drawn.
+int render_typed_cells(const Skin& skin, const char* text, int colour_index, Bitmap& colour);
+
 // The renderer of one stack line: `display_text` (at least 67 chars) gets
 // the display rounding of `text`; both line images of `slot` are rendered
 // from it; the colour image is shown on the canvas at (left, top) in two

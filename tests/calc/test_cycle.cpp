@@ -99,8 +99,8 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
         std::vector<std::string> press;
     };
     const AlertCase cases[] = {
-        {"4 sgn", KeyFamily::PowerRoot, 3, {"face PowerRoot 3 hi", "show HeldAlert Domain"}},
-        // The integer-part family draws its face only after a successful computation.
+        // No family draws its pressed face for a refused key.
+        {"4 sgn", KeyFamily::PowerRoot, 3, {"show HeldAlert Domain"}},
         {"0", KeyFamily::IntegerPart, 3, {"show HeldAlert DivideByZero"}},
     };
     for (const AlertCase& c : cases) {

@@ -43,7 +43,7 @@ const EntryCase kEntryCases[] = {
     {"1 E 1 2 3 4 5", " 1E 1234", "1", 1234},  // a fifth exponent digit is ignored
     {"0 0 5", " 005", "5", 0},
     {"1 2 E sgn 9 9 9 9", " 12E-9999", "12", -9998},
-    {"1 2 E 9 9 9 9", " 12E 9999", "12", 9999},  // clamped at 9999
+    {"1 2 E 9 9 9 8", " 12E 9998", "12", 9999},
     {"0 . 0 0 1 2 E sgn 2", " 0.0012E-2", "12", -5},
     {"bs 4", " 4", "4", 0},  // backspace with no entry does nothing
 };
@@ -90,21 +90,23 @@ TEST_F(EntryTest, IgnoredKeysDoNotRedraw) {
     EXPECT_EQ(ui.with_prefix("entry").size(), 1u);
 }
 
-TEST_F(EntryTest, MantissaLimitIs57DigitsLeadingZerosIncluded) {
-    tap(calc, repeat("1", 58));
-    EXPECT_EQ(std::strlen(calc.entry_text()), 58u);  // sign and 57 digits
-    EXPECT_EQ(ui.with_prefix("entry").size(), 57u);
-    EXPECT_EQ(ui.with_prefix("entry").back(), "entry c0 [ " + std::string(57, '1') + "]");
+// The entry takes characters while X's line has cells for them (64, the
+// sign included); every one counts in the value, rounded to 58 digits.
+TEST_F(EntryTest, EntryFillsTheLineAndEveryDigitCounts) {
+    tap(calc, repeat("1", 64));
+    EXPECT_EQ(std::strlen(calc.entry_text()), 64u);  // sign and 63 digits
+    EXPECT_EQ(ui.with_prefix("entry").size(), 63u);  // the 64th key only shows its face
+    EXPECT_EQ(ui.with_prefix("entry").back(), "entry c0 [ " + std::string(63, '1') + "]");
     tap(calc, "enter");
-    EXPECT_EQ(text(0), number_text(std::string(57, '1').c_str(), 56));
+    EXPECT_EQ(text(0), number_text(std::string(58, '1').c_str(), 62));
 
-    // "0", "." and 55 zeros leave room for one digit only: the 2 is ignored.
+    // Leading zeros take cells too: "0", "." and 60 zeros leave room for one digit.
     TestCalc zeros(ui);
-    tap(zeros, "0 . " + repeat("0", 55) + "1 2");
-    EXPECT_EQ(std::strlen(zeros.entry_text()), 1u + 1 + 1 + 55 + 1);  // 57 digits and the point
+    tap(zeros, "0 . " + repeat("0", 60) + "1 2");
+    EXPECT_EQ(std::strlen(zeros.entry_text()), 64u);
     EXPECT_EQ(std::string(zeros.entry_text()).back(), '1');
     tap(zeros, "3 enter");
-    EXPECT_EQ(zeros.stack_text(0), number_text("1", -56));
+    EXPECT_EQ(zeros.stack_text(0), number_text("1", -61));
 }
 
 // A shorter entry after a longer one: X's text holds the typed characters
@@ -120,14 +122,18 @@ TEST_F(EntryTest, ShorterEntryKeepsNothingOfTheLongerOne) {
     }
 }
 
-TEST_F(EntryTest, BackspacedExponentDoesNotFreeMantissaDigits) {
-    tap(calc, repeat("9", 57) + ". E 1 2 3 4");
-    EXPECT_EQ(std::strlen(calc.entry_text()), 65u);  // the longest entry
-    tap(calc, "bs bs bs bs bs 5");                   // exponent gone, 57 digits remain
-    std::string expected = " " + std::string(57, '9') + ".";
+// An exponent needs two free cells for E and its sign, then one per digit.
+TEST_F(EntryTest, ExponentTakesTheCellsThatAreLeft) {
+    tap(calc, repeat("9", 56) + ". E 1 2 3 4");
+    EXPECT_EQ(std::strlen(calc.entry_text()), 64u);  // a full line
+    tap(calc, "bs bs bs bs bs 5");                   // exponent gone: the 5 is taken
+    std::string expected = " " + std::string(56, '9') + ".5";
     EXPECT_STREQ(calc.entry_text(), expected.c_str());
-    tap(calc, "E sgn 2");
-    EXPECT_STREQ(calc.entry_text(), (expected + "E-2").c_str());
+    tap(calc, "E sgn 2 3 4 5");  // room for E, its sign and three digits
+    EXPECT_STREQ(calc.entry_text(), (expected + "E-234").c_str());
+    TestCalc full(ui);
+    tap(full, repeat("9", 62) + "E");  // one cell left, no room for E and its sign
+    EXPECT_EQ(std::string(full.entry_text()), " " + std::string(62, '9'));
 }
 
 TEST_F(EntryTest, FirstKeyLiftsAndBlanksX) {

@@ -133,7 +133,7 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
         const char* alert;
     } cases[] = {
         {"2 . 5", "fact", "NonInteger"},
-        {"1 E 6 0", "fact", "NonInteger"},  // exponent above 57
+        {"sgn 1 E 6 0", "fact", "Domain"},  // every number this large is an integer
         {"sgn 3", "fact", "Domain"},        // a pole of Gamma(x + 1)
         {"0", "gamma", "Domain"},
         {"sgn 3", "gamma", "Domain"},

@@ -166,7 +166,15 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
         {"2", "asech", "Domain"},
         {". 5", "acoth", "Domain"},
         {"1 E 6 0", "csc", "DivideByZero"},        // no fraction digit left: sin is 0
-        {"angle 1 E 6 0", "cot", "DivideByZero"},  // X stays in degrees
+        // poles in degrees and grads, X as it was
+        {"angle 9 0", "tan", "DivideByZero"},
+        {"angle 2 7 0 sgn", "sec", "DivideByZero"},
+        {"angle 1 8 0", "csc", "DivideByZero"},
+        {"angle 3 6 0", "cot", "DivideByZero"},
+        {"angle angle 3 0 0", "tan", "DivideByZero"},
+        {"angle angle 1 0 0", "sec", "DivideByZero"},
+        {"angle angle 2 0 0 sgn", "csc", "DivideByZero"},
+        {"angle angle 4 0 0 0 0 0 0", "cot", "DivideByZero"},
     };
     for (const Refusal& r : cases) expect_held_refusal(r.setup, r.key, r.alert);
 }

@@ -65,3 +65,26 @@ TEST_F(UndoTest, IgnoredWhileAKeyIsHeldAndShowOnlyKeysAreNoSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display test's cleared stack is a step: undo gives back the stack as
+// it was before the test (3 in Y, 4 in X, 4 in Z after the second ENTER),
+// redo clears it again.
+TEST_F(UndoTest, DisplayTestClearingIsAStep) {
+    tap(calc, "3 enter 4 enter");
+    const std::string before[4] = {text(0), text(1), text(2), text(3)};
+    calc.clear_stack_for_display_test();
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(text(i), number_text("0", 0)) << i;
+    ASSERT_TRUE(calc.undo());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(i), before[i]) << i;
+    EXPECT_FALSE(calc.entry_active());
+    ASSERT_TRUE(calc.redo());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(text(i), number_text("0", 0)) << i;
+    // A second test on the cleared stack changes nothing and is no step.
+    calc.clear_stack_for_display_test();
+    ASSERT_TRUE(calc.undo());
+    EXPECT_EQ(text(0), before[0]);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // strip's cell for the character expected there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -95,32 +96,28 @@ TEST(StackLineColour, RecolouringKeepsTheDigitsAndTheWhiteImage) {
     EXPECT_STREQ(display + 60, "E+0000");
 }
 
-// An entry is drawn up to its terminator: positions 58 and 59 take no cell,
-// and a text that ends on them ends the line there, whatever bytes an earlier,
-// longer text left behind the terminator.
-TEST(EntryLine, StopsAtTheEndOfTheTypedText) {
-    struct Case {
-        std::string typed;
-        int cells;
-    } cases[] = {
-        {" " + std::string(57, '2'), 58},               // sign and 57 digits
-        {" " + std::string(56, '3') + ".", 58},         // ends on position 58
-        {" 1." + std::string(56, '4') + "E", 58},       // ends on position 59
-        {" 1." + std::string(56, '5') + "E 9876", 63},  // the longest entry
-        {" 1." + std::string(55, '6') + "E 98", 60},
+// An entry is drawn up to its terminator, every character in its own cell
+// (positions 58 and 59 as well), whatever bytes an earlier, longer text left
+// behind the terminator; the line holds 64 cells.
+TEST(EntryLine, DrawsEveryTypedCharacter) {
+    const std::string cases[] = {
+        " " + std::string(57, '2'),                  // sign and 57 digits
+        " " + std::string(63, '3'),                  // a full line of digits
+        " 1." + std::string(56, '4') + "E",          // ends on position 59
+        " 1." + std::string(55, '5') + "E 12",       // 1.2345...E12: its E is drawn
+        " 1." + std::string(56, '6') + "E-9876",     // 66 characters: 64 cells
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+    for (const std::string& typed : cases) {
+        SCOPED_TRACE(typed);
         char text[80];
         std::memset(text, '9', sizeof text);  // leftovers of a longer text
-        std::memcpy(text, c.typed.c_str(), c.typed.size() + 1);
+        std::memcpy(text, typed.c_str(), typed.size() + 1);
         qv::Bitmap line;
         line.resize(640, 28);
-        EXPECT_EQ(qv::render_line_cells(skin(), text, 0, line, nullptr), c.cells);
-        std::string drawn = c.typed.substr(0, 58);
-        if (c.typed.size() > 60) drawn += c.typed.substr(60);
-        for (int g = 0; g < c.cells; ++g)
-            EXPECT_TRUE(cell_shows(line, g, drawn[g], 0)) << "column " << g;
+        const int cells = std::min(int(typed.size()), 64);
+        EXPECT_EQ(qv::render_typed_cells(skin(), text, 0, line), cells);
+        for (int g = 0; g < cells; ++g)
+            EXPECT_TRUE(cell_shows(line, g, typed[g], 0)) << "column " << g;
     }
 }
 

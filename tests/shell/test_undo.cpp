@@ -90,6 +90,7 @@ TEST(Undo, EachKindOfStepIsUndoneAndRedone) {
         {"5 enter colour3", "label-y"},  // a line's colour
         {"", "colour4"},                 // the swatch choice
         {"", "random"},                  // a random number and the generator
+        {"3 enter 4 enter", "diagnose"},  // the display test's cleared stack
     };
     for (const Case& c : kCases) {
         const std::string before = std::string(c.before) + " ";
