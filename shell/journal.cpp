@@ -54,6 +54,17 @@ void format_name(int number, char name[14]) {
 // The number the next journal in dir would take; -1 if dir cannot be read.
 int next_number(const char* dir, int& number) {
     number = 0;
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory file system has no getdents64.
+    DIR* d = opendir(dir);
+    if (!d) return -1;
+    char last[256] = {};
+    while (const struct dirent* e = readdir(d)) {
+        if (matches_pattern(e->d_name) && std::strcmp(e->d_name, last) > 0)
+            std::snprintf(last, sizeof last, "%s", e->d_name);
+    }
+    closedir(d);
+#else
     int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
     // Directory entries come in no particular order here; the last match of
@@ -71,6 +82,7 @@ int next_number(const char* dir, int& number) {
         }
     }
     ::close(fd);
+#endif
     if (last[0] != '\0') number = number_after(last);
     return 0;
 }
@@ -152,7 +164,7 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
     };
     append("TIME: %02d:%02d:%02d\n", time.hour, time.minute, time.second);
     for (int i = 0; i < 4; ++i) append("%c: %.80s\n", kLevels[i], s.stack[i] ? s.stack[i] : "");
-    append("\n");
+    append("%s", "\n");
     bool any = false;
     for (int r = 0; r < 16; ++r) {
         if (!s.registers[r]) continue;
@@ -160,7 +172,7 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
         any = true;
     }
     if (!any) append("NO TEMPORARY REGISTERS IN USE\n");
-    append("\n");
+    append("%s", "\n");
     return write_all(fd, buf, len);
 }
 
