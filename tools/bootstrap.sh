@@ -16,7 +16,7 @@ esac
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev libmpfr-dev libsdl2-dev libsdl2-image-dev
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
-          libpng-dev zlib1g-dev libdeflate-dev
+          libpng-dev zlib1g-dev libdeflate-dev emscripten nodejs
           dpkg-dev man-db desktop-file-utils appstream)
 # The web page needs the web toolchain and the browser; its tests, npm.
 web_packages=(cmake python3 emscripten nodejs chromium)
@@ -90,6 +90,16 @@ if [ "$mode" = test ]; then
     -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
   cmake --build "$arm" -j"$(nproc)" --target engine_tests calc_tests
   ctest --test-dir "$arm" --output-on-failure -j"$(nproc)"
+
+  # The engine and calculator tests cross-built for 32-bit WebAssembly with
+  # emscripten and run under Node.js (the threads test stays out: no threads).
+  wasm=${QV_WASM_BUILD_DIR:-build-wasm}
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emscripten's own modules
+  cmake -S . -B "$wasm" --toolchain tools/wasm32-emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_PLATFORM=headless -DQV_BUILD_SHELL=OFF \
+    -DQV_BUILD_BENCH=OFF -DQV_GTEST_SOURCE_DIR=/usr/src/googletest
+  cmake --build "$wasm" -j"$(nproc)" --target engine_tests calc_tests
+  ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
 
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"

@@ -1,11 +1,15 @@
 #include "shell/platform/png_image.h"
 
-#if defined(__SSE2__)
+// The desktop decodes with libdeflate, libpng and zlib's CRC and unfilters
+// with SSE2; without them (QV_PNG_OWN_INFLATE: the browser build) the
+// program's own inflater and a byte-wise decoder of 8-bit RGB and RGBA, all
+// the embedded images are, take over.
+#if defined(__SSE2__) && !QV_PNG_OWN_INFLATE
+#define QV_PNG_SSE2 1
 #include <emmintrin.h>
+#else
+#define QV_PNG_SSE2 0
 #endif
-// The desktop decodes with libdeflate, libpng and zlib's CRC; without them
-// (QV_PNG_OWN_INFLATE: the browser build) the program's own inflater and a
-// decoder of 8-bit RGB and RGBA, all the embedded images are, take over.
 #if QV_PNG_OWN_INFLATE
 #include "shell/platform/inflate.h"
 #else
@@ -102,7 +106,7 @@ namespace {
 
 constexpr size_t kPixelBytes = 3;  // 8-bit RGB
 
-#if defined(__SSE2__)
+#if QV_PNG_SSE2
 // One RGB pixel as 16-bit lanes, and back. Read as four bytes when another
 // byte follows it (the fourth lane then holds that byte and is never
 // stored), as three for the last pixel of a row.
@@ -204,7 +208,7 @@ unsigned char paeth(int a, int b, int c) {
 // decoding here.
 bool unfilter_row(int filter, unsigned char* __restrict row, const unsigned char* __restrict prior,
                   size_t length) {
-#if !defined(__SSE2__)
+#if !QV_PNG_SSE2
     return unfilter_row_plain(filter, row, prior, length, kPixelBytes);
 #else
     constexpr size_t bpp = kPixelBytes;

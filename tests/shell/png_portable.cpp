@@ -4,8 +4,10 @@
 // without alpha, and refuses damaged image data.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,73 @@ std::vector<uint32_t> libpng_argb(const unsigned char* data, size_t size, int& w
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     return pixels;
+}
+
+void put_be32(std::vector<unsigned char>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void put_chunk(std::vector<unsigned char>& out, const char* type,
+               const std::vector<unsigned char>& data) {
+    put_be32(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put_be32(out, qv_portable::crc32(0, out.data() + start, out.size() - start));
+}
+
+// A PNG of random filtered rows, row y using filter y % 5 (the embedded
+// images never use the average filter); any bytes are valid filtered data.
+std::vector<unsigned char> made_up_png(int width, int height, bool alpha, unsigned seed) {
+    const int bpp = alpha ? 4 : 3;
+    std::mt19937 random(seed);
+    std::vector<unsigned char> rows;
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(static_cast<unsigned char>(y % 5));
+        for (int i = 0; i < width * bpp; ++i) rows.push_back(static_cast<unsigned char>(random()));
+    }
+    uLongf packed_size = compressBound(rows.size());
+    std::vector<unsigned char> packed(packed_size);
+    compress2(packed.data(), &packed_size, rows.data(), rows.size(), 6);
+    packed.resize(packed_size);
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> header;
+    put_be32(header, static_cast<uint32_t>(width));
+    put_be32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<unsigned char>(alpha ? 6 : 2), 0, 0, 0});
+    put_chunk(png, "IHDR", header);
+    put_chunk(png, "IDAT", packed);
+    put_chunk(png, "IEND", {});
+    return png;
+}
+
+TEST(PngPortable, EveryRowFilterAsLibpng) {
+    const struct {
+        int width, height;
+        bool alpha;
+    } kCases[] = {{1, 7, false}, {13, 11, false}, {64, 10, true}, {3, 5, true}};
+    unsigned seed = 1;
+    char why[128];
+    for (const auto& c : kCases) {
+        const std::vector<unsigned char> png = made_up_png(c.width, c.height, c.alpha, seed++);
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> expected = libpng_argb(png.data(), png.size(), width, height);
+        ASSERT_EQ(width, c.width);
+        uint32_t* argb = nullptr;
+        int w = 0;
+        int h = 0;
+        ASSERT_TRUE(qv_portable::decode_png_argb({png.data(), png.size()}, argb, w, h, why,
+                                                 sizeof why))
+            << why;
+        EXPECT_EQ(std::vector<uint32_t>(argb, argb + static_cast<size_t>(w) * h), expected)
+            << c.width << "x" << c.height;
+        qv_portable::free_png_argb(argb);
+        qv_portable::Bitmap rgb;
+        ASSERT_TRUE(qv_portable::decode_png_rgb({png.data(), png.size()}, rgb, why, sizeof why));
+        for (uint32_t& p : expected) p &= 0x00FFFFFFu;
+        EXPECT_EQ(std::vector<uint32_t>(rgb.pixels.begin(), rgb.pixels.end()), expected);
+    }
 }
 
 TEST(PngPortable, EveryEmbeddedImageAsLibpng) {

@@ -11,6 +11,8 @@
 
 #include "shell/platform/asset_table.h"
 #include "shell/platform/inflate.h"
+#include "shell/platform/png_image.h"
+#include "shell/platform/png_stored.h"
 
 namespace {
 
@@ -132,6 +134,22 @@ TEST(Inflate, RefusesDamagedOrMissizedStreams) {
         if (ours(flipped, got) == qv::InflateResult::Ok) {
             EXPECT_EQ(got, data) << at;
         }
+    }
+}
+
+TEST(PngStored, DecodesToTheSamePixels) {
+    // Larger than one stored block (65535 bytes), odd sizes.
+    for (const auto& size : {std::pair{1, 1}, std::pair{131, 170}}) {
+        qv::Bitmap bitmap;
+        bitmap.resize(size.first, size.second);
+        std::mt19937 rng(size.first);
+        for (uint32_t& p : bitmap.pixels) p = rng() & 0x00FFFFFFu;
+        const std::vector<uint8_t> png = qv::encode_png_stored(bitmap);
+        qv::Bitmap back;
+        char why[128] = "";
+        ASSERT_TRUE(qv::decode_png_rgb({png.data(), png.size()}, back, why, sizeof why)) << why;
+        EXPECT_EQ(back.width, bitmap.width);
+        EXPECT_TRUE(back.pixels == bitmap.pixels);
     }
 }
 
