@@ -171,7 +171,7 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
         append("R%02d: %.80s\n", r, s.registers[r]);
         any = true;
     }
-    if (!any) append("NO TEMPORARY REGISTERS IN USE\n");
+    if (!any) append("%s", "NO TEMPORARY REGISTERS IN USE\n");
     append("%s", "\n");
     return write_all(fd, buf, len);
 }
