@@ -54,35 +54,36 @@ void format_name(int number, char name[14]) {
 // The number the next journal in dir would take; -1 if dir cannot be read.
 int next_number(const char* dir, int& number) {
     number = 0;
-#ifdef __EMSCRIPTEN__
-    // The browser's in-memory file system has no getdents64.
-    DIR* d = opendir(dir);
-    if (!d) return -1;
-    char last[256] = {};
-    while (const struct dirent* e = readdir(d)) {
-        if (matches_pattern(e->d_name) && std::strcmp(e->d_name, last) > 0)
-            std::snprintf(last, sizeof last, "%s", e->d_name);
-    }
-    closedir(d);
-#else
     int fd = ::open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
     // Directory entries come in no particular order here; the last match of
     // a listing in ascending name order is the greatest matching name.
     char last[256] = {};
+    auto consider = [&last](const char* name) {
+        if (matches_pattern(name) && std::strcmp(name, last) > 0)
+            std::snprintf(last, sizeof last, "%s", name);
+    };
+#if defined(__EMSCRIPTEN__)
+    // No getdents64 there: the portable listing.
+    ::close(fd);
+    DIR* listing = ::opendir(dir);
+    if (!listing) return -1;
+    while (const struct dirent* e = ::readdir(listing)) consider(e->d_name);
+    ::closedir(listing);
+    fd = -1;
+#else
     alignas(8) char buf[4096];
     for (;;) {
         ssize_t n = getdents64(fd, buf, sizeof buf);
         if (n <= 0) break;
         for (ssize_t off = 0; off < n;) {
             const auto* e = reinterpret_cast<const struct dirent64*>(buf + off);
-            if (matches_pattern(e->d_name) && std::strcmp(e->d_name, last) > 0)
-                std::snprintf(last, sizeof last, "%s", e->d_name);
+            consider(e->d_name);
             off += e->d_reclen;
         }
     }
-    ::close(fd);
 #endif
+    if (fd >= 0) ::close(fd);
     if (last[0] != '\0') number = number_after(last);
     return 0;
 }
@@ -158,21 +159,28 @@ int journal_write_snapshot(int fd, const JournalSnapshot& s, const JournalTime& 
     static const char kLevels[4] = {'T', 'Z', 'Y', 'X'};
     char buf[4096];
     size_t len = 0;
-    auto append = [&](const char* fmt, auto... args) {
-        int n = std::snprintf(buf + len, sizeof buf - len, fmt, args...);
+    auto append = [&](auto... format_and_args) {
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"  // every caller passes a literal
+#endif
+        int n = std::snprintf(buf + len, sizeof buf - len, format_and_args...);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
         if (n > 0) len += size_t(n);
     };
     append("TIME: %02d:%02d:%02d\n", time.hour, time.minute, time.second);
     for (int i = 0; i < 4; ++i) append("%c: %.80s\n", kLevels[i], s.stack[i] ? s.stack[i] : "");
-    append("%s", "\n");
+    append("\n");
     bool any = false;
     for (int r = 0; r < 16; ++r) {
         if (!s.registers[r]) continue;
         append("R%02d: %.80s\n", r, s.registers[r]);
         any = true;
     }
-    if (!any) append("%s", "NO TEMPORARY REGISTERS IN USE\n");
-    append("%s", "\n");
+    if (!any) append("NO TEMPORARY REGISTERS IN USE\n");
+    append("\n");
     return write_all(fd, buf, len);
 }
 
