@@ -69,12 +69,11 @@ Outcome compute_circular(Operands& c, int tag) {
     if (outside_domain(c, tag)) return sci_refused(Alert::Domain);
     if (tag == 10 && bcd_cmp(c.op_temp, kOne) == 0) {
         c.op_result = sci_is_negative(c.x.number) ? kPi : kZero;  // arcsec(+-1)
-    } else if (tag == 11 && bcd_cmp(c.op_temp, kOne) > 0) {
-        // arccot x = arctan(1/x), plus pi for a negative x: the small angle
-        // of a large x keeps its digits (9.8E97 gives 1.0204E-98).
+    } else if (tag == 11 && bcd_cmp(c.x.number, kTen) >= 0) {
+        // arccot x = arctan(1/x): the small angle of a large x keeps its
+        // digits (9.8E97 gives 1.0204E-98; pi/2 - arctan x loses them).
         bcd_div(kOne, c.x.number, c.op_result);
         bcd_atan(c.op_result, c.op_result);
-        if (sci_is_negative(c.x.number)) bcd_add(c.op_result, kPi, c.op_result);
     } else
         kCircular[tag](c.x.number, c.op_result);
     inverse_angle_in_unit(c.x.number, c.angle_mode, c.op_result);
