@@ -108,6 +108,7 @@ void StatusKeys::write_journal() {
     for (int n = 0; n < kRegisterCount; ++n)
         snapshot.registers[n] = calc_.register_used(n) ? calc_.memory_register(n).text : nullptr;
     const bool written = journal_.record(snapshot) == kJournalOk;
+    if (written) platform_.journal_written(journal_.path());
     const char* panel = nullptr;
     int shown_ms = 0;
     if (!written) {

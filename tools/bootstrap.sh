@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Quorvel, builds it, then either runs
-# the whole test suite ("test") or starts the calculator ("run").
-# Usage: bash tools/bootstrap.sh test|run
+# the whole test suite ("test"), starts the calculator ("run"), or builds
+# the calculator as one self-contained web page, build-web/quorvel.html
+# ("web").
+# Usage: bash tools/bootstrap.sh test|run|web
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-}
 case "$mode" in
-  test|run) ;;
-  *) echo "usage: bash tools/bootstrap.sh test|run" >&2; exit 2 ;;
+  test|run|web) ;;
+  *) echo "usage: bash tools/bootstrap.sh test|run|web" >&2; exit 2 ;;
 esac
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
@@ -17,6 +19,14 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libpng-dev zlib1g-dev libdeflate-dev emscripten nodejs
           python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
           xvfb x11-xkb-utils x11-utils xdotool xclip weston wl-clipboard imagemagick)
+# The web page needs the web toolchain and the browser; its tests, npm.
+web_packages=(cmake python3 emscripten nodejs chromium)
+case "$mode" in
+  web) packages=("${web_packages[@]}") ;;
+  test) packages+=("${web_packages[@]}" python3-pil) ;;
+esac
+# npm comes as its own package with Debian's nodejs, inside other builds of it.
+if [ "$mode" = test ] && ! command -v npm >/dev/null; then packages+=(npm); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -25,6 +35,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# The web page: the calculator built with emscripten into one HTML file
+# with the program and its resources inside.
+web=${QV_WEB_BUILD_DIR:-build-web}
+build_web() {
+  export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its modules there
+  cmake -S . -B "$web" --toolchain tools/wasm32-emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DQV_PLATFORM=web -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
+  cmake --build "$web" -j"$(nproc)" --target quorvel-web
+}
+if [ "$mode" = web ]; then
+  build_web
+  echo "Open $web/quorvel.html in a web browser ($(stat -c %s "$web/quorvel.html") bytes)."
+  exit 0
 fi
 
 build=${QV_BUILD_DIR:-build}
@@ -87,6 +112,20 @@ if [ "$mode" = test ]; then
   # The Debian package: contents, dependencies, a run of the extracted
   # programs, the desktop entry and metainfo validators, the manual pages.
   bash tools/package_check.sh "$build"
+
+  # The web page in headless Chromium: the whole golden corpus through its
+  # #batch= hook (printed text and pixels as on the desktop), then clicks,
+  # a held help screen, typing, the clipboard, the journal download and the
+  # close key through the DevTools protocol (puppeteer-core from npm, driving
+  # Debian's Chromium).
+  stage_started=$SECONDS
+  build_web
+  echo "web page built in $((SECONDS - stage_started)) s"
+  stage_started=$SECONDS
+  (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+  /usr/bin/python3 tools/web/golden_browser.py --page "$web/quorvel.html"
+  node tools/web/interactive.mjs "$web/quorvel.html"
+  echo "browser checks took $((SECONDS - stage_started)) s"
 else
   exec "$build/shell/quorvel"
 fi

@@ -152,6 +152,10 @@ class Platform {
     // headless backend records it; the window does nothing).
     virtual void note_panel(const char* /*name*/) {}
 
+    // Called after each journal snapshot written, with the journal's path
+    // (the browser offers the file as a download; the others do nothing).
+    virtual void journal_written(const char* /*path*/) {}
+
     // Puts `text` on the system clipboard; false when that failed.
     virtual bool set_clipboard_text(const char* text) = 0;
     // Copies the clipboard's text into `out` (NUL-terminated, cut to

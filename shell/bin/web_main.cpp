@@ -1,0 +1,176 @@
+// quorvel.html: the calculator in a web page (built with emscripten).
+//
+// Opened plainly, the page runs the calculator on the browser backend until
+// its close key. Opened as quorvel.html#keys=TOKENS (or #batch=..., see the
+// page), it runs key scripts as quorvel-keys does, on the same backend's
+// drawing and on quorvel-keys's virtual clock, and hands the page each
+// script's printed text; the page shows it with the canvas as a picture.
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/key_script.h"
+#include "shell/main_window.h"
+#include "shell/platform/platform_base.h"
+#include "shell/platform/web_platform.h"
+
+extern "C" {
+// The page (web_page.html): the scripts asked for in the address.
+int qv_page_script_count();
+int qv_page_script_seed();  // -1: none given
+size_t qv_page_script_tokens(int index, char* out, size_t size);
+void qv_page_script_done(int index, int exit_code, const char* out, const char* err);
+void qv_page_scripts_finished();
+// web_platform.js
+void qv_web_status(const char* status, const char* message);
+size_t qv_web_saved_state(char* out, size_t size);
+void qv_web_save_state(const char* text);
+}
+
+namespace {
+
+// What a file stream wrote, as one string.
+class MemoryStream {
+  public:
+    MemoryStream() : file_(open_memstream(&data_, &size_)) {}
+    ~MemoryStream() {
+        if (file_) std::fclose(file_);
+        std::free(data_);
+    }
+    std::FILE* file() { return file_; }
+    std::string text() {
+        std::fflush(file_);
+        return std::string(data_ ? data_ : "", size_);
+    }
+
+  private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    std::FILE* file_;
+};
+
+// Runs one script as quorvel-keys does, in a fresh working directory.
+void run_script(int index, const std::string& tokens, uint32_t seed) {
+    MemoryStream out;
+    MemoryStream err;
+    std::vector<qv::KeyAction> actions(tokens.size() * 80 + 16);
+    int count = 0;
+    size_t at = 0;
+    while (at < tokens.size()) {
+        size_t end = tokens.find('\n', at);
+        if (end == std::string::npos) end = tokens.size();
+        const std::string token = tokens.substr(at, end - at);
+        at = end + 1;
+        if (token.empty()) continue;
+        if (!qv::parse_key_token(token.c_str(), actions.data(), static_cast<int>(actions.size()),
+                                 count)) {
+            std::fprintf(err.file(), "quorvel-keys: unknown token '%s'\n", token.c_str());
+            std::fprintf(err.file(), "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
+            qv_page_script_done(index, 2, out.text().c_str(), err.text().c_str());
+            return;
+        }
+    }
+    // Each script starts in an empty directory, where its journal lands.
+    char dir[32];
+    std::snprintf(dir, sizeof dir, "/scripts/%d", index);
+    mkdir("/scripts", 0755);
+    mkdir(dir, 0755);
+    chdir(dir);
+    setenv("HOME", dir, 1);
+    setenv("XDG_STATE_HOME", dir, 1);
+
+    qv::WebPlatform platform(true);
+    auto window = std::make_unique<qv::MainWindow>(platform);
+    char error[512] = {};
+    if (!window->load(error, sizeof error)) {
+        std::fprintf(err.file(), "quorvel-keys: %s\n", error);
+        qv_page_script_done(index, 1, out.text().c_str(), err.text().c_str());
+        return;
+    }
+    window->start(seed);
+    platform.advance(qv::kStartupTimerMs, *window);
+    platform.set_trace(out.file());
+    qv::play_key_actions(*window, actions.data(), count);
+    platform.set_trace(nullptr);
+    qv::print_calculator_state(window->calculator(), out.file());
+    platform.present();
+    qv_page_script_done(index, 0, out.text().c_str(), err.text().c_str());
+}
+
+void run_scripts(int count) {
+    const int given = qv_page_script_seed();
+    const uint32_t seed =
+        given >= 0 ? static_cast<uint32_t>(given) : static_cast<uint32_t>(std::time(nullptr));
+    std::vector<char> tokens(1 << 16);
+    for (int i = 0; i < count; ++i) {
+        size_t length = qv_page_script_tokens(i, tokens.data(), tokens.size());
+        if (length >= tokens.size()) {
+            tokens.resize(length + 1);
+            length = qv_page_script_tokens(i, tokens.data(), tokens.size());
+        }
+        run_script(i, std::string(tokens.data(), length), seed);
+    }
+    qv_page_scripts_finished();
+}
+
+qv::MainWindow* g_calculator = nullptr;  // the page's calculator, while it runs
+
+// The keep-state box. The state text is the desktop's state file; until
+// the calculator core offers that text, nothing is kept or restored here.
+void keep_state(void* /*window*/) {}
+void restore_state(qv::MainWindow& /*window*/) {}
+
+void run_calculator() {
+    chdir("/");  // journals go here and are offered as downloads
+    qv::WebPlatform platform(false);
+    auto window = std::make_unique<qv::MainWindow>(platform);
+    char error[512] = {};
+    if (!window->load(error, sizeof error)) {
+        qv::report_startup_error(platform, "quorvel", error);
+        return;
+    }
+    // The please-wait cue plays its length in silence before the first
+    // gesture; the page tells how long it took besides.
+    const qv::DecodedCue* please_wait = platform.find_cue("RC_plswait");
+    EM_ASM({ document.body.setAttribute('data-wait-ms', $0); },
+           please_wait ? please_wait->duration_ms : 0);
+    window->start(static_cast<uint32_t>(std::time(nullptr)));
+    restore_state(*window);
+    platform.set_after_event(&keep_state, window.get());
+    g_calculator = window.get();
+    platform.run(*window);
+    g_calculator = nullptr;
+    qv_web_status("closed", "Quorvel has closed. Reload the page to start it again.");
+}
+
+}  // namespace
+
+// What quorvel-keys would print for the page's calculator as it stands (for
+// the browser checks); "" when none runs. Safe while the program sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_web_state_text() {
+    static std::string text;
+    text.clear();
+    if (g_calculator) {
+        MemoryStream out;
+        qv::print_calculator_state(g_calculator->calculator(), out.file());
+        text = out.text();
+    }
+    return text.c_str();
+}
+
+int main() {
+    const int scripts = qv_page_script_count();
+    if (scripts > 0)
+        run_scripts(scripts);
+    else
+        run_calculator();
+    return 0;
+}

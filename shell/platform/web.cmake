@@ -1,0 +1,22 @@
+# The calculator as one self-contained web page (emscripten): the shell
+# library with the browser backend, the page template and the browser half
+# of the backend, linked into build-web/quorvel.html with everything inside.
+set(QV_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/platform)
+add_executable(quorvel-web
+  ${CMAKE_CURRENT_SOURCE_DIR}/bin/web_main.cpp
+  ${QV_WEB_DIR}/web_platform.cpp)
+target_link_libraries(quorvel-web PRIVATE qv_shell)
+set_target_properties(quorvel-web PROPERTIES
+  OUTPUT_NAME quorvel SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
+  LINK_DEPENDS "${QV_WEB_DIR}/web_platform.js;${QV_WEB_DIR}/web_page.js;${QV_WEB_DIR}/web_page.html")
+# Blocking waits (cues, alerts, the display test) sleep through Asyncify;
+# only the event wait sleeps, so only what can reach it is instrumented.
+target_link_options(quorvel-web PRIVATE
+  "SHELL:--js-library ${QV_WEB_DIR}/web_platform.js"
+  "SHELL:--js-library ${QV_WEB_DIR}/web_page.js"
+  "SHELL:--shell-file ${QV_WEB_DIR}/web_page.html"
+  -sASYNCIFY -sASYNCIFY_IMPORTS=[qv_web_wait_event]
+  -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
+  -sEXPORTED_FUNCTIONS=[_main,_qv_web_state_text] -sEXPORTED_RUNTIME_METHODS=[UTF8ToString])

@@ -1,0 +1,191 @@
+// Interactive checks of build-web/quorvel.html in Debian's Chromium through
+// the DevTools protocol (puppeteer-core; no browser is downloaded). The page
+// is served by a small static server on 127.0.0.1, as any web server would.
+//
+//   node tools/web/interactive.mjs [build-web/quorvel.html]
+//
+// Clicks keys, holds the right button for a help screen, types with the
+// keyboard (`*` multiplies, `,` is the point), copies X with Ctrl+C, saves
+// the journal as a download and closes the calculator. Ends with
+// "N passed, N failed".
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const pagePath = path.resolve(process.argv[2] || path.join(root, 'build-web', 'quorvel.html'));
+
+// Key centres from the layout the program is built from.
+const hotspots = {};
+for (const line of fs.readFileSync(path.join(root, 'assets/layout/hotspots.tsv'), 'utf8')
+  .split('\n').slice(1)) {
+  const [name, , , x, y, w, h] = line.split('\t');
+  if (name) hotspots[name] = { x: +x + (+w >> 1), y: +y + (+h >> 1) };
+}
+
+const server = http.createServer((req, res) => {
+  res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+  fs.createReadStream(pagePath).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-chromium-'));
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
+
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run',
+         '--autoplay-policy=no-user-gesture-required'],
+});
+let passed = 0;
+let failed = 0;
+
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    passed += 1;
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (err) {
+    failed += 1;
+    console.log(`FAIL ${name}: ${err.message}`);
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+try {
+  await browser.defaultBrowserContext().overridePermissions(origin, [
+    'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await browser.newPage();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.setViewport({ width: 1000, height: 900 });
+  const loaded = Date.now();
+  await page.goto(`${origin}/quorvel.html`);
+
+  const state = () => page.evaluate(() => Module.UTF8ToString(Module._qv_web_state_text()));
+  const xLine = async () => ((await state()).match(/^X: +(\S+)/m) || [])[1];
+  // Polls until fn() returns something truthy.
+  async function until(fn, what, ms = 8000) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const value = await fn();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out: ${what}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  const box = await page.$eval('#quorvel-canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / 800 };
+  });
+  const at = (name) => ({ x: box.left + hotspots[name].x * box.scale,
+                          y: box.top + hotspots[name].y * box.scale });
+  async function click(name, button = 'left') {
+    const p = at(name);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down({ button });
+    await page.mouse.up({ button });
+  }
+  const pixel = (x, y) => page.evaluate((x, y) => Array.from(
+    document.getElementById('quorvel-canvas').getContext('2d').getImageData(x, y, 1, 1).data)
+    .join(','), x, y);
+
+  await check('the calculator is ready', async () => {
+    await until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
+                'ready', 15000);
+    const times = await page.evaluate(() => Object.assign({}, document.body.dataset));
+    console.log(`     ready ${times.readyMs} ms after navigation, ${times.waitMs} ms of it ` +
+                `the please-wait cue: ${times.readyMs - times.waitMs} ms without it ` +
+                `(${Date.now() - loaded} ms by the driver's clock)`);
+  });
+
+  await check('clicks on keys: 2 ENTER 3 +', async () => {
+    for (const key of ['PaintBox2', 'enterkey', 'PaintBox3', 'mathadd']) await click(key);
+    await until(async () => (await xLine()) ===
+      '+5.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 5');
+  });
+
+  await check('right-button hold shows the help screen until released', async () => {
+    const before = await page.evaluate(() => Module.qv.panels.length);
+    const p = at('sine');
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down({ button: 'right' });
+    await until(() => page.evaluate((n) => Module.qv.panels.length > n, before), 'a panel');
+    const panel = await page.evaluate(() => Module.qv.panels[Module.qv.panels.length - 1]);
+    expect(panel === 'RC_trigh', `panel ${panel}`);
+    const held = await pixel(300, 400);
+    await new Promise((r) => setTimeout(r, 600));
+    expect(await pixel(300, 400) === held, 'the help stays while held');
+    await page.mouse.up({ button: 'right' });
+    await until(async () => (await pixel(300, 400)) !== held, 'the help is erased');
+  });
+
+  await check('typing: 1,5 Enter 4 * gives 6', async () => {
+    await page.keyboard.press('Escape');
+    await page.keyboard.type('1,5');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('4*');
+    await until(async () => (await xLine()) ===
+      '+6.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 6');
+  });
+
+  await check('Ctrl+C copies X', async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    const text = await until(() => page.evaluate(() => navigator.clipboard.readText()
+      .catch(() => '')), 'clipboard text');
+    expect(text === '6', `clipboard holds "${text}"`);
+  });
+
+  await check('Ctrl+Z undoes the multiplication', async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await until(async () => (await xLine()) === '4', 'X is the entry 4 again');
+    await page.keyboard.press('Enter');
+    await until(async () => (await xLine()) ===
+      '+4.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 4');
+  });
+
+  await check('JOURNAL offers tovm0000.jrnl as a download', async () => {
+    await click('jrnl');
+    const file = path.join(downloads, 'tovm0000.jrnl');
+    await until(() => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download');
+    expect(fs.readFileSync(file, 'latin1').includes('+4.0000'), 'X in the journal');
+  });
+
+  await check('whole device pixels per canvas pixel at any pixel ratio', async () => {
+    for (const [ratio, pixels] of [[2, 1600], [1.5, 800], [3, 2400], [1, 800]]) {
+      await page.setViewport({ width: 1000, height: 900, deviceScaleFactor: ratio });
+      await until(() => page.$eval('#quorvel-canvas', (c, pixels) =>
+        Math.abs(c.getBoundingClientRect().width * devicePixelRatio - pixels) < 0.5, pixels),
+      `${pixels} device pixels wide at ratio ${ratio}`, 3000);
+    }
+  });
+
+  await check('the close key ends the calculator and says so', async () => {
+    await click('closelbl');
+    await until(() => page.evaluate(() => document.body.dataset.quorvel === 'closed'), 'closed');
+    const said = await page.$eval('#quorvel-status', (e) => e.textContent);
+    expect(/closed/.test(said), `the page says "${said}"`);
+  });
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(downloads, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
