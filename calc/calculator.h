@@ -159,7 +159,7 @@ class Calculator {
     // A press (`down`) or release of key `tag` of `family` to its handler.
     void dispatch(KeyFamily family, int tag, int button, bool down);
     // The shared operation cycle of the families that compute a result: the
-    // key's row names the computation (see computations.cpp).
+    // key's row names the computation (see computation_table.cpp).
     void press_operation(KeyFamily family, int tag, int button);
     void release_operation(KeyFamily family, int tag, int button);
 

@@ -3,10 +3,10 @@
 // Press: end a pending entry (when the family says so), show help on the
 // right button, show the pressed face, compute the result, move the stack,
 // store the result in X. Release: take down the help, or deal with an alert,
-// or show the released face and X. The computation a key runs is the one its
-// row names, mapped to its function in computations.cpp (the functions live
-// in operations.cpp and keys_*.cpp); the angle-mode and angle-conversion keys
-// and the polar release have handlers of their own there.
+// or show the released face and X. A key runs the computation its row
+// names, mapped to its function by the generated computation_table.cpp (the
+// functions live in operations.cpp and keys_*.cpp); the angle-mode and
+// angle-conversion keys and the polar release have handlers of their own.
 #include "calc/calculator.h"
 #include "calc/families.h"
 #include "calc/keys_outcome.h"
