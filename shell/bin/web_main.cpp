@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_state.h"
+#include "calc/state_text.h"
 #include "shell/key_script.h"
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
@@ -123,10 +125,38 @@ void run_scripts(int count) {
 
 qv::MainWindow* g_calculator = nullptr;  // the page's calculator, while it runs
 
-// The keep-state box. The state text is the desktop's state file; until
-// the calculator core offers that text, nothing is kept or restored here.
-void keep_state(void* /*window*/) {}
-void restore_state(qv::MainWindow& /*window*/) {}
+// The keep-state box: the same state text as the desktop's state file,
+// kept in the browser's local storage. After every event the state is
+// saved when it changed (the page saves nothing while the box is off); at
+// start a saved text is read back, and one that is damaged or newer is
+// left unused (the calculator starts from zero, as on the desktop).
+CalcState g_saved_state;
+bool g_state_saved = false;
+
+void keep_state(void* window) {
+    const CalcState& now = static_cast<qv::MainWindow*>(window)->calculator().state();
+    if (g_state_saved && same_state(g_saved_state, now)) return;
+    char text[kStateTextSize];
+    state_to_text(now, text);
+    qv_web_save_state(text);
+    g_saved_state = now;
+    g_state_saved = true;
+}
+
+void restore_state(qv::MainWindow& window) {
+    std::vector<char> text(kStateTextSize + 1);
+    const size_t length = qv_web_saved_state(text.data(), text.size());
+    if (length == 0 || length >= text.size()) return;
+    CalcState kept;
+    const char* why = "";
+    if (state_from_text(text.data(), length, kept, &why) != StateTextResult::Ok) {
+        std::fprintf(stderr, "quorvel: the kept state in this browser is not used (%s)\n", why);
+        return;
+    }
+    window.restore_state(kept);
+    g_saved_state = kept;
+    g_state_saved = true;
+}
 
 void run_calculator() {
     chdir("/");  // journals go here and are offered as downloads

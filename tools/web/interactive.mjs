@@ -175,6 +175,22 @@ try {
     }
   });
 
+  await check('the keep-state box keeps the stack across a reload', async () => {
+    await page.click('#quorvel-keep');
+    for (const key of ['PaintBox7', 'enterkey']) await click(key);
+    const seven = '+7.000000000000000000000000000000000000000000000000000000000E+0000';
+    await until(async () => (await xLine()) === seven, 'X is 7');
+    const kept = await until(() => page.evaluate(() => localStorage.getItem('quorvel-state')),
+                             'a kept state');
+    expect(kept.startsWith('quorvel state 1') && kept.includes(seven.slice(1)),
+           'the kept text holds X');
+    await page.reload();
+    await until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
+                'ready again', 15000);
+    expect(await page.$eval('#quorvel-keep', (b) => b.checked), 'the box is still ticked');
+    await until(async () => (await xLine()) === seven, 'X is 7 after the reload');
+  });
+
   await check('the close key ends the calculator and says so', async () => {
     await click('closelbl');
     await until(() => page.evaluate(() => document.body.dataset.quorvel === 'closed'), 'closed');
