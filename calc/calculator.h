@@ -156,11 +156,12 @@ class Calculator {
     void face(KeyFamily family, int tag, bool lit);
     void show_help(KeyFamily family, int tag);
 
-    // The shared operation cycle of the families that compute a result.
+    // A press (`down`) or release of key `tag` of `family` to its handler.
+    void dispatch(KeyFamily family, int tag, int button, bool down);
+    // The shared operation cycle of the families that compute a result: the
+    // key's row names the computation (see computation_table.cpp).
     void press_operation(KeyFamily family, int tag, int button);
     void release_operation(KeyFamily family, int tag, int button);
-    // The computation of one operation key; see operations.cpp.
-    Outcome compute(KeyFamily family, int tag, Operands& in);
 
     void press_keypad(int tag, int button);
     void release_keypad(int tag, int button);

@@ -3,9 +3,10 @@
 // Press: end a pending entry (when the family says so), show help on the
 // right button, show the pressed face, compute the result, move the stack,
 // store the result in X. Release: take down the help, or deal with an alert,
-// or show the released face and X. The families' computations live in
-// operations.cpp and keys_*.cpp; the angle-mode and angle-conversion keys and
-// the polar release have handlers of their own there.
+// or show the released face and X. A key runs the computation its row
+// names, mapped to its function by the generated computation_table.cpp (the
+// functions live in operations.cpp and keys_*.cpp); the angle-mode and
+// angle-conversion keys and the polar release have handlers of their own.
 #include "calc/calculator.h"
 #include "calc/families.h"
 #include "calc/keys_outcome.h"
@@ -22,113 +23,65 @@ void Calculator::show_help(KeyFamily family, int tag) {
 
 void Calculator::press(KeyId key, Button button) {
     const KeyInfo& k = key_info(key);
-    press(k.family, k.tag, static_cast<int>(button));
+    dispatch(k.family, k.tag, static_cast<int>(button), true);
 }
 
 void Calculator::release(KeyId key, Button button) {
     const KeyInfo& k = key_info(key);
-    release(k.family, k.tag, static_cast<int>(button));
+    dispatch(k.family, k.tag, static_cast<int>(button), false);
 }
 
 void Calculator::press(KeyFamily family, int tag, int button) {
-    display_.begin();
-    if (!is_shell_family(family)) begin_step();
-    switch (family) {
-        case KeyFamily::Keypad:
-            press_keypad(tag, button);
-            break;
-        case KeyFamily::Enter:
-            press_enter();
-            break;
-        case KeyFamily::StackMove:
-            press_stack_move(tag, button);
-            break;
-        case KeyFamily::Exchange:
-            press_exchange(tag, button);
-            break;
-        case KeyFamily::StackLabel:
-            press_stack_label(tag, button);
-            break;
-        case KeyFamily::Register:
-            press_register(tag, button);
-            break;
-        case KeyFamily::Store:
-            press_store(button);
-            break;
-        case KeyFamily::Recall:
-            press_recall(button);
-            break;
-        case KeyFamily::Colour:
-            press_colour(tag, button);
-            break;
-        case KeyFamily::AngleMode:
-            press_angle_mode(button);
-            break;
-        case KeyFamily::AngleConversion:
-            press_angle_conversion(tag, button);
-            break;
-        case KeyFamily::Arithmetic:
-        case KeyFamily::Constant:
-        case KeyFamily::Sign:
-        case KeyFamily::Circular:
-        case KeyFamily::Hyperbolic:
-        case KeyFamily::IntegerPart:
-        case KeyFamily::LogExp:
-        case KeyFamily::PowerRoot:
-        case KeyFamily::Factorial:
-        case KeyFamily::Polar:
-        case KeyFamily::Random:
-            press_operation(family, tag, button);
-            break;
-        case KeyFamily::Journal:
-        case KeyFamily::Diagnostics:
-        case KeyFamily::FixedPoint:
-        case KeyFamily::Cursor:
-        case KeyFamily::Speaker:
-        case KeyFamily::Minimise:
-        case KeyFamily::Close:
-            break;  // the shell's own keys
-    }
+    dispatch(family, tag, button, true);
 }
 
 void Calculator::release(KeyFamily family, int tag, int button) {
+    dispatch(family, tag, button, false);
+}
+
+// The one choice by family: which handler a press (`down`) or a release
+// goes to. The computing families share the operation cycle, which runs the
+// computation named in the key's row.
+void Calculator::dispatch(KeyFamily family, int tag, int button, bool down) {
     display_.begin();
     // A release without its press (a script's up:) is a cycle of its own.
     if (!is_shell_family(family)) begin_step();
     switch (family) {
         case KeyFamily::Keypad:
-            release_keypad(tag, button);
+            down ? press_keypad(tag, button) : release_keypad(tag, button);
             break;
         case KeyFamily::Enter:
-            release_enter();
+            down ? press_enter() : release_enter();
             break;
         case KeyFamily::StackMove:
-            release_stack_move(tag, button);
+            down ? press_stack_move(tag, button) : release_stack_move(tag, button);
             break;
         case KeyFamily::Exchange:
-            release_exchange(tag, button);
+            down ? press_exchange(tag, button) : release_exchange(tag, button);
             break;
         case KeyFamily::StackLabel:
-            release_stack_label(tag, button);
+            down ? press_stack_label(tag, button) : release_stack_label(tag, button);
             break;
         case KeyFamily::Register:
-            release_register(tag, button);
+            down ? press_register(tag, button) : release_register(tag, button);
             break;
         case KeyFamily::Store:
+            down ? press_store(button) : release_arming(button);
+            break;
         case KeyFamily::Recall:
-            release_arming(button);
+            down ? press_recall(button) : release_arming(button);
             break;
         case KeyFamily::Colour:
-            release_colour(tag, button);
+            down ? press_colour(tag, button) : release_colour(tag, button);
             break;
         case KeyFamily::AngleMode:
-            release_angle_mode(button);
+            down ? press_angle_mode(button) : release_angle_mode(button);
             break;
         case KeyFamily::AngleConversion:
-            release_angle_conversion(button);
+            down ? press_angle_conversion(tag, button) : release_angle_conversion(button);
             break;
         case KeyFamily::Polar:
-            release_polar(tag, button);
+            down ? press_operation(family, tag, button) : release_polar(tag, button);
             break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
@@ -140,7 +93,7 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::PowerRoot:
         case KeyFamily::Factorial:
         case KeyFamily::Random:
-            release_operation(family, tag, button);
+            down ? press_operation(family, tag, button) : release_operation(family, tag, button);
             break;
         case KeyFamily::Journal:
         case KeyFamily::Diagnostics:
@@ -151,7 +104,7 @@ void Calculator::release(KeyFamily family, int tag, int button) {
         case KeyFamily::Close:
             break;  // the shell's own keys
     }
-    end_step();
+    if (!down) end_step();
 }
 
 void Calculator::press_operation(KeyFamily family, int tag, int button) {
@@ -159,6 +112,7 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     if (entry_end == EntryEnd::BeforeButton && state_.entry.entry_active) finish_entry();
     const KeyInfo* key = find_key(family, tag);
     const HelpScreen help = key ? key->help : HelpScreen::None;
+    const Computation computation = key ? key->computation : Computation::None;
     if (button == kButtonRight && help != HelpScreen::None) {
         display_.show_overlay(help_overlay(help));
         return;
@@ -171,7 +125,7 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
     // leaves no face lit behind its alert (its release only takes the alert
     // down), whether its operands or its result were refused.
     Operands in{x(), y(), state_.angle_mode, state_.random_state};
-    Outcome outcome = compute(family, tag, in);
+    Outcome outcome = run_computation(computation, in);
     // A result the engine marked invalid is a failure, not a value: it is
     // refused like a failed operand check.
     if (!outcome.refused && outcome.computed && sci_is_invalid(in.op_result)) {

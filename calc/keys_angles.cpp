@@ -20,46 +20,81 @@ BcdNumber nine_tenths() {
     return r;
 }
 
-}  // namespace
-
-// Degrees: X = 1, Y = 1, R->P gives X = sqrt 2, Y = 45.
-Outcome compute_polar(Operands& c, int tag) {
-    BcdNumber& x = c.x.number;
+// R->P and P->R change Y in place: its line shows the new value.
+Outcome pair_done(Operands& c) {
     BcdNumber& y = c.y.number;
-    switch (tag) {
-        case 0:
-            bcd_hypot(x, y, c.op_result);
-            bcd_polar_angle(x, y, y);
-            from_radians(c.angle_mode, y);
-            break;
-        case 1:  // X the radius r, Y the angle
-            if (c.angle_mode == AngleMode::Radians) {
-                bcd_sin(y, c.op_temp);
-                bcd_cos(y, c.op_result);
-            } else {  // exact at right angles: 2, 90 gives X = 0, Y = 2
-                circular_in_unit(0, y, static_cast<int>(c.angle_mode), c.op_temp);
-                circular_in_unit(1, y, static_cast<int>(c.angle_mode), c.op_result);
-            }
-            bcd_mul(x, c.op_temp, y);
-            bcd_mul(x, c.op_result, c.op_result);
-            break;
-        case 2:
-            bcd_hypot(x, y, c.op_result);
-            return sci_moved(StackEffect::Drop);
-        case 3:
-            bcd_polar_angle(x, y, c.op_result);
-            from_radians(c.angle_mode, c.op_result);
-            return sci_moved(StackEffect::Drop);
-        default:  // no such key
-            return sci_not_computed();
-    }
     if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
     return sci_moved(StackEffect::Unary);
 }
 
+}  // namespace
+
+// Degrees: X = 1, Y = 1, R->P gives X = sqrt 2, Y = 45.
+Outcome compute_to_polar(Operands& c) {
+    bcd_hypot(c.x.number, c.y.number, c.op_result);
+    bcd_polar_angle(c.x.number, c.y.number, c.y.number);
+    from_radians(c.angle_mode, c.y.number);
+    return pair_done(c);
+}
+
+// X the radius r, Y the angle.
+Outcome compute_to_rect(Operands& c) {
+    BcdNumber& x = c.x.number;
+    BcdNumber& y = c.y.number;
+    if (c.angle_mode == AngleMode::Radians) {
+        bcd_sin(y, c.op_temp);
+        bcd_cos(y, c.op_result);
+    } else {  // exact at right angles: 2, 90 gives X = 0, Y = 2
+        circular_in_unit(0, y, static_cast<int>(c.angle_mode), c.op_temp);
+        circular_in_unit(1, y, static_cast<int>(c.angle_mode), c.op_result);
+    }
+    bcd_mul(x, c.op_temp, y);
+    bcd_mul(x, c.op_result, c.op_result);
+    return pair_done(c);
+}
+
+Outcome compute_radius(Operands& c) {
+    bcd_hypot(c.x.number, c.y.number, c.op_result);
+    return sci_moved(StackEffect::Drop);
+}
+
+Outcome compute_theta(Operands& c) {
+    bcd_polar_angle(c.x.number, c.y.number, c.op_result);
+    from_radians(c.angle_mode, c.op_result);
+    return sci_moved(StackEffect::Drop);
+}
+
+// dtog and gtod scale by the exact ratio 0.9 with one rounding: 90 dtog is
+// 100, 1E-9999 dtog 1.11E-9999 (through radians it would underflow).
+Outcome compute_deg_to_rad(Operands& c) {
+    bcd_mul(c.x.number, kPiOver180, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_rad_to_deg(Operands& c) {
+    bcd_mul(c.x.number, k180OverPi, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_deg_to_grad(Operands& c) {
+    bcd_div(c.x.number, nine_tenths(), c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_grad_to_deg(Operands& c) {
+    bcd_mul(c.x.number, nine_tenths(), c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_rad_to_grad(Operands& c) {
+    bcd_mul(c.x.number, k200OverPi, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
 // Release of a polar key: the help taken down on the right button;
-// otherwise the released face, X's line, and for R->P and P->R Y's line too.
+// otherwise the released face, X's line, and for R->P and P->R (which change
+// Y in place) Y's line too.
 void Calculator::release_polar(int tag, int button) {
     if (button == kButtonRight) {
         display_.hide_overlay();
@@ -67,7 +102,8 @@ void Calculator::release_polar(int tag, int button) {
     }
     face(KeyFamily::Polar, tag, false);
     show_number(0);
-    if (tag == 0 || tag == 1) show_number(1);
+    const KeyInfo* key = find_key(KeyFamily::Polar, tag);
+    if (key && key->effect == KeyEffect::Pair) show_number(1);
 }
 
 // A right press shows the help; any other press steps the mode 0, 1, 2,
@@ -88,37 +124,18 @@ void Calculator::release_angle_mode(int button) {
 
 // The five angle-conversion labels: end an entry, then the help on the
 // right button, else convert X and show its line at once. They have no
-// faces; the release only takes down the help. dtog and gtod scale by the
-// exact ratio 0.9 with one rounding: 90 dtog is 100, 1E-9999 dtog 1.11E-9999
-// (through radians it would underflow).
+// faces; the release only takes down the help.
 void Calculator::press_angle_conversion(int tag, int button) {
     if (state_.entry.entry_active) finish_entry();
     if (button == kButtonRight) {
         show_help(KeyFamily::AngleConversion, tag);
         return;
     }
-    const BcdNumber& value = x().number;
-    BcdNumber result;
-    switch (tag) {
-        case 0:
-            bcd_mul(value, kPiOver180, result);
-            break;
-        case 1:
-            bcd_mul(value, k180OverPi, result);
-            break;
-        case 2:
-            bcd_div(value, nine_tenths(), result);
-            break;
-        case 3:
-            bcd_mul(value, nine_tenths(), result);
-            break;
-        case 4:
-            bcd_mul(value, k200OverPi, result);
-            break;
-        default:  // no such key
-            return;
-    }
-    store_result(result);
+    const KeyInfo* key = find_key(KeyFamily::AngleConversion, tag);
+    if (!key) return;
+    Operands in{x(), y(), state_.angle_mode, state_.random_state};
+    if (!run_computation(key->computation, in).computed) return;
+    store_result(in.op_result);
     show_number(0);
 }
 

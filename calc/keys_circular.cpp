@@ -9,8 +9,6 @@ namespace {
 
 using EngineFn = void (*)(const BcdNumber&, BcdNumber&);
 
-constexpr EngineFn kCircular[12] = {bcd_sin,  bcd_cos,  bcd_tan,  bcd_csc,  bcd_sec,  bcd_cot,
-                                    bcd_asin, bcd_acos, bcd_atan, bcd_acsc, bcd_asec, bcd_acot};
 // sinh x and tanh x of an |x| below 1E-57, where the engine's formulas give
 // 0 (e^x and e^-x both round to 1), are x to every digit: the next term of
 // their series is x^3/6.
@@ -28,63 +26,106 @@ void tanh_number(const BcdNumber& x, BcdNumber& r) {
         bcd_tanh(x, r);
 }
 
-// The engine's, except where its textbook formulas lose a small or negative
-// argument.
-constexpr EngineFn kHyperbolic[12] = {sinh_number,  bcd_cosh,     tanh_number,  bcd_csch,
-                                      bcd_sech,     bcd_coth,     asinh_number, bcd_acosh,
-                                      atanh_number, acsch_number, bcd_asech,    acoth_number};
-
-// The operand check of an inverse key, on op_temp = |X|: true when refused.
-bool outside_domain(const Operands& c, int tag) {
-    switch (tag) {
-        case 6:  // asin
-        case 7:  // acos
-            return bcd_cmp(c.op_temp, kOne) > 0;
-        case 9:   // acsc
-        case 10:  // asec
-            return bcd_cmp(c.op_temp, kOne) < 0;
-        case 11:  // acot
-            return bcd_cmp(c.x.number, kZero) == 0;
-        case 8:  // atan: every X
-            return false;
+// The forward circular function numbered `fn` (sin 0 .. cot 5, as
+// circular_in_unit numbers them) of X in the angle mode. A refused result (a
+// pole) leaves X as it was.
+Outcome forward(Operands& c, int fn, EngineFn radians) {
+    if (c.angle_mode == AngleMode::Radians) {
+        radians(c.x.number, c.op_result);
+    } else if (circular_in_unit(fn, c.x.number, static_cast<int>(c.angle_mode), c.op_result) ==
+               CircularResult::Pole) {
+        return sci_refused(Alert::DivideByZero);
     }
-    return false;  // the forward keys (0..5) check nothing here
+    return sci_moved(StackEffect::Unary);
+}
+
+// op_temp := |X|, which the inverses' operand checks look at.
+const BcdNumber& abs_x(Operands& c) {
+    bcd_abs(c.x.number, c.op_temp);
+    return c.op_temp;
+}
+
+// The angle in op_result (radians) into the angle mode.
+Outcome inverse_done(Operands& c) {
+    inverse_angle_in_unit(c.x.number, static_cast<int>(c.angle_mode), c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome inverse(Operands& c, EngineFn fn) {
+    fn(c.x.number, c.op_result);
+    return inverse_done(c);
+}
+
+// No checks before the call: the cycle refuses a result marked invalid (an
+// argument outside a domain); saturated results are stored as given.
+Outcome hyperbolic(Operands& c, EngineFn fn) {
+    fn(c.x.number, c.op_result);
+    return sci_moved(StackEffect::Unary);
 }
 
 }  // namespace
 
 // Degrees: sin of 30 is 0.5, asin of 1 is 90, asec of -1 is 180.
-Outcome compute_circular(Operands& c, int tag) {
-    if (tag < 0 || tag > 11) tag = 0;
-    if (tag < 6) {
-        // A refused result (a pole) leaves X as it was.
-        if (c.angle_mode == AngleMode::Radians) {
-            kCircular[tag](c.x.number, c.op_result);
-        } else if (circular_in_unit(tag, c.x.number, static_cast<int>(c.angle_mode), c.op_result) ==
-                   CircularResult::Pole) {
-            return sci_refused(Alert::DivideByZero);
-        }
-        return sci_moved(StackEffect::Unary);
-    }
-    bcd_abs(c.x.number, c.op_temp);
-    if (outside_domain(c, tag)) return sci_refused(Alert::Domain);
-    if (tag == 10 && bcd_cmp(c.op_temp, kOne) == 0) {
+Outcome compute_sin(Operands& c) { return forward(c, 0, bcd_sin); }
+Outcome compute_cos(Operands& c) { return forward(c, 1, bcd_cos); }
+Outcome compute_tan(Operands& c) { return forward(c, 2, bcd_tan); }
+Outcome compute_csc(Operands& c) { return forward(c, 3, bcd_csc); }
+Outcome compute_sec(Operands& c) { return forward(c, 4, bcd_sec); }
+Outcome compute_cot(Operands& c) { return forward(c, 5, bcd_cot); }
+
+Outcome compute_asin(Operands& c) {
+    if (bcd_cmp(abs_x(c), kOne) > 0) return sci_refused(Alert::Domain);
+    return inverse(c, bcd_asin);
+}
+
+Outcome compute_acos(Operands& c) {
+    if (bcd_cmp(abs_x(c), kOne) > 0) return sci_refused(Alert::Domain);
+    return inverse(c, bcd_acos);
+}
+
+Outcome compute_atan(Operands& c) {
+    abs_x(c);  // every X
+    return inverse(c, bcd_atan);
+}
+
+Outcome compute_acsc(Operands& c) {
+    if (bcd_cmp(abs_x(c), kOne) < 0) return sci_refused(Alert::Domain);
+    return inverse(c, bcd_acsc);
+}
+
+Outcome compute_asec(Operands& c) {
+    if (bcd_cmp(abs_x(c), kOne) < 0) return sci_refused(Alert::Domain);
+    if (bcd_cmp(c.op_temp, kOne) == 0) {
         c.op_result = sci_is_negative(c.x.number) ? kPi : kZero;  // arcsec(+-1)
-    } else if (tag == 11 && bcd_cmp(c.x.number, kTen) >= 0) {
+        return inverse_done(c);
+    }
+    return inverse(c, bcd_asec);
+}
+
+Outcome compute_acot(Operands& c) {
+    abs_x(c);
+    if (bcd_cmp(c.x.number, kZero) == 0) return sci_refused(Alert::Domain);
+    if (bcd_cmp(c.x.number, kTen) >= 0) {
         // arccot x = arctan(1/x): the small angle of a large x keeps its
         // digits (9.8E97 gives 1.0204E-98; pi/2 - arctan x loses them).
         bcd_div(kOne, c.x.number, c.op_result);
         bcd_atan(c.op_result, c.op_result);
-    } else
-        kCircular[tag](c.x.number, c.op_result);
-    inverse_angle_in_unit(c.x.number, static_cast<int>(c.angle_mode), c.op_result);
-    return sci_moved(StackEffect::Unary);
+        return inverse_done(c);
+    }
+    return inverse(c, bcd_acot);
 }
 
-// No checks before the call: the cycle refuses a result marked invalid (an
-// argument outside a domain); saturated results are stored as given.
-Outcome compute_hyperbolic(Operands& c, int tag) {
-    if (tag < 0 || tag > 11) tag = 0;
-    kHyperbolic[tag](c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
-}
+// The engine's, except where its textbook formulas lose a small or negative
+// argument.
+Outcome compute_sinh(Operands& c) { return hyperbolic(c, sinh_number); }
+Outcome compute_cosh(Operands& c) { return hyperbolic(c, bcd_cosh); }
+Outcome compute_tanh(Operands& c) { return hyperbolic(c, tanh_number); }
+Outcome compute_csch(Operands& c) { return hyperbolic(c, bcd_csch); }
+Outcome compute_sech(Operands& c) { return hyperbolic(c, bcd_sech); }
+Outcome compute_coth(Operands& c) { return hyperbolic(c, bcd_coth); }
+Outcome compute_asinh(Operands& c) { return hyperbolic(c, asinh_number); }
+Outcome compute_acosh(Operands& c) { return hyperbolic(c, bcd_acosh); }
+Outcome compute_atanh(Operands& c) { return hyperbolic(c, atanh_number); }
+Outcome compute_acsch(Operands& c) { return hyperbolic(c, acsch_number); }
+Outcome compute_asech(Operands& c) { return hyperbolic(c, bcd_asech); }
+Outcome compute_acoth(Operands& c) { return hyperbolic(c, acoth_number); }

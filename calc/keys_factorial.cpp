@@ -5,51 +5,51 @@
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
-Outcome compute_factorial(Operands& c, int tag) {
-    switch (tag) {
-        case 0: {
-            // The integer test clears noise digits: it runs on a copy.
-            c.op_temp = c.x.number;
-            const int integer = bcd_is_integer(c.op_temp);
-            // Past 57 digits every number is an integer: 1E60! overflows.
-            if (integer == 2 && !sci_is_negative(c.op_temp)) {
-                c.op_result = kMaxPos;
-                return sci_moved(StackEffect::Unary);
-            }
-            if (integer == 2) return sci_refused(Alert::Domain);
-            if (integer != 1) return sci_refused(Alert::NonInteger);
-            // A negative integer is a pole of Gamma(x + 1), like gamma's.
-            if (factorial_number(c.op_temp, c.op_result) != kFactorialOk)
-                return sci_refused(Alert::Domain);
-            return sci_moved(StackEffect::Unary);
-        }
-        case 1:
-            if (rising_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
-                return sci_refused(Alert::Domain);
-            return sci_moved(StackEffect::Drop);
-        case 2:
-            if (falling_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
-                return sci_refused(Alert::Domain);
-            return sci_moved(StackEffect::Drop);
-        case 3:
-            if (gamma_checked(c.x.number, c.op_result) != kGammaOk)
-                return sci_refused(Alert::Domain);
-            return sci_moved(StackEffect::Unary);
-        case 4:
-            if (ln_gamma_number(c.x.number, c.op_result) != kGammaOk)
-                return sci_refused(Alert::Domain);
-            return sci_moved(StackEffect::Unary);
-        case 5: {
-            // Not a non-negative integer: a notice that the real-argument
-            // formula was used, then the value is stored as usual.
-            Outcome o = sci_moved(StackEffect::Unary);
-            if (fibonacci_exact(c.x.number, c.op_result) != 0) {
-                o.notice = true;
-                o.alert = Alert::FibonacciNonInteger;
-            }
-            return o;
-        }
-        default:  // no such key
-            return sci_not_computed();
+Outcome compute_factorial(Operands& c) {
+    // The integer test clears noise digits: it runs on a copy.
+    c.op_temp = c.x.number;
+    const int integer = bcd_is_integer(c.op_temp);
+    // Past 57 digits every number is an integer: 1E60! overflows.
+    if (integer == 2 && !sci_is_negative(c.op_temp)) {
+        c.op_result = kMaxPos;
+        return sci_moved(StackEffect::Unary);
     }
+    if (integer == 2) return sci_refused(Alert::Domain);
+    if (integer != 1) return sci_refused(Alert::NonInteger);
+    // A negative integer is a pole of Gamma(x + 1), like gamma's.
+    if (factorial_number(c.op_temp, c.op_result) != kFactorialOk) return sci_refused(Alert::Domain);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_rising_factorial(Operands& c) {
+    if (rising_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
+        return sci_refused(Alert::Domain);
+    return sci_moved(StackEffect::Drop);
+}
+
+Outcome compute_falling_factorial(Operands& c) {
+    if (falling_factorial(c.x.number, c.y.number, c.op_result) != kGammaOk)
+        return sci_refused(Alert::Domain);
+    return sci_moved(StackEffect::Drop);
+}
+
+Outcome compute_gamma(Operands& c) {
+    if (gamma_checked(c.x.number, c.op_result) != kGammaOk) return sci_refused(Alert::Domain);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_ln_gamma(Operands& c) {
+    if (ln_gamma_number(c.x.number, c.op_result) != kGammaOk) return sci_refused(Alert::Domain);
+    return sci_moved(StackEffect::Unary);
+}
+
+// Not a non-negative integer: a notice that the real-argument formula was
+// used, then the value is stored as usual.
+Outcome compute_fibonacci(Operands& c) {
+    Outcome o = sci_moved(StackEffect::Unary);
+    if (fibonacci_exact(c.x.number, c.op_result) != 0) {
+        o.notice = true;
+        o.alert = Alert::FibonacciNonInteger;
+    }
+    return o;
 }

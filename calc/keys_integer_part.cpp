@@ -22,31 +22,34 @@ void floor_number(const BcdNumber& x, BcdNumber& result) {
         bcd_add(i, kMinusOne, result);
 }
 
-Outcome compute_integer_part(Operands& c, int tag) {
-    const BcdNumber& x = c.x.number;
-    switch (tag) {
-        case 0:
-            bcd_int(x, c.op_result);
-            break;
-        case 1:
-            bcd_frac(x, c.op_result);
-            break;
-        case 2:
-            bcd_frac(x, c.op_result);
-            if (sci_is_negative(c.op_result)) bcd_add(c.op_result, kOne, c.op_result);
-            break;
-        case 3:
-            if (sci_is_zero(x)) return sci_refused(Alert::DivideByZero);
-            bcd_div(kOne, x, c.op_result);
-            break;
-        case 4:
-            ceil_number(x, c.op_result);
-            break;
-        case 5:
-            floor_number(x, c.op_result);
-            break;
-        default:  // no such key
-            return sci_not_computed();
-    }
+Outcome compute_int(Operands& c) {
+    bcd_int(c.x.number, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_signed_frac(Operands& c) {
+    bcd_frac(c.x.number, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_frac(Operands& c) {
+    bcd_frac(c.x.number, c.op_result);
+    if (sci_is_negative(c.op_result)) bcd_add(c.op_result, kOne, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_reciprocal(Operands& c) {
+    if (sci_is_zero(c.x.number)) return sci_refused(Alert::DivideByZero);
+    bcd_div(kOne, c.x.number, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_ceil(Operands& c) {
+    ceil_number(c.x.number, c.op_result);
+    return sci_moved(StackEffect::Unary);
+}
+
+Outcome compute_floor(Operands& c) {
+    floor_number(c.x.number, c.op_result);
     return sci_moved(StackEffect::Unary);
 }

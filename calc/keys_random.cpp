@@ -27,7 +27,7 @@ void random_text(std::uint32_t& state, char out[kRandomTextSize]) {
 }
 
 // Leading zeros after the point only lower the exponent; all zeros give 0.
-Outcome compute_random(Operands& c, int) {
+Outcome compute_random(Operands& c) {
     char text[kRandomTextSize];
     random_text(c.random_state, text);
     text_to_bcd(text, c.op_result);

@@ -153,53 +153,50 @@ void MainWindow::on_mouse_release(int x, int y, int button) {
 
 void MainWindow::press_key(const Hotspot& h, int button) {
     if (key_info(h.id).calculator) {
-        calc_.press(h.family, h.tag, button);
+        calc_.press(h.id, static_cast<Button>(button));
         painter_.paint_changes(calc_.display());
         return;
     }
-    switch (h.family) {
-        case Family::Journal:
-        case Family::Diagnostics:
-        case Family::FixedPoint:
-        case Family::Cursor:
-            status_.press(h.family, h.tag, button);
-            return;
-        case Family::Close:
-            close_press(button);
-            return;
-        case Family::Minimise:
-            minimise_press();
-            return;
-        case Family::Speaker:
-            return;  // acts on the click
-        default:
-            return;
-    }
+    shell_key(h, button, true, true);
 }
 
 void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
     if (key_info(h.id).calculator) {
-        calc_.release(h.family, h.tag, button);
+        calc_.release(h.id, static_cast<Button>(button));
         painter_.paint_changes(calc_.display());
         return;
     }
+    shell_key(h, button, false, inside);
+}
+
+// The window's own keys: a press (`down`) or a release, `inside` the key.
+void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside) {
     switch (h.family) {
         case Family::Journal:
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
-            status_.release(h.family, h.tag, button);
+            if (down)
+                status_.press(h.family, h.tag, button);
+            else
+                status_.release(h.family, h.tag, button);
             return;
         case Family::Close:
-            close_release();
+            if (down)
+                close_press(button);
+            else
+                close_release();
             return;
         case Family::Minimise:
-            minimise_release();
+            if (down)
+                minimise_press();
+            else
+                minimise_release();
             return;
-        case Family::Speaker:
-            if (button == kButtonLeft && inside) speaker_click();
+        case Family::Speaker:  // acts on the click
+            if (!down && button == kButtonLeft && inside) speaker_click();
             return;
-        default:
+        default:  // the calculator's keys go to the core
             return;
     }
 }

@@ -50,6 +50,7 @@ class MainWindow : public PlatformEvents {
     // A press or release on a hotspot, as the dispatch delivers them.
     void press_key(const Hotspot& h, int button);
     void release_key(const Hotspot& h, int button, bool inside);
+    void shell_key(const Hotspot& h, int button, bool down, bool inside);
 
     // PlatformEvents
     void on_mouse_press(int x, int y, int button) override;

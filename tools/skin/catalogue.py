@@ -6,7 +6,8 @@
 Writes calc/key_catalogue.h and calc/key_catalogue.cpp (every key's id,
 readable and control name, family, tag, help screen, what it does, its
 computation and stack effect, and each family's rules: the calculator core's
-view) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
+view), calc/computation_table.cpp (each computation's function,
+compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
 cut from with their sizes, keyboard bindings and help-screen resources: the
 shell's view). Both come from layout.KEYS, so skin and program cannot
 disagree.
@@ -188,6 +189,22 @@ def catalogue_source():
     return "".join(out)
 
 
+def computation_table():
+    """Each computation's function, compute_<name>, in the enum's order."""
+    out = [BANNER,
+           "// The one map from a key row's computation to the function that runs it.\n"
+           "// The functions live in calc/operations.cpp and calc/keys_*.cpp.\n"
+           '#include "calc/keys_scientific.h"\n\n']
+    for c in computations():
+        out.append("Outcome compute_%s(Operands& c);\n" % c)
+    out.append("\n// Indexed by Computation; None computes nothing.\n"
+               "const ComputeFn kComputations[kComputationCount] = {\n    nullptr,\n")
+    for c in computations():
+        out.append("    compute_%s,\n" % c)
+    out.append("};\n")
+    return "".join(out)
+
+
 def c_bool(v):
     return "true" if v else "false"
 
@@ -251,6 +268,7 @@ def geometry_source():
 OUTPUTS = {
     "calc/key_catalogue.h": catalogue_header,
     "calc/key_catalogue.cpp": catalogue_source,
+    "calc/computation_table.cpp": computation_table,
     "shell/key_geometry_table.cpp": geometry_source,
 }
 
