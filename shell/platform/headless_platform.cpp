@@ -54,22 +54,7 @@ size_t HeadlessPlatform::clipboard_text(char* out, size_t size) {
 }
 
 void HeadlessPlatform::advance(int ms, PlatformEvents& events) {
-    const uint64_t end = clock_ms_ + static_cast<uint64_t>(ms > 0 ? ms : 0);
-    while (!closed_) {
-        int next = -1;
-        for (int id = 0; id < kTimerCount; ++id) {
-            const TimerSlot& t = timer(id);
-            if (!t.enabled) continue;
-            const int in = t.due_ms > clock_ms_ ? static_cast<int>(t.due_ms - clock_ms_) : 0;
-            if (next < 0 || in < next) next = in;
-        }
-        if (next < 0 || clock_ms_ + static_cast<uint64_t>(next) > end) break;
-        clock_ms_ += static_cast<uint64_t>(next);
-        update_logo(clock_ms_);
-        fire_due_timers(clock_ms_, events);
-    }
-    if (clock_ms_ < end) clock_ms_ = end;
-    update_logo(clock_ms_);
+    advance_virtual_clock(clock_ms_, ms, closed_, events);
 }
 
 void HeadlessPlatform::run(PlatformEvents& events) {

@@ -164,4 +164,24 @@ bool PlatformBase::fire_due_timers(uint64_t now, PlatformEvents& events) {
     return fired;
 }
 
+void PlatformBase::advance_virtual_clock(uint64_t& clock_ms, int ms, const bool& closed,
+                                         PlatformEvents& events) {
+    const uint64_t end = clock_ms + static_cast<uint64_t>(ms > 0 ? ms : 0);
+    while (!closed) {
+        int next = -1;
+        for (int id = 0; id < kTimerCount; ++id) {
+            const TimerSlot& t = timer(id);
+            if (!t.enabled) continue;
+            const int in = t.due_ms > clock_ms ? static_cast<int>(t.due_ms - clock_ms) : 0;
+            if (next < 0 || in < next) next = in;
+        }
+        if (next < 0 || clock_ms + static_cast<uint64_t>(next) > end) break;
+        clock_ms += static_cast<uint64_t>(next);
+        update_logo(clock_ms);
+        fire_due_timers(clock_ms, events);
+    }
+    if (clock_ms < end) clock_ms = end;
+    update_logo(clock_ms);
+}
+
 }  // namespace qv

@@ -53,6 +53,10 @@ class PlatformBase : public Platform {
     // Fires every timer due at `now`, each once, re-arming periodic ones;
     // true when any fired.
     bool fire_due_timers(uint64_t now, PlatformEvents& events);
+    // Runs a virtual clock `ms` forward: every timer due on the way fires at
+    // its own time and the logo follows; stops early once `closed` is set.
+    void advance_virtual_clock(uint64_t& clock_ms, int ms, const bool& closed,
+                               PlatformEvents& events);
     Rect logo_rect() const { return Rect{logo_x_, logo_y_, logo_.frame_width, logo_.strip.height}; }
 
     DecodedCue cues_[kCueCount];
