@@ -68,9 +68,9 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
 namespace {
 
 // The pixels stb decoded, in the image's own channels (gray, gray and
-// alpha, RGB or RGBA, 8 bits each), in a buffer that stbi_image_free
-// releases. Asking stb for the image's own layout keeps it on its fastest
-// unfiltering loop; the conversion to 0xAARRGGBB words is done once, here.
+// alpha, RGB or RGBA, 8 bits each), in a buffer that stb_free releases.
+// Asking stb for the image's own layout keeps it on its fastest unfiltering
+// loop; the conversion to 0xAARRGGBB words is done once, here.
 struct Decoded {
     unsigned char* bytes = nullptr;
     int width = 0;
@@ -98,10 +98,10 @@ struct Decoded {
 // channels are reduced to 8); false with stb's reason in `why`.
 bool decode(const ResourceBytes& bytes, Decoded& out, char* why, size_t why_size) {
     if (!bytes.data || bytes.size > INT_MAX) return fail(why, why_size, "not a PNG");
-    out.bytes = stbi_load_from_memory(bytes.data, static_cast<int>(bytes.size), &out.width,
-                                      &out.height, &out.channels, 0);
-    if (!out.bytes) return fail(why, why_size, stbi_failure_reason());
-    return true;
+    const char* reason = "";
+    out.bytes = stb_decode_png(bytes.data, static_cast<int>(bytes.size), out.width, out.height,
+                               out.channels, reason);
+    return out.bytes || fail(why, why_size, reason);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t w
     } else {
         for (size_t i = 0; i < count; ++i) out.pixels[i] = image.argb(i) & 0x00FFFFFFu;
     }
-    stbi_image_free(image.bytes);
+    stb_free(image.bytes);
     return true;
 }
 
@@ -142,7 +142,7 @@ bool decode_png_argb(const ResourceBytes& bytes, uint32_t*& pixels, int& width, 
     pixels = static_cast<uint32_t*>(std::malloc(count * sizeof(uint32_t)));
     if (pixels)
         for (size_t i = 0; i < count; ++i) pixels[i] = image.argb(i);
-    stbi_image_free(image.bytes);
+    stb_free(image.bytes);
     if (!pixels) return fail(why, why_size, "out of memory");
     width = image.width;
     height = image.height;

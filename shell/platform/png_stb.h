@@ -1,15 +1,23 @@
-// stb_image and stb_image_write (Debian's libstb-dev) as this program uses
-// them: PNG only, from and to memory. Every file that calls stb includes
-// this header, so that all of them see the same settings; png_stb.cpp holds
-// the implementation.
+// The parts of stb_image and stb_image_write (Debian's libstb-dev) this
+// program uses: PNG decoding from memory and PNG encoding through a
+// callback. stb itself is compiled in png_stb.cpp alone, its functions
+// static there, so that what is not called here (its other formats) is left
+// out of the programs.
 #pragma once
 
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 16384  // far beyond any skin image
-#define STBI_WRITE_NO_STDIO
+namespace qv {
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+// Decodes a PNG in memory into 8-bit channels (the image's own: 1 gray,
+// 2 gray and alpha, 3 RGB, 4 RGBA), row after row; free the result with
+// stb_free. Null with stb's reason in `why` when it cannot.
+unsigned char* stb_decode_png(const unsigned char* bytes, int size, int& width, int& height,
+                              int& channels, const char*& why);
+
+void stb_free(void* pixels);
+
+// Encodes 8-bit RGB rows (3 x width bytes each) as a PNG, handing the file's
+// bytes to `write`; false when memory runs out.
+bool stb_encode_png(void (*write)(void* context, void* data, int size), void* context, int width,
+                    int height, const unsigned char* rgb);
+
+}  // namespace qv

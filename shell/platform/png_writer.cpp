@@ -43,8 +43,7 @@ bool save_png(const Bitmap& bitmap, const char* file, char* why, size_t why_size
         std::snprintf(why, why_size, "%s", std::strerror(errno));
         return false;
     }
-    bool ok = stbi_write_png_to_func(write_piece, &sink, bitmap.width, bitmap.height, 3,
-                                     rgb.data(), bitmap.width * 3) != 0;
+    bool ok = stb_encode_png(write_piece, &sink, bitmap.width, bitmap.height, rgb.data());
     if (!ok) std::snprintf(why, why_size, "out of memory");  // stb's only failure
     if (ok && sink.error != 0) {
         std::snprintf(why, why_size, "%s", std::strerror(sink.error));
