@@ -16,11 +16,11 @@ esac
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libbenchmark-dev libmpfr-dev libsdl2-dev
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
-          libpng-dev zlib1g-dev libdeflate-dev emscripten nodejs
+          libstb-dev emscripten nodejs
           python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
           xvfb x11-xkb-utils x11-utils xdotool xclip weston wl-clipboard imagemagick)
-# The web page needs the web toolchain and the browser; its tests, npm.
-web_packages=(cmake python3 emscripten nodejs chromium)
+# The web page needs the web toolchain, stb's headers and the browser; its tests, npm.
+web_packages=(cmake python3 libstb-dev emscripten nodejs chromium)
 case "$mode" in
   web) packages=("${web_packages[@]}") ;;
   test) packages+=("${web_packages[@]}" python3-pil) ;;

@@ -1,5 +1,6 @@
-// PNG resources: a cheap structural check (no pixels decoded) and decoding
-// straight into the pixel buffers the program keeps.
+// PNG resources: a cheap structural check (no pixels decoded, every chunk's
+// CRC verified) and decoding with stb_image into the pixel buffers the
+// program keeps. The decoder does not look at chunk CRCs: the check does.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,7 @@ bool check_png(const ResourceBytes& bytes, PngInfo& info, char* why, size_t why_
 
 // Decodes PNG bytes into out as 0x00RRGGBB pixels (alpha dropped). Reuses
 // out's storage when it is large enough. False, with the decoder's message
-// in `why`, when the bytes cannot be decoded.
+// in `why` and out emptied, when the bytes cannot be decoded.
 bool decode_png_rgb(const ResourceBytes& bytes, Bitmap& out, char* why, size_t why_size);
 
 // Decodes PNG bytes with their alpha as 0xAARRGGBB pixels into `pixels`

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <climits>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "shell/platform/headless_platform.h"
+#include "shell/platform/png_crc.h"
 #include "shell/platform/resources.h"
 #include "shell/platform/sdl_platform.h"
 #include "shell/skin.h"
@@ -49,7 +49,7 @@ bool damage_pixels(const qv::ResourceBytes& png, bool fix_checksum, qv::Resource
         if (std::memcmp(chunk + 4, "IDAT", 4) == 0 && length > 8) {
             chunk[8] ^= 0x5A;
             if (fix_checksum) {
-                const uint32_t crc = static_cast<uint32_t>(crc32(0, chunk + 4, 4 + length));
+                const uint32_t crc = qv::png_crc32(0, chunk + 4, 4 + length);
                 unsigned char* at_crc = chunk + 8 + length;
                 for (int i = 0; i < 4; ++i)
                     at_crc[i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
