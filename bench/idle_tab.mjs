@@ -70,6 +70,7 @@ try {
   const other = await browser.newPage();
   await other.bringToFront();
   const state = await page.evaluate(() => document.visibilityState);
+  await new Promise((resolve) => setTimeout(resolve, 2000));  // past the change itself
   const hidden = await busyPerSecond(session, seconds);
   console.log(`page: ${fs.statSync(pagePath).size} bytes`);
   console.log(`time to ready: ${readyMs} ms after navigation start ` +

@@ -281,7 +281,9 @@ void WebPlatform::pump() {
         if (on_closed_) on_closed_(on_closed_data_);
         return;
     }
-    qv_web_schedule(next_wake_in(now_ms()));
+    // A hidden page sleeps until it is shown again (its timers then fire,
+    // late), unless a busy period is under way: that one goes on.
+    qv_web_schedule(hidden_ && !events.busy() ? -1 : next_wake_in(now_ms()));
 }
 
 }  // namespace qv

@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     pumping: false,      // a turn runs
     again: false,        // events came during a turn: one more
     over: false,         // the pointer is over the canvas
+    images: {},          // 'WxH' -> ImageData, reused by qv_web_blit
+    imageCount: 0,
     held: {},            // KeyboardEvent.code -> key number, while down
     canvas: null,
     ratio: 0,            // the device pixel ratio the canvas is fitted to
@@ -213,7 +215,17 @@ mergeInto(LibraryManager.library, {
     if (w <= 0 || h <= 0) return;
     // Another screen or zoom: fit again (the logo's frames come often).
     if (window.devicePixelRatio !== QV.ratio) QV.fitCanvas();
-    var image = QV.ctx.createImageData(w, h);
+    // One image per size, kept: the logo's frames come ten times a second
+    // and would otherwise leave that much garbage.
+    var key = w + 'x' + h;
+    var image = QV.images[key];
+    if (!image) {
+      if (++QV.imageCount > 32) {
+        QV.images = {};
+        QV.imageCount = 1;
+      }
+      image = QV.images[key] = QV.ctx.createImageData(w, h);
+    }
     var out = image.data;
     var words = HEAPU32;
     var o = 0;
