@@ -3,7 +3,6 @@
 #include "shell/faces.h"
 #include "shell/hotspots.h"
 #include "shell/line_render.h"
-#include "shell/overlay_times.h"
 #include "shell/screens.h"
 
 namespace qv {
@@ -38,8 +37,31 @@ DisplayPainter::DisplayPainter(Skin& skin, Platform& platform, Panels& panels)
     line_.resize(kLineWidth, kLineHeight);
 }
 
-void DisplayPainter::paint_changes(const Display& display) {
-    for (int i = 0; i < display.change_count; ++i) paint_change(display, i);
+Pause DisplayPainter::paint_changes(const Display& display) {
+    next_change_ = 0;
+    return paint_from(display);
+}
+
+Pause DisplayPainter::resume(const Display& display) {
+    hide_overlay(on_show_);
+    on_show_ = Overlay{};
+    return paint_from(display);
+}
+
+Pause DisplayPainter::paint_from(const Display& display) {
+    while (next_change_ < display.change_count) {
+        const DisplayChange& c = display.changes[next_change_++];
+        if (c.part == DisplayPart::OverlayShown) {
+            const int ms = show_overlay(c.overlay);
+            if (ms > 0) {
+                on_show_ = c.overlay;
+                return Pause{ms, nullptr};
+            }
+            continue;
+        }
+        paint_change(display, next_change_ - 1);
+    }
+    return Pause{};
 }
 
 void DisplayPainter::paint_change(const Display& display, int index) {
@@ -104,32 +126,29 @@ void DisplayPainter::paint_popup(const Display& display) {
                   kPopupX, kPopupY);
 }
 
-void DisplayPainter::show_overlay(const Overlay& o) {
+int DisplayPainter::show_overlay(const Overlay& o) {
     const int x = shifted(o) ? kShiftedPanelX : kPanelAnchorX;
     const int y = shifted(o) ? kShiftedPanelY : kPanelAnchorY;
     switch (o.kind) {
         case OverlayKind::None:
-            return;
+            return 0;
         case OverlayKind::Help:
             panels_.show(x, y, help_resource(o.help));
-            return;
+            return 0;
         case OverlayKind::HeldAlert:
             panels_.show(x, y, alert_resource(o.alert));
-            return;
+            return 0;
         case OverlayKind::PendingAlert:
             panels_.load(alert_resource(o.alert));  // shown at the key's release
-            return;
+            return 0;
         case OverlayKind::TimedAlert:
             panels_.draw(x, y);  // the alert prepared at the press
-            platform_.wait_ms(overlay_duration_ms(o));
-            panels_.erase(x, y);
-            return;
+            return overlay_duration_ms(o);
         case OverlayKind::TimedNotice:
             panels_.show(x, y, alert_resource(o.alert));
-            platform_.wait_ms(overlay_duration_ms(o));
-            panels_.erase(x, y);
-            return;
+            return overlay_duration_ms(o);
     }
+    return 0;
 }
 
 void DisplayPainter::hide_overlay(const Overlay& o) {

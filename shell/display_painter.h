@@ -1,12 +1,13 @@
 // Draws what the calculator core publishes: after each command, the parts of
 // the display it changed, in order, on the platform canvas. It owns the
 // geometry of the display (where the lines, the panels and the pop-up sit),
-// the resources of the alerts and help screens, and the waits of the timed
-// alerts and notices (input is ignored meanwhile). It changes nothing in the
-// core.
+// the resources of the alerts and help screens, and how long the timed
+// alerts and notices stay (the window is busy meanwhile). It changes nothing
+// in the core.
 #pragma once
 
 #include "calc/display.h"
+#include "shell/overlay_times.h"
 #include "shell/panels.h"
 #include "shell/platform/platform.h"
 #include "shell/skin.h"
@@ -32,8 +33,11 @@ class DisplayPainter {
     DisplayPainter(Skin& skin, Platform& platform, Panels& panels);
 
     // Draws the changes of the last command from `display`, in order. A timed
-    // alert or notice is shown, waited for and taken down on the spot.
-    void paint_changes(const Display& display);
+    // alert or notice is shown and the drawing stops there, returning how
+    // long it stays; resume() then takes it down and draws the rest (with
+    // the same `display`, which cannot change while the window is busy).
+    Pause paint_changes(const Display& display);
+    Pause resume(const Display& display);
     // Draws change `index` of the last command's list.
     void paint_change(const Display& display, int index);
     // Draws stack line `level` as `display` shows it.
@@ -46,13 +50,17 @@ class DisplayPainter {
     void paint_typed(const char* text, int colour_index, int left, int top);
     void paint_face(const Display& display, KeyId key);
     void paint_popup(const Display& display);
-    void show_overlay(const Overlay& overlay);
+    Pause paint_from(const Display& display);
+    // Draws `overlay`; returns how long a timed one stays (0 for the others).
+    int show_overlay(const Overlay& overlay);
     void hide_overlay(const Overlay& overlay);
 
     Skin& skin_;
     Platform& platform_;
     Panels& panels_;
-    Bitmap line_;  // one line's cells before they go to the canvas
+    Bitmap line_;          // one line's cells before they go to the canvas
+    int next_change_ = 0;  // the change drawn next
+    Overlay on_show_;      // the timed overlay on show while paused
 };
 
 }  // namespace qv

@@ -48,7 +48,7 @@ void MainWindow::form_create(uint32_t seed) {
 void MainWindow::form_show() {
     // Every resource is already checked (load); the please-wait cue still
     // plays to its end before the window can be seen.
-    platform_.play_cue("RC_plswait", true);
+    wait_for(Busy::PleaseWait, Pause{0, "RC_plswait"});
 }
 
 void MainWindow::first_paint() {
@@ -60,8 +60,13 @@ void MainWindow::first_paint() {
     platform_.start_logo(kLogoX, kLogoY);
     platform_.set_pointer(status_.default_cursor_active() ? PointerImage::Animated
                                                           : PointerImage::Blue);
+    painted_ = true;
+    if (restore_pending_) {  // a kept state, taken while the please-wait cue played
+        restore_pending_ = false;
+        paint_calculator();
+    }
     if (startup_cue_pending_) {
-        platform_.play_cue("RC_qv_ready", false);
+        platform_.play_cue("RC_qv_ready");
         platform_.set_timer(kTimer1, kStartupTimerMs, true);
     } else {
         platform_.set_timer(kTimer1, 0, false);
@@ -72,15 +77,99 @@ void MainWindow::first_paint() {
 void MainWindow::start(uint32_t seed) {
     form_create(seed);
     form_show();
-    first_paint();
-    platform_.show_window();
+    settle();
+}
+
+// ---- busy periods ------------------------------------------------------------
+
+void MainWindow::wait_for(Busy kind, Pause pause) {
+    while (pause.pending()) {
+        const int ms = pause.cue ? platform_.play_cue(pause.cue) : pause.ms;
+        if (ms > 0) {
+            busy_ = kind;
+            platform_.set_timer(kBusyTimer, ms, true);
+            return;
+        }
+        pause = continue_after(kind);  // an unknown cue takes no time
+    }
+    if (busy_ == kind) end_busy();
+}
+
+Pause MainWindow::continue_after(Busy kind) {
+    switch (kind) {
+        case Busy::PleaseWait:
+            first_paint();
+            platform_.show_window();
+            return Pause{};
+        case Busy::Painter:
+            return painter_.resume(calc_.display());
+        case Busy::Status:
+            return status_.resume();
+        case Busy::Notice:
+            panels_.erase(kPanelAnchorX, kPanelAnchorY);
+            return Pause{};
+        case Busy::MinimiseCue:
+            draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
+            return Pause{};
+        case Busy::ClosingCue:
+            form_close();
+            return Pause{};
+        case Busy::None:
+            break;
+    }
+    return Pause{};
+}
+
+void MainWindow::end_busy() {
+    busy_ = Busy::None;
+    // Each held release in turn; one may begin another busy period, after
+    // which the rest follow.
+    while (held_count_ > 0 && busy_ == Busy::None) {
+        const HeldRelease r = held_[0];
+        for (int i = 1; i < held_count_; ++i) held_[i - 1] = held_[i];
+        --held_count_;
+        if (r.keyboard)
+            handle_key(r.key, false);
+        else
+            handle_release(r.x, r.y, r.button);
+    }
+    if (busy_ != Busy::None) return;
+    if (timer1_missed_) {
+        timer1_missed_ = false;
+        timer1_tick();
+    }
+    if (timer2_missed_) {
+        timer2_missed_ = false;
+        timer2_tick();
+    }
+}
+
+void MainWindow::paint_calculator() {
+    wait_for(Busy::Painter, painter_.paint_changes(calc_.display()));
 }
 
 // ---- timers and labels -------------------------------------------------------
 
 void MainWindow::on_timer(int id) {
-    if (id == kTimer1) timer1_tick();
-    if (id == kTimer2) timer2_tick();
+    if (id == kBusyTimer) {
+        platform_.set_timer(kBusyTimer, 0, false);
+        if (busy_ == Busy::None) return;
+        const Busy kind = busy_;
+        wait_for(kind, continue_after(kind));
+        return;
+    }
+    if (id == kTimer1) {
+        if (busy_ != Busy::None)
+            timer1_missed_ = true;
+        else
+            timer1_tick();
+    }
+    if (id == kTimer2) {
+        if (busy_ != Busy::None)
+            timer2_missed_ = true;
+        else
+            timer2_tick();
+    }
 }
 
 void MainWindow::timer1_tick() {
@@ -91,11 +180,19 @@ void MainWindow::timer1_tick() {
 }
 
 void MainWindow::timer2_tick() {
+    // A caption of the date alone stands until midnight: until then a tick
+    // only reads the clock (formatting dates is costly in the browser).
+    const std::time_t now = std::time(nullptr);
+    if (!show_time_ && now < date_until_) return;
     // The locale's short date and long time.
     std::setlocale(LC_TIME, "");
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    std::tm midnight = local;
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    ++midnight.tm_mday;
+    midnight.tm_isdst = -1;
+    date_until_ = std::mktime(&midnight);
     char date[48];
     char time_text[48];
     std::strftime(date, sizeof date, "%x", &local);
@@ -107,18 +204,18 @@ void MainWindow::timer2_tick() {
         std::snprintf(caption, sizeof caption, "EarthDate: %s", date);
     if (std::strcmp(caption, label3_.text()) == 0) return;
     label3_.set_text(caption, text_, skin_, platform_.canvas());
-    platform_.present();
 }
 
 void MainWindow::label3_click() {
     show_time_ = !show_time_;
+    date_until_ = 0;  // the next tick writes the caption
     if (show_time_) platform_.set_timer(kTimer2, kDateTimerMs, true);
 }
 
 void MainWindow::on_mouse_motion(int x, int y) {
     // Only movement over the bare window reaches the form.
-    if (captured_ || label3_held_ || hotspot_at(x, y) || label1_.contains(x, y) ||
-        label2_.contains(x, y) || label3_.contains(x, y))
+    if (busy_ != Busy::None || captured_ || label3_held_ || hotspot_at(x, y) ||
+        label1_.contains(x, y) || label2_.contains(x, y) || label3_.contains(x, y))
         return;
     char text[32];
     std::snprintf(text, sizeof text, "X: %d", x);
@@ -130,6 +227,20 @@ void MainWindow::on_mouse_motion(int x, int y) {
 // ---- hotspot dispatch ----------------------------------------------------------
 
 void MainWindow::on_mouse_press(int x, int y, int button) {
+    if (busy_ == Busy::None) handle_press(x, y, button);
+    settle();
+}
+
+void MainWindow::on_mouse_release(int x, int y, int button) {
+    if (busy_ == Busy::None) {
+        handle_release(x, y, button);
+    } else if (captured_ && (buttons_held_ & (1 << button)) && held_count_ < kMaxHeldReleases) {
+        held_[held_count_++] = HeldRelease{false, KeyInput::Digit0, x, y, button};
+    }
+    settle();
+}
+
+void MainWindow::handle_press(int x, int y, int button) {
     if (!captured_) {
         if (key_held_) return;  // the keyboard holds a key: its release comes first
         captured_ = hotspot_at(x, y);
@@ -142,7 +253,7 @@ void MainWindow::on_mouse_press(int x, int y, int button) {
     press_key(*captured_, button);
 }
 
-void MainWindow::on_mouse_release(int x, int y, int button) {
+void MainWindow::handle_release(int x, int y, int button) {
     if (!captured_ || !(buttons_held_ & (1 << button))) return;
     const Hotspot& h = *captured_;
     buttons_held_ &= ~(1 << button);
@@ -154,7 +265,7 @@ void MainWindow::on_mouse_release(int x, int y, int button) {
 void MainWindow::press_key(const Hotspot& h, int button) {
     if (key_info(h.id).calculator) {
         calc_.press(h.id, static_cast<Button>(button));
-        painter_.paint_changes(calc_.display());
+        paint_calculator();
         return;
     }
     shell_key(h, button, true, true);
@@ -163,7 +274,7 @@ void MainWindow::press_key(const Hotspot& h, int button) {
 void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
     if (key_info(h.id).calculator) {
         calc_.release(h.id, static_cast<Button>(button));
-        painter_.paint_changes(calc_.display());
+        paint_calculator();
         return;
     }
     shell_key(h, button, false, inside);
@@ -176,10 +287,8 @@ void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside)
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
-            if (down)
-                status_.press(h.family, h.tag, button);
-            else
-                status_.release(h.family, h.tag, button);
+            wait_for(Busy::Status, down ? status_.press(h.family, h.tag, button)
+                                        : status_.release(h.family, h.tag, button));
             return;
         case Family::Close:
             if (down)
@@ -204,6 +313,16 @@ void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside)
 // ---- keyboard and clipboard ------------------------------------------------------
 
 void MainWindow::on_key(KeyInput key, bool down) {
+    if (busy_ == Busy::None) {
+        handle_key(key, down);
+    } else if (!down && key_held_ && key_held_ == key_hotspot(key) &&
+               held_count_ < kMaxHeldReleases) {
+        held_[held_count_++] = HeldRelease{true, key, 0, 0, 0};
+    }
+    settle();
+}
+
+void MainWindow::handle_key(KeyInput key, bool down) {
     if (captured_) return;
     const Hotspot* h = key_hotspot(key);
     if (!h) {  // copy, paste, undo and redo act once, on key-down
@@ -240,30 +359,38 @@ void MainWindow::paste_into_x() {
     BcdNumber value{};
     if (length >= sizeof text || !parse_pasted_number(text, value)) {
         panels_.show(kPanelAnchorX, kPanelAnchorY, kNotNumberAlert);
-        platform_.wait_ms(kNotNumberAlertMs);
-        panels_.erase(kPanelAnchorX, kPanelAnchorY);
+        wait_for(Busy::Notice, Pause{kNotNumberAlertMs, nullptr});
+        settle();
         return;
     }
     calc_.push_value(value);
-    painter_.paint_changes(calc_.display());
+    paint_calculator();
+    settle();
 }
 
 void MainWindow::restore_state(const CalcState& state) {
     calc_.set_state(state);
-    painter_.paint_changes(calc_.display());
+    if (!painted_) {
+        restore_pending_ = true;  // the first paint would cover it
+        return;
+    }
+    paint_calculator();
+    settle();
 }
 
 bool MainWindow::undo() {
-    if (captured_) return false;
+    if (captured_ || busy_ != Busy::None) return false;
     const bool done = calc_.undo();
-    painter_.paint_changes(calc_.display());
+    paint_calculator();
+    settle();
     return done;
 }
 
 bool MainWindow::redo() {
-    if (captured_) return false;
+    if (captured_ || busy_ != Busy::None) return false;
     const bool done = calc_.redo();
-    painter_.paint_changes(calc_.display());
+    paint_calculator();
+    settle();
     return done;
 }
 
@@ -278,13 +405,16 @@ void MainWindow::speaker_click() {
 }
 
 void MainWindow::minimise_press() {
-    if (speaker_on_) platform_.play_cue("RC_minim", true);
-    draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
+    // The pressed face once the cue has played.
+    if (speaker_on_)
+        wait_for(Busy::MinimiseCue, Pause{0, "RC_minim"});
+    else
+        continue_after(Busy::MinimiseCue);
 }
 
 void MainWindow::minimise_release() {
     draw_key_face(skin_, Family::Minimise, 0, false, platform_.canvas());
-    platform_.present();
+    platform_.present();  // the released face before the window goes
     if (!platform_.is_minimised()) platform_.minimise();
 }
 
@@ -298,11 +428,20 @@ void MainWindow::close_press(int button) {
 
 void MainWindow::close_release() {
     draw_key_face(skin_, Family::Close, 0, false, platform_.canvas());
-    if (speaker_on_) platform_.play_cue("RC_qv_now_dis", true);
-    form_close();
+    // The window closes once the closing cue has played.
+    if (speaker_on_)
+        wait_for(Busy::ClosingCue, Pause{0, "RC_qv_now_dis"});
+    else
+        form_close();
 }
 
-void MainWindow::on_quit_request() { form_close(); }
+void MainWindow::on_quit_request() {
+    if (busy_ == Busy::Status) status_.finish();
+    busy_ = Busy::None;
+    held_count_ = 0;
+    platform_.set_timer(kBusyTimer, 0, false);
+    form_close();
+}
 
 void MainWindow::form_close() {
     platform_.stop_logo();

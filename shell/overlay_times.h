@@ -1,6 +1,6 @@
 // How long the shell shows what the core reports for a while: the core says
 // what happened (a timed alert, a timed notice), the shell how long it stays.
-// The window ignores input meanwhile.
+// The window is busy meanwhile: it ignores input, and a timer ends the wait.
 #pragma once
 
 #include "calc/display.h"
@@ -18,5 +18,15 @@ constexpr int overlay_duration_ms(const Overlay& o) {
            : o.kind == OverlayKind::TimedNotice ? kNoticeMs
                                                 : 0;
 }
+
+// What a drawing step that must let time pass asks of the window: to go on
+// after `ms` milliseconds, or once the cue `cue` has played to its end. The
+// window keeps itself busy that long and then calls the step's resume().
+// Neither: nothing to wait for, the step is done.
+struct Pause {
+    int ms = 0;
+    const char* cue = nullptr;
+    bool pending() const { return ms > 0 || cue != nullptr; }
+};
 
 }  // namespace qv

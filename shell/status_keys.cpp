@@ -41,49 +41,85 @@ const char* status_help_screen(Family family) {
     return key ? help_resource(key->help) : nullptr;
 }
 
-void StatusKeys::press(Family family, int tag, int button) {
+Pause StatusKeys::press(Family family, int tag, int button) {
     if (button == kButtonRight) {
         panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(family));
-        return;
+        return Pause{};
     }
     draw_key_face(skin_, family, tag, true, platform_.canvas());
-    if (family == Family::Diagnostics) display_test();
+    if (family == Family::Diagnostics) {
+        step_ = Step::Flashing;
+        step_index_ = 0;
+        return flash(true);
+    }
     if (family == Family::FixedPoint) show_fixed_point();
+    return Pause{};
 }
 
-void StatusKeys::release(Family family, int tag, int button) {
+Pause StatusKeys::release(Family family, int tag, int button) {
     if (button == kButtonRight) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
-        return;
+        return Pause{};
     }
     draw_key_face(skin_, family, tag, false, platform_.canvas());
     if (family == Family::FixedPoint) painter_.paint_line(calc_.display(), 0);  // X back
-    if (family == Family::Journal) write_journal();
+    if (family == Family::Journal) return write_journal();
     if (family == Family::Cursor) {
         platform_.set_pointer(default_cursor_active_ ? PointerImage::Blue : PointerImage::Animated);
         default_cursor_active_ = !default_cursor_active_;
     }
+    return Pause{};
 }
 
-void StatusKeys::display_test() {
-    for (int i = 0; i < kFlashes; ++i) {
-        // A random line shows a random constant in a random colour; the
-        // stack's values stay as they were.
-        const int level = calc_.draw_random() % 4;
-        char text[kTextSize];
-        bcd_to_number_text(text, *kTestConstants[calc_.draw_random() % 25]);
-        const int colour = calc_.draw_random() % 7;
-        calc_.show_test_value(level, text, colour);
-        painter_.paint_changes(calc_.display());
-        platform_.wait_ms(kFlashMs);
+Pause StatusKeys::resume() {
+    switch (step_) {
+        case Step::Flashing:
+            if (step_index_ < kFlashes) return flash(true);
+            // The four zero lines, X first, one after another.
+            calc_.clear_stack_for_display_test();
+            step_ = Step::Revealing;
+            step_index_ = 0;
+            return reveal_line();
+        case Step::Revealing:
+            return reveal_line();
+        case Step::Panel:
+            panels_.erase(kPanelAnchorX, kPanelAnchorY);
+            step_ = Step::None;
+            return Pause{};
+        case Step::None:
+            break;
     }
-    // The four zero lines, X first, one after another.
-    calc_.clear_stack_for_display_test();
-    for (int i = 0; i < calc_.display().change_count; ++i) {
-        if (i > 0) platform_.wait_ms(kLineRevealMs);
-        painter_.paint_change(calc_.display(), i);
+    return Pause{};
+}
+
+void StatusKeys::finish() {
+    if (step_ == Step::Flashing) {
+        while (step_index_ < kFlashes) flash(false);
+        calc_.clear_stack_for_display_test();
     }
-    platform_.play_cue("RC_diagno", true);
+    step_ = Step::None;
+}
+
+// A random line shows a random constant in a random colour; the stack's
+// values stay as they were.
+Pause StatusKeys::flash(bool draw) {
+    ++step_index_;
+    const int level = calc_.draw_random() % 4;
+    char text[kTextSize];
+    bcd_to_number_text(text, *kTestConstants[calc_.draw_random() % 25]);
+    const int colour = calc_.draw_random() % 7;
+    calc_.show_test_value(level, text, colour);
+    if (draw) painter_.paint_changes(calc_.display());
+    return Pause{kFlashMs, nullptr};
+}
+
+// The next zero line; after the last, the test's cue to its end.
+Pause StatusKeys::reveal_line() {
+    const Display& display = calc_.display();
+    if (step_index_ < display.change_count) painter_.paint_change(display, step_index_++);
+    if (step_index_ < display.change_count) return Pause{kLineRevealMs, nullptr};
+    step_ = Step::None;
+    return Pause{0, "RC_diagno"};
 }
 
 // Pi shows "+3." and 38 decimals; 1E30 and 1E-30 show nothing.
@@ -102,7 +138,7 @@ void StatusKeys::show_fixed_point() {
 // the arithmetic alert: shown for 4000 ms, then erased. A journal kept in the
 // state directory, where the user would not look for it, is told once per
 // run with a notice timed like the Fibonacci one.
-void StatusKeys::write_journal() {
+Pause StatusKeys::write_journal() {
     JournalSnapshot snapshot{
         {calc_.stack_text(3), calc_.stack_text(2), calc_.stack_text(1), calc_.stack_text(0)}, {}};
     for (int n = 0; n < kRegisterCount; ++n)
@@ -119,10 +155,10 @@ void StatusKeys::write_journal() {
         panel = "RC_jrnlnote";
         shown_ms = kJournalNoticeMs;
     }
-    if (!panel) return;
+    if (!panel) return Pause{};
     panels_.show(kPanelAnchorX, kPanelAnchorY, panel);
-    platform_.wait_ms(shown_ms);
-    panels_.erase(kPanelAnchorX, kPanelAnchorY);
+    step_ = Step::Panel;
+    return Pause{shown_ms, nullptr};
 }
 
 }  // namespace qv

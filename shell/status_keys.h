@@ -1,6 +1,8 @@
 // The status keys the shell handles itself: JOURNAL, DIAGNOSTICS, FIXED PT
 // and CURSOR. Each shows its help screen while held with the right button;
-// the other buttons operate the key.
+// the other buttons operate the key. The display test and the journal's
+// alert and notice take time: press and release return the pause they need
+// and resume() goes on once it has passed (the window is busy meanwhile).
 #pragma once
 
 #include "calc/calculator.h"
@@ -27,8 +29,15 @@ class StatusKeys {
           calc_(calc),
           journal_(local_time) {}
 
-    void press(Family family, int tag, int button);
-    void release(Family family, int tag, int button);
+    Pause press(Family family, int tag, int button);
+    Pause release(Family family, int tag, int button);
+    // The next step after a pause: the display test's next flash or line, or
+    // the journal's panel taken down. Returns the step's own pause.
+    Pause resume();
+    // The window closes during a pause: what the step in progress would still
+    // change in the calculator happens now, without drawing or waiting (the
+    // display test's remaining draws and the cleared stack).
+    void finish();
 
     // Which pointer image slot 3 holds: the animated one at start-up.
     bool default_cursor_active() const { return default_cursor_active_; }
@@ -39,15 +48,19 @@ class StatusKeys {
 
   private:
     // The display test: 60 flashes of stored constants in random colours,
-    // then four zero lines in orange and the test's cue.
-    void display_test();
+    // 100 ms apart, then four zero lines in orange 400 ms apart, then the
+    // test's cue to its end.
+    Pause flash(bool draw);
+    Pause reveal_line();
     // X in fixed point with 38 decimals in white over the X line, when X's
     // exponent is within -27 .. +20.
     void show_fixed_point();
     // One snapshot into the journal; the "RC_jrnlerr" alert when it fails,
     // and the "RC_jrnlnote" notice the first time in a run that the journal
     // is in the state directory.
-    void write_journal();
+    Pause write_journal();
+
+    enum class Step { None, Flashing, Revealing, Panel };
 
     Skin& skin_;
     Platform& platform_;
@@ -57,6 +70,8 @@ class StatusKeys {
     bool default_cursor_active_ = true;
     bool state_directory_noted_ = false;
     Journal journal_;
+    Step step_ = Step::None;
+    int step_index_ = 0;  // flashes drawn, or lines revealed
 };
 
 // The help screen of a shell status key.

@@ -11,9 +11,15 @@
 #   - each time, a screenshot whose calculator area equals the picture
 #     quorvel-keys --png draws for the same keys (the date label, the
 #     pointer-coordinate labels and the animated logo masked);
-#   - the window program's peak resident size on X11 and on Wayland.
+#   - the window program's peak resident size on X11 and on Wayland;
+#   - X11 with a window manager (openbox): a close request (SIGTERM, SIGINT,
+#     the window manager's close on Alt+F4) ends the program with status 0
+#     and its kept state saved, at once in every state: during the start-up
+#     please-wait, the display test, the arithmetic alert, the Fibonacci
+#     notice; the time from the request to the exit is reported.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
-# Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick.
+# Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
+# openbox.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -212,6 +218,106 @@ run_x11 de "6" "4" "shift+plus" "1" "comma" "5"
 # French AZERTY: the top-row digits need Shift; * has a key of its own.
 run_x11 fr "shift+minus" "shift+apostrophe" "asterisk" "shift+ampersand" "comma" "shift+parenleft"
 setxkbmap -display "$DISPLAY" us
+
+# ---- close requests (X11 with a window manager) ------------------------------------------
+# Milliseconds since the epoch.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits (polling, 10 s at most) for the process to end; sets `took` to the
+# milliseconds from `since` to its end and checks its status is 0.
+exit_time() {  # pid since what
+  local pid=$1 since=$2 what=$3 end=$((SECONDS + 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    grep -q '^State:.*Z' "/proc/$pid/status" 2>/dev/null && break
+    [ $SECONDS -ge $end ] && fail "close $what: the program was still running 10 s later"
+    sleep 0.005
+  done
+  took=$(($(now_ms) - since))
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "close $what: exit status $status, wanted 0"
+}
+
+# One close request in one state. `state` is one of please-wait,
+# display-test, alert, notice; `how` one of TERM, INT, alt+F4.
+close_case() {  # state how
+  local state=$1 how=$2 home=$work/close-$1-${2//+/-}
+  mkdir -p "$home"
+  # A session kept from before (5 in X): still there after the close.
+  XDG_STATE_HOME=$home "$keys" --keep-state 5 enter >/dev/null || fail "quorvel-keys --keep-state 5 enter"
+  # SIGINT as a terminal sends it: not ignored, as a background job would have it.
+  XDG_STATE_HOME=$home QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy env --default-signal=INT \
+    "$quorvel" --keep-state >"$work/close.log" 2>&1 &
+  local app=$!
+  pids+=($app)
+  local window
+  if [ "$state" = please-wait ]; then
+    # The window exists, hidden, while the please-wait cue plays.
+    window=$(timeout 10 xdotool search --sync --name '^Quorvel$' | head -n 1) \
+      || fail "close $state: no window"
+    xdotool search --onlyvisible --name '^Quorvel$' >/dev/null \
+      && fail "close $state: the window showed before the cue ended"
+  else
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) \
+      || fail "close $state: the window did not appear"
+    xdotool windowfocus --sync "$window"
+    local geometry x y
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    x=$(sed -n 's/^X=//p' <<<"$geometry")
+    y=$(sed -n 's/^Y=//p' <<<"$geometry")
+    case $state in
+      display-test)  # 7 ENTER, then DIAGNOSTICS (93, 578, 56 x 18) clicked
+        press 7 Return
+        xdotool mousemove $((x + 120)) $((y + 586)) click 1 ;;
+      alert)  # 1 ENTER 0 /: the divide-by-zero alert for 4 s
+        press 1 Return 0 slash ;;
+      notice)  # 2.5, then Fibonacci (252, 470, 60 x 24): a notice for 2 s
+        press 2 period 5
+        xdotool mousemove $((x + 282)) $((y + 482)) click 1 ;;
+    esac
+    # Into the busy period: the request comes half a second in.
+    sleep 0.5
+  fi
+  local since
+  since=$(now_ms)
+  case $how in
+    TERM | INT) kill -"$how" "$app" ;;
+    *) xdotool key --window "$window" "$how" 2>/dev/null || xdotool key "$how" ;;
+  esac
+  exit_time "$app" "$since" "$state ($how)"
+  [ -s "$home/quorvel/state" ] || fail "close $state ($how): no kept state saved"
+  if [ "$state" = please-wait ]; then
+    grep -q '^X .*+5\.0000' "$home/quorvel/state" || fail "close $state ($how): the kept state was lost"
+  fi
+  if [ "$state" = display-test ]; then
+    # The test's end still came: the stack is cleared (no 7 kept).
+    grep -q '7\.0000' "$home/quorvel/state" && fail "close $state ($how): the stack was not cleared"
+  fi
+  if [ "$state" = alert ]; then
+    grep -q '1\.0000' "$home/quorvel/state" || fail "close $state ($how): the kept state lost Y = 1"
+  fi
+  [ "$took" -le 1000 ] || fail "close $state ($how): ended ${took} ms after the request"
+  note "close $state ($how): status 0, state kept, ended ${took} ms after the request"
+  close_times+=("$took")
+}
+
+openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
+wm=$!
+pids+=($wm)
+wait_for_output 10 ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && echo ok' >/dev/null \
+  || fail "openbox did not start"
+close_times=()
+for how in TERM INT alt+F4; do
+  for state in please-wait display-test alert notice; do
+    [ "$how" = alt+F4 ] && [ "$state" = please-wait ] && continue  # no window to close yet
+    close_case "$state" "$how"
+  done
+done
+max=0
+for t in "${close_times[@]}"; do [ "$t" -gt "$max" ] && max=$t; done
+note "close requests: ${#close_times[@]} cases, longest ${max} ms from request to exit"
+kill "$wm" 2>/dev/null || true
+wait "$wm" 2>/dev/null || true
 
 # ---- Wayland ------------------------------------------------------------------------
 run_wayland() {  # scale

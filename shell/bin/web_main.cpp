@@ -1,7 +1,8 @@
 // quorvel.html: the calculator in a web page (built with emscripten).
 //
 // Opened plainly, the page runs the calculator on the browser backend until
-// its close key. Opened as quorvel.html#keys=TOKENS (or #batch=..., see the
+// its close key: main() starts it and returns, and the page's event loop
+// drives it from then on. Opened as quorvel.html#keys=TOKENS (or #batch=..., see the
 // page), it runs key scripts as quorvel-keys does, on the same backend's
 // drawing and on quorvel-keys's virtual clock, and hands the page each
 // script's printed text; the page shows it with the canvas as a picture.
@@ -124,6 +125,9 @@ void run_scripts(int count) {
 }
 
 qv::MainWindow* g_calculator = nullptr;  // the page's calculator, while it runs
+// The page's calculator lives on after main() returns, driven by the page.
+std::unique_ptr<qv::WebPlatform> g_platform;
+std::unique_ptr<qv::MainWindow> g_window;
 
 // The keep-state box: the same state text as the desktop's state file,
 // kept in the browser's local storage. After every event the state is
@@ -158,10 +162,17 @@ void restore_state(qv::MainWindow& window) {
     g_state_saved = true;
 }
 
+void calculator_closed(void*) {
+    g_calculator = nullptr;
+    qv_web_status("closed", "Quorvel has closed. Reload the page to start it again.");
+}
+
 void run_calculator() {
     chdir("/");  // journals go here and are offered as downloads
-    qv::WebPlatform platform(false);
-    auto window = std::make_unique<qv::MainWindow>(platform);
+    g_platform = std::make_unique<qv::WebPlatform>(false);
+    qv::WebPlatform& platform = *g_platform;
+    g_window = std::make_unique<qv::MainWindow>(platform);
+    qv::MainWindow* window = g_window.get();
     char error[512] = {};
     if (!window->load(error, sizeof error)) {
         qv::report_startup_error(platform, "quorvel", error);
@@ -173,18 +184,17 @@ void run_calculator() {
     EM_ASM({ document.body.setAttribute('data-wait-ms', $0); },
            please_wait ? please_wait->duration_ms : 0);
     window->start(static_cast<uint32_t>(std::time(nullptr)));
-    restore_state(*window);
-    platform.set_after_event(&keep_state, window.get());
-    g_calculator = window.get();
-    platform.run(*window);
-    g_calculator = nullptr;
-    qv_web_status("closed", "Quorvel has closed. Reload the page to start it again.");
+    restore_state(*window);  // drawn at the first paint
+    platform.set_after_event(&keep_state, window);
+    platform.set_on_closed(&calculator_closed, nullptr);
+    g_calculator = window;
+    platform.run(*window);  // returns at once: the page's loop goes on
 }
 
 }  // namespace
 
 // What quorvel-keys would print for the page's calculator as it stands (for
-// the browser checks); "" when none runs. Safe while the program sleeps.
+// the browser checks); "" when none runs. Safe between turns of the loop.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_web_state_text() {
     static std::string text;
     text.clear();

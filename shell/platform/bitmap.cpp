@@ -71,10 +71,73 @@ void free_pixel_memory(void* p, size_t bytes) {
         munmap(p, huge_size(bytes));
 }
 
+void Bitmap::track_changes() {
+    span_left_.assign(static_cast<size_t>(height), width);
+    span_right_.assign(static_cast<size_t>(height), 0);
+    changed_top_ = changed_bottom_ = 0;
+    mark_changed(0, 0, width, height);
+}
+
+void Bitmap::mark_changed(int x0, int y0, int x1, int y1) {
+    if (span_left_.empty() || span_left_.size() != static_cast<size_t>(height)) return;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width);
+    y1 = std::min(y1, height);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int y = y0; y < y1; ++y) {
+        int& left = span_left_[static_cast<size_t>(y)];
+        int& right = span_right_[static_cast<size_t>(y)];
+        if (x0 < left) left = x0;
+        if (x1 > right) right = x1;
+    }
+    if (changed_bottom_ <= changed_top_) {
+        changed_top_ = y0;
+        changed_bottom_ = y1;
+    } else {
+        changed_top_ = std::min(changed_top_, y0);
+        changed_bottom_ = std::max(changed_bottom_, y1);
+    }
+}
+
+int Bitmap::take_changes(Rect* out, int max) {
+    int count = 0;
+    int y = changed_top_;
+    while (y < changed_bottom_ && count < max) {
+        const size_t row = static_cast<size_t>(y);
+        if (span_right_[row] <= span_left_[row]) {
+            ++y;
+            continue;
+        }
+        // A run of written rows: up to the next unwritten one, or to the end
+        // for the last rectangle allowed.
+        const int top = y;
+        int left = width;
+        int right = 0;
+        for (; y < changed_bottom_; ++y) {
+            const size_t r = static_cast<size_t>(y);
+            if (span_right_[r] <= span_left_[r]) {
+                if (count + 1 < max) break;
+                continue;
+            }
+            left = std::min(left, span_left_[r]);
+            right = std::max(right, span_right_[r]);
+            span_left_[r] = width;
+            span_right_[r] = 0;
+        }
+        out[count++] = Rect{left, top, right - left, y - top};
+    }
+    changed_top_ = changed_bottom_ = 0;
+    return count;
+}
+
 void Bitmap::resize(int w, int h) {
     const size_t count = static_cast<size_t>(w) * h;
     width = w;
     height = h;
+    span_left_.clear();  // a new size: tracking starts again with track_changes
+    span_right_.clear();
+    changed_top_ = changed_bottom_ = 0;
     if (count <= pixels.capacity()) {
         pixels.assign(count, 0);  // reused storage: clear it
         return;
@@ -106,6 +169,7 @@ void copy_rect_clipped(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& 
         uint32_t* to = &dst.pixels[static_cast<size_t>(y) * dst.width + x0];
         std::memmove(to, from, row_bytes);
     }
+    dst.mark_changed(x0, y0, x1, y1);
 }
 
 void copy_rect(const Bitmap& src, int sx, int sy, int w, int h, Bitmap& dst, int dx, int dy) {
@@ -116,6 +180,7 @@ void assign_bitmap(const Bitmap& src, Bitmap& dst) {
     dst.width = src.width;
     dst.height = src.height;
     dst.pixels.assign(src.pixels.begin(), src.pixels.end());
+    dst.mark_changed(0, 0, dst.width, dst.height);
 }
 
 bool same_pixels(const Bitmap& a, int ax, int ay, const Bitmap& b, int bx, int by, int w, int h) {

@@ -40,7 +40,20 @@ struct PixelAllocator {
     friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
 };
 
+// An axis-aligned rectangle in some bitmap's pixel coordinates.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
 // Pixels are 0x00RRGGBB, row after row, `width` pixels per row.
+//
+// A bitmap can keep track of the rows written since they were last taken,
+// each with the span of columns written (the window's canvas does, so that
+// only what changed goes to the screen). Every write goes through
+// copy_rect, copy_rect_clipped, resize or mark_changed.
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -50,14 +63,24 @@ struct Bitmap {
     // exceeds the capacity already held. Called at start-up, not per key.
     void resize(int w, int h);
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
 
-// An axis-aligned rectangle in some bitmap's pixel coordinates.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
+    // Starts keeping track of the rows written (all of them count as
+    // written). Allocates once; call after resize.
+    void track_changes();
+    // Marks the columns [x0, x1) of the rows [y0, y1) as written (clipped to
+    // the bitmap; nothing when changes are not tracked).
+    void mark_changed(int x0, int y0, int x1, int y1);
+    // Takes the written rows as up to `max` rectangles, one per run of
+    // written rows, as wide as the writes in it (the last takes what is
+    // left when there are more runs), and forgets them. Returns how many.
+    int take_changes(Rect* out, int max);
+    bool has_changes() const { return changed_bottom_ > changed_top_; }
+
+  private:
+    std::vector<int> span_left_;   // per row: first written column, or width
+    std::vector<int> span_right_;  // per row: one past the last written column, or 0
+    int changed_top_ = 0;          // rows [top, bottom) may hold writes
+    int changed_bottom_ = 0;
 };
 
 // Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, clipped

@@ -10,22 +10,16 @@ bool HeadlessPlatform::load(char* error, size_t error_size) {
     return PlatformBase::load(error, error_size);
 }
 
-void HeadlessPlatform::wait_ms(int ms) {
-    if (ms <= 0) return;
-    clock_ms_ += static_cast<uint64_t>(ms);
-    update_logo(clock_ms_);
+void HeadlessPlatform::settle(PlatformEvents& events) {
+    settle_virtual_clock(clock_ms_, closed_, events);
 }
 
-void HeadlessPlatform::play_cue(const char* name, bool synchronous) {
+int HeadlessPlatform::play_cue(const char* name) {
     const DecodedCue* cue = find_cue(name);  // its duration is all the clock needs
-    if (!cue) return;
-    if (cue_count_ < kMaxLog) {
-        cue_log_[cue_count_] = cue->name;
-        cue_sync_[cue_count_] = synchronous;
-        ++cue_count_;
-    }
+    if (!cue) return 0;
+    if (cue_count_ < kMaxLog) cue_log_[cue_count_++] = cue->name;
     if (trace_) std::fprintf(trace_, "cue: %s\n", cue->name);
-    if (synchronous) wait_ms(cue->duration_ms);
+    return cue->duration_ms;
 }
 
 void HeadlessPlatform::note_panel(const char* name) {

@@ -1,7 +1,7 @@
 // The headless backend: no window, no audio device. It draws into the same
-// in-memory canvas, keeps a virtual clock that every wait fast-forwards, and
-// records the cues played and the panels shown (optionally printing each as
-// "cue: NAME" / "panel: NAME" to a stream).
+// in-memory canvas, keeps a virtual clock that runs through every busy
+// period at once (settle), and records the cues played and the panels shown
+// (optionally printing each as "cue: NAME" / "panel: NAME" to a stream).
 #pragma once
 
 #include <cstdio>
@@ -19,8 +19,8 @@ class HeadlessPlatform : public PlatformBase {
     void show_window() override {}
     void present() override { ++presents_; }
     uint64_t now_ms() override { return clock_ms_; }
-    void wait_ms(int ms) override;
-    void play_cue(const char* name, bool synchronous) override;
+    void settle(PlatformEvents& events) override;
+    int play_cue(const char* name) override;
     void stop_cue() override { ++stops_; }
     void set_pointer(PointerImage image) override { pointer_ = image; }
     void hide_pointer() override { --pointer_counter_; }
@@ -45,7 +45,6 @@ class HeadlessPlatform : public PlatformBase {
     // What happened so far.
     int cue_count() const { return cue_count_; }
     const char* cue(int i) const { return cue_log_[i]; }
-    bool cue_synchronous(int i) const { return cue_sync_[i]; }
     int panel_count() const { return panel_count_; }
     const char* panel(int i) const { return panel_log_[i]; }
     int stop_count() const { return stops_; }
@@ -61,7 +60,6 @@ class HeadlessPlatform : public PlatformBase {
     uint64_t clock_ms_ = 0;
     std::FILE* trace_ = nullptr;
     const char* cue_log_[kMaxLog] = {};
-    bool cue_sync_[kMaxLog] = {};
     int cue_count_ = 0;
     const char* panel_log_[kMaxLog] = {};
     int panel_count_ = 0;

@@ -1,10 +1,13 @@
 // The platform layer: the window, its canvas, mouse events, timers, the
 // pointer, the logo animation and the sound cues, behind plain types.
 //
-// Two backends implement it: the SDL window (sdl_platform.cpp) and a headless
-// one (headless_platform.h) with no window or audio device and a virtual
-// clock, used by the key-script runner and the tests. Everything is called on
-// the one user-interface thread. Nothing above this layer includes SDL.
+// Three backends implement it: the SDL window (sdl_platform.cpp), the
+// browser page (web_platform.cpp) and a headless one (headless_platform.h)
+// with no window or audio device and a virtual clock, used by the key-script
+// runner and the tests. Everything is called on the one user-interface
+// thread, from the backend's one event loop: no call blocks. Time the
+// program must let pass (a cue to its end, an alert on show) is a timer.
+// Nothing above this layer includes SDL.
 #pragma once
 
 #include <cstddef>
@@ -62,7 +65,8 @@ class PlatformEvents {
     virtual void on_mouse_motion(int x, int y) = 0;
     // Timer `id` (set with set_timer) came due.
     virtual void on_timer(int id) = 0;
-    // The window system asked the program to end (not the close key).
+    // The window system asked the program to end (not the close key): a
+    // window manager's close, SIGTERM, SIGINT. Answered in every state.
     virtual void on_quit_request() = 0;
     // A keyboard key went down or up; auto-repeat is never delivered.
     virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
@@ -70,6 +74,9 @@ class PlatformEvents {
     // window. Asked by the window system's hit test, before any press event:
     // it must only look, never draw or change state.
     virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
+    // True during a busy period: the program waits for one of its timers
+    // (a cue to its end, an alert on show) and ignores input meanwhile.
+    virtual bool busy() const { return false; }
 };
 
 // A decoded sound cue.
@@ -100,20 +107,25 @@ class Platform {
 
     // Makes the window visible (the headless backend does nothing).
     virtual void show_window() = 0;
-    // Shows the canvas on screen; called after every handler.
+    // Shows the rows of the canvas drawn since the last call (nothing while
+    // the window is minimised or hidden: they are shown when it is back).
+    // The event loop calls it after every handler.
     virtual void present() = 0;
 
     // Milliseconds since start-up (virtual in the headless backend).
     virtual uint64_t now_ms() = 0;
-    // Blocks for ms milliseconds: input is discarded, the window is kept alive
-    // (repainted, answering the window system) and the animations keep going;
-    // no timer handler runs.
-    virtual void wait_ms(int ms) = 0;
+    // A virtual clock (the headless backend, the page's key scripts) runs on
+    // through a busy period of `events` as soon as it begins, firing every
+    // timer due on the way at its own time, so that a script's next key
+    // finds the program ready, as a user who waits would. A real clock's
+    // event loop does that by itself: nothing happens.
+    virtual void settle(PlatformEvents& /*events*/) {}
 
-    // Plays a cue by resource name: to its end (synchronous) or starting it and
-    // returning at once. A new cue replaces one still playing. Unknown names
-    // are ignored, like a failed playback.
-    virtual void play_cue(const char* name, bool synchronous) = 0;
+    // Starts a cue by resource name and returns its length in milliseconds
+    // (0 for an unknown name, which is ignored like a failed playback). A new
+    // cue replaces one still playing. A caller that must wait for its end
+    // runs a timer of that length.
+    virtual int play_cue(const char* name) = 0;
     // Stops whatever cue plays.
     virtual void stop_cue() = 0;
 
@@ -134,8 +146,9 @@ class Platform {
     virtual void minimise() = 0;
     virtual bool is_minimised() = 0;
 
-    // Runs the event loop until close() is called or the window system asks
-    // to quit. Sleeps while idle.
+    // Runs the event loop until close() is called. Sleeps while idle. (The
+    // browser's loop is the page's own: run() returns at once and the page
+    // drives the program from then on.)
     virtual void run(PlatformEvents& events) = 0;
     // Ends the event loop after the current handler.
     virtual void close() = 0;

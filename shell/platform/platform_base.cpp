@@ -80,6 +80,7 @@ void report_startup_error(Platform& platform, const char* program, const char* m
 
 bool PlatformBase::load(char* error, size_t error_size) {
     canvas_.resize(kWindowWidth, kWindowHeight);
+    canvas_.track_changes();  // present() shows only the rows drawn
     for (int i = 0; i < kCueCount; ++i) {
         if (!check_cue(kCueNames[i], cues_[i], error, error_size)) return false;
     }
@@ -164,17 +165,21 @@ bool PlatformBase::fire_due_timers(uint64_t now, PlatformEvents& events) {
     return fired;
 }
 
+int PlatformBase::next_timer_in(uint64_t now) const {
+    int next = -1;
+    for (const TimerSlot& t : timers_) {
+        if (!t.enabled) continue;
+        const int in = t.due_ms > now ? static_cast<int>(t.due_ms - now) : 0;
+        if (next < 0 || in < next) next = in;
+    }
+    return next;
+}
+
 void PlatformBase::advance_virtual_clock(uint64_t& clock_ms, int ms, const bool& closed,
                                          PlatformEvents& events) {
     const uint64_t end = clock_ms + static_cast<uint64_t>(ms > 0 ? ms : 0);
     while (!closed) {
-        int next = -1;
-        for (int id = 0; id < kTimerCount; ++id) {
-            const TimerSlot& t = timer(id);
-            if (!t.enabled) continue;
-            const int in = t.due_ms > clock_ms ? static_cast<int>(t.due_ms - clock_ms) : 0;
-            if (next < 0 || in < next) next = in;
-        }
+        const int next = next_timer_in(clock_ms);
         if (next < 0 || clock_ms + static_cast<uint64_t>(next) > end) break;
         clock_ms += static_cast<uint64_t>(next);
         update_logo(clock_ms);
@@ -182,6 +187,20 @@ void PlatformBase::advance_virtual_clock(uint64_t& clock_ms, int ms, const bool&
     }
     if (clock_ms < end) clock_ms = end;
     update_logo(clock_ms);
+}
+
+void PlatformBase::settle_virtual_clock(uint64_t& clock_ms, const bool& closed,
+                                        PlatformEvents& events) {
+    if (settling_) return;
+    settling_ = true;
+    while (!closed && events.busy()) {
+        const int next = next_timer_in(clock_ms);
+        if (next < 0) break;  // nothing could end it
+        clock_ms += static_cast<uint64_t>(next);
+        update_logo(clock_ms);
+        fire_due_timers(clock_ms, events);
+    }
+    settling_ = false;
 }
 
 }  // namespace qv

@@ -57,6 +57,12 @@ class PlatformBase : public Platform {
     // its own time and the logo follows; stops early once `closed` is set.
     void advance_virtual_clock(uint64_t& clock_ms, int ms, const bool& closed,
                                PlatformEvents& events);
+    // Runs a virtual clock on, as above, for as long as `events` is busy (see
+    // Platform::settle). A call from a timer of that busy period returns at
+    // once: the outer one goes on.
+    void settle_virtual_clock(uint64_t& clock_ms, const bool& closed, PlatformEvents& events);
+    // Milliseconds from `now` until the next enabled timer is due (-1: none).
+    int next_timer_in(uint64_t now) const;
     Rect logo_rect() const { return Rect{logo_x_, logo_y_, logo_.frame_width, logo_.strip.height}; }
 
     DecodedCue cues_[kCueCount];
@@ -67,6 +73,7 @@ class PlatformBase : public Platform {
     uint64_t logo_started_ms_ = 0;
     int logo_frame_ = -1;
     TimerSlot timers_[kTimerCount];
+    bool settling_ = false;
 };
 
 // A start-up failure: "program: message" on standard error, and the same

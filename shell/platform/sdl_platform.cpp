@@ -84,63 +84,45 @@ class SdlPlatform : public PlatformBase {
     void show_window() override {
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
-        present();
+        hidden_ = false;
+        pointer_inside_ = SDL_GetMouseFocus() == window_;
+        present_all();
     }
 
-    void present() override { present_rect(Rect{0, 0, canvas_.width, canvas_.height}); }
+    // Only the rows drawn since the last call; nothing while the window
+    // cannot be seen (they wait for it to come back).
+    void present() override {
+        if (hidden_ || failed_ || !canvas_.has_changes()) return;
+        Rect rects[kMaxRects];
+        const int count = canvas_.take_changes(rects, kMaxRects);
+        char error[320];
+        if (screen_->show(canvas_, rects, count, error, sizeof error)) return;
+        std::fprintf(stderr, "quorvel: the window cannot be drawn: %s\n", error);
+        failed_ = true;
+        closed_ = true;
+    }
 
     uint64_t now_ms() override { return SDL_GetTicks64(); }
 
-    void wait_ms(int ms) override {
-        const uint64_t end = now_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);
-        present();
-        for (;;) {
-            const uint64_t now = now_ms();
-            if (now >= end) break;
-            int timeout = static_cast<int>(end - now);
-            const int anim = next_animation_in(now);
-            if (anim >= 0 && anim < timeout) timeout = anim;
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, timeout > 0 ? timeout : 1)) {
-                do handle_passive(e);
-                while (SDL_PollEvent(&e));
-            }
-            animate(now_ms());
-            if (wayland_clipboard_) wayland_clipboard_->dispatch();
-        }
-        // Input that arrived meanwhile is dropped, except button releases: the
-        // key that got the press (e.g. minimise, held through its cue) still
-        // gets its release afterwards, so no key stays captured.
-        for (int i = 0; i < held_release_count_; ++i) SDL_PushEvent(&held_releases_[i]);
-        held_release_count_ = 0;
-    }
-
-    void play_cue(const char* name, bool synchronous) override {
+    int play_cue(const char* name) override {
         DecodedCue* cue = find_cue(name);
-        if (!cue) return;
-        if (audio_ && cue->samples.empty()) {
+        if (!cue) return 0;
+        if (sound_on_ && cue->samples.empty()) {
             char error[256];
             if (!decode_cue(*cue, error, sizeof error))
                 std::fprintf(stderr, "quorvel: %s\n", error);  // played silently
         }
+        if (sound_on_ && !cue->samples.empty() && !audio_) audio_ = open_device();
         if (audio_ && !cue->samples.empty()) {
             SDL_ClearQueuedAudio(audio_);
             SDL_QueueAudio(audio_, cue->samples.data(), static_cast<Uint32>(cue->samples.size()));
             SDL_PauseAudioDevice(audio_, 0);
             audio_running_ = true;
         }
-        if (synchronous) {
-            wait_ms(cue->duration_ms);
-            pause_audio_when_drained();
-        }
+        return cue->duration_ms;
     }
 
-    void stop_cue() override {
-        if (!audio_) return;
-        SDL_ClearQueuedAudio(audio_);
-        SDL_PauseAudioDevice(audio_, 1);
-        audio_running_ = false;
-    }
+    void stop_cue() override { close_audio(); }
 
     void set_pointer(PointerImage image) override {
         pointer_ = image;
@@ -203,28 +185,26 @@ class SdlPlatform : public PlatformBase {
 
     bool failed() const override { return failed_; }
 
+    // The one event loop: timers (the window's busy periods among them),
+    // the logo and pointer animations while they can be seen, and events,
+    // each batch followed by one present of what it drew. Sleeps until the
+    // next of these is due.
     void run(PlatformEvents& events) override {
         events_ = &events;
         while (!closed_) {
-            if (quit_seen_) {  // asked during a blocking wait
-                quit_seen_ = false;
-                events.on_quit_request();
-                continue;
-            }
             if (wayland_clipboard_) wayland_clipboard_->dispatch();  // requests for a copy
-            fire_due_timers(now_ms(), events);  // a timer that draws presents itself
+            fire_due_timers(now_ms(), events);
             if (closed_) break;
             animate(now_ms());
-            const int timeout = next_due_in(now_ms(), true);
-            const int pointer_in = next_animation_in(now_ms());
-            int wait = timeout;
-            if (pointer_in >= 0 && (wait < 0 || pointer_in < wait)) wait = pointer_in;
+            present();
+            const int wait = next_wake_in(now_ms());
             SDL_Event e;
             const int got =
                 wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait > 0 ? wait : 1);
             if (!got) continue;
             do dispatch(e, events);
             while (!closed_ && SDL_PollEvent(&e));
+            present();
         }
         stop_cue();
         events_ = nullptr;
@@ -265,65 +245,95 @@ class SdlPlatform : public PlatformBase {
         return true;
     }
 
-    // An idle device would keep its mixing thread busy: pause it once the
-    // queue has played out.
-    void pause_audio_when_drained() {
-        if (audio_running_ && SDL_GetQueuedAudioSize(audio_) == 0) {
-            SDL_PauseAudioDevice(audio_, 1);
-            audio_running_ = false;
-        }
+    // An open device keeps its mixing thread busy, paused or not: it is
+    // closed once the queue has played out (closing waits for the buffer
+    // that plays, 16 ms at most), and opened again for the next cue.
+    void close_audio_when_drained() {
+        if (audio_running_ && SDL_GetQueuedAudioSize(audio_) == 0) close_audio();
+    }
+    void close_audio() {
+        if (!audio_) return;
+        SDL_ClearQueuedAudio(audio_);
+        SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+        audio_running_ = false;
     }
 
-    // Opens the default audio device. Without one the program plays
-    // silently and says so in one line; what the audio libraries print on
-    // the way (a page of ALSA configuration errors) is kept off stderr.
+    // Opens the default audio device for 8-bit mono at kCueRate, in 16 ms
+    // buffers; what the audio libraries print on the way is kept off stderr.
+    static SDL_AudioDeviceID open_device() {
+        std::fflush(stderr);
+        const int saved_stderr = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+        SDL_AudioSpec want{};
+        want.freq = kCueRate;
+        want.format = AUDIO_U8;
+        want.channels = 1;
+        want.samples = 128;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (saved_stderr >= 0) {
+            std::fflush(stderr);
+            dup2(saved_stderr, STDERR_FILENO);
+            ::close(saved_stderr);
+        }
+        return device;
+    }
+
+    // Starts the audio subsystem and tries the default device. Without one
+    // the program plays silently and says so in one line; what the audio
+    // libraries print on the way (a page of ALSA configuration errors) is
+    // kept off stderr.
     void open_audio() {
         std::fflush(stderr);
         const int saved_stderr = dup(STDERR_FILENO);
         const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
         if (null >= 0) ::close(null);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            SDL_AudioSpec want{};
-            want.freq = kCueRate;
-            want.format = AUDIO_U8;
-            want.channels = 1;
-            want.samples = 512;
-            audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        }
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (saved_stderr >= 0) {
             std::fflush(stderr);
             dup2(saved_stderr, STDERR_FILENO);
             ::close(saved_stderr);
         }
-        if (!audio_) std::fprintf(stderr, "quorvel: sound is off (%s)\n", SDL_GetError());
+        if (started) audio_ = open_device();  // the please-wait cue comes next
+        sound_on_ = audio_ != 0;
+        if (!sound_on_) std::fprintf(stderr, "quorvel: sound is off (%s)\n", SDL_GetError());
     }
 
-    // A window that cannot be drawn ends the program: it says why and the
-    // event loop stops (the journal is closed as the program ends).
-    void present_rect(const Rect& r) {
-        if (failed_) return;
-        char error[320];
-        if (screen_->show(canvas_, r, error, sizeof error)) return;
-        std::fprintf(stderr, "quorvel: the window cannot be drawn: %s\n", error);
-        failed_ = true;
-        closed_ = true;
+    // The whole canvas again (an expose, a restore, lost drawing resources).
+    void present_all() {
+        canvas_.mark_changed(0, 0, canvas_.width, canvas_.height);
+        present();
     }
 
-    int next_animation_in(uint64_t now) const {
-        int best = next_due_in(now, false);
-        if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
-            const int in =
-                kPointerFrameMs - static_cast<int>((now - pointer_started_) % kPointerFrameMs);
-            if (best < 0 || in < best) best = in;
-        }
+    bool pointer_animates() const {
+        return pointer_ == PointerImage::Animated && animated_.size() > 1 && pointer_inside_ &&
+               !hidden_ && pointer_counter_ >= 0;
+    }
+
+    // Milliseconds until the loop has something to do (-1: only events):
+    // a timer, the logo's next frame and the pointer's while they can be
+    // seen, a cue that has played out (its device is then paused).
+    int next_wake_in(uint64_t now) const {
+        int best = next_timer_in(now);
+        auto consider = [&best](int in) {
+            if (in >= 0 && (best < 0 || in < best)) best = in;
+        };
+        if (!hidden_) consider(next_due_in(now, false));
+        if (pointer_animates())
+            consider(kPointerFrameMs -
+                     static_cast<int>((now - pointer_started_) % kPointerFrameMs));
+        if (audio_running_)
+            consider(static_cast<int>(SDL_GetQueuedAudioSize(audio_) * 1000ull / kCueRate) + 1);
         return best;
     }
 
     void animate(uint64_t now) {
-        pause_audio_when_drained();
-        if (update_logo(now)) present_rect(logo_rect());
-        if (pointer_ == PointerImage::Animated && animated_.size() > 1) {
+        close_audio_when_drained();
+        if (!hidden_) update_logo(now);
+        if (pointer_animates()) {
             const size_t frame =
                 static_cast<size_t>((now - pointer_started_) / kPointerFrameMs) % animated_.size();
             if (frame != pointer_frame_) {
@@ -333,25 +343,29 @@ class SdlPlatform : public PlatformBase {
         }
     }
 
-    // Events during a blocking wait: repaint, remember a quit and the button
-    // releases; drop the rest of the input.
-    void handle_passive(const SDL_Event& e) {
-        if (e.type == SDL_QUIT) quit_seen_ = true;
-        if ((e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYUP) &&
-            held_release_count_ < kHeldReleases)
-            held_releases_[held_release_count_++] = e;
-        if (e.type == SDL_WINDOWEVENT) repaint_on(e.window.event);
-        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-            screen_->lost();
-            present();
+    void window_event(Uint8 what) {
+        switch (what) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                hidden_ = true;  // nothing is drawn until it is back
+                return;
+            case SDL_WINDOWEVENT_ENTER:
+                pointer_inside_ = true;
+                return;
+            case SDL_WINDOWEVENT_LEAVE:
+                pointer_inside_ = false;
+                return;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The canvas is the window as last drawn: show it again.
+                hidden_ = false;
+                present_all();
+                return;
+            default:
+                return;
         }
-    }
-
-    void repaint_on(Uint8 window_event) {
-        // The canvas is the window as last drawn: an expose shows it again.
-        if (window_event == SDL_WINDOWEVENT_EXPOSED || window_event == SDL_WINDOWEVENT_RESTORED ||
-            window_event == SDL_WINDOWEVENT_SHOWN || window_event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            present();
     }
 
     void dispatch(const SDL_Event& e, PlatformEvents& events) {
@@ -360,7 +374,7 @@ class SdlPlatform : public PlatformBase {
                 events.on_quit_request();
                 break;
             case SDL_WINDOWEVENT:
-                repaint_on(e.window.event);
+                window_event(e.window.event);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -373,22 +387,21 @@ class SdlPlatform : public PlatformBase {
                     events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
                 else
                     events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
-                present();
                 break;
             }
             case SDL_MOUSEMOTION:
+                pointer_inside_ = true;
                 events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
-                present();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
-                if (dispatch_key(e, events)) present();
+                dispatch_key(e, events);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 screen_->lost();
-                present();
+                present_all();
                 break;
             default:
                 break;
@@ -396,11 +409,10 @@ class SdlPlatform : public PlatformBase {
     }
 
     // The calculator keys of a keyboard or text event (see sdl_keys.h).
-    bool dispatch_key(const SDL_Event& e, PlatformEvents& events) {
+    void dispatch_key(const SDL_Event& e, PlatformEvents& events) {
         KeyEdge edges[KeyReader::kMaxEdges];
         const int count = keys_.read(e, edges);
         for (int i = 0; i < count && !closed_; ++i) events.on_key(edges[i].key, edges[i].down);
-        return count > 0;
     }
 
     SDL_Window* window_;
@@ -409,7 +421,8 @@ class SdlPlatform : public PlatformBase {
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
     KeyReader keys_;
-    SDL_AudioDeviceID audio_ = 0;
+    SDL_AudioDeviceID audio_ = 0;  // open while a cue plays
+    bool sound_on_ = false;        // a device could be opened at start-up
     bool audio_running_ = false;
     std::vector<SDL_Cursor*> animated_;
     SDL_Cursor* blue_ = nullptr;
@@ -419,10 +432,9 @@ class SdlPlatform : public PlatformBase {
     int pointer_counter_ = 0;
     bool closed_ = false;
     bool failed_ = false;
-    bool quit_seen_ = false;
-    static constexpr int kHeldReleases = 8;
-    SDL_Event held_releases_[kHeldReleases];
-    int held_release_count_ = 0;
+    bool hidden_ = true;           // not shown yet, minimised or hidden
+    bool pointer_inside_ = false;  // the pointer is over the window
+    static constexpr int kMaxRects = 8;
 };
 
 }  // namespace

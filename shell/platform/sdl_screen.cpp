@@ -8,6 +8,8 @@ namespace qv {
 
 namespace {
 
+constexpr int kMaxRects = 16;
+
 // The driver's own framebuffer: the window surface, updated in rectangles.
 class SurfaceScreen : public SdlScreen {
   public:
@@ -16,7 +18,9 @@ class SurfaceScreen : public SdlScreen {
         if (view_) SDL_FreeSurface(view_);
     }
 
-    bool show(const Bitmap& canvas, const Rect& r, char* error, size_t error_size) override {
+    bool show(const Bitmap& canvas, const Rect* rects, int count, char* error,
+              size_t error_size) override {
+        if (count <= 0) return true;
         if (!view_) {
             view_ = SDL_CreateRGBSurfaceWithFormatFrom(
                 const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
@@ -27,12 +31,19 @@ class SurfaceScreen : public SdlScreen {
         // the window cannot be drawn.
         SDL_Surface* screen = SDL_GetWindowSurface(window_);
         if (!screen) return fail("no window surface", error, error_size);
-        SDL_Rect area{r.x, r.y, r.w, r.h};
-        SDL_Rect to{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
-        // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
-        const int copied = scale_ == 1 ? SDL_BlitSurface(view_, &area, screen, &to)
-                                       : SDL_BlitScaled(view_, &area, screen, &to);
-        if (copied != 0 || SDL_UpdateWindowSurfaceRects(window_, &to, 1) != 0)
+        SDL_Rect to[kMaxRects];
+        if (count > kMaxRects) count = kMaxRects;
+        for (int i = 0; i < count; ++i) {
+            const Rect& r = rects[i];
+            SDL_Rect area{r.x, r.y, r.w, r.h};
+            to[i] = SDL_Rect{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_};
+            SDL_Rect target = to[i];  // the blit may clip it
+            // Whole-number scaling with SDL's nearest-pixel stretch: sharp pixels.
+            const int copied = scale_ == 1 ? SDL_BlitSurface(view_, &area, screen, &target)
+                                           : SDL_BlitScaled(view_, &area, screen, &target);
+            if (copied != 0) return fail("cannot update the window", error, error_size);
+        }
+        if (SDL_UpdateWindowSurfaceRects(window_, to, count) != 0)
             return fail("cannot update the window", error, error_size);
         return true;
     }
@@ -65,16 +76,25 @@ class RendererScreen : public SdlScreen {
         SDL_DestroyRenderer(renderer_);
     }
 
-    bool show(const Bitmap& canvas, const Rect& r, char* error, size_t error_size) override {
+    bool show(const Bitmap& canvas, const Rect* rects, int count, char* error,
+              size_t error_size) override {
         // After a loss the texture holds nothing: upload all of it.
         const Rect all{0, 0, canvas.width, canvas.height};
-        const Rect& part = whole_ ? all : r;
+        if (whole_) {
+            rects = &all;
+            count = 1;
+        }
         whole_ = false;
-        SDL_Rect area{part.x, part.y, part.w, part.h};
-        const uint32_t* first = canvas.pixels.data() + static_cast<size_t>(part.y) * canvas.width + part.x;
-        if (SDL_UpdateTexture(texture_, &area, first, canvas.width * 4) != 0) {
-            whole_ = true;
-            return fail("cannot update the window's texture", error, error_size);
+        if (count <= 0) return true;
+        for (int i = 0; i < count; ++i) {
+            const Rect& part = rects[i];
+            SDL_Rect area{part.x, part.y, part.w, part.h};
+            const uint32_t* first =
+                canvas.pixels.data() + static_cast<size_t>(part.y) * canvas.width + part.x;
+            if (SDL_UpdateTexture(texture_, &area, first, canvas.width * 4) != 0) {
+                whole_ = true;
+                return fail("cannot update the window's texture", error, error_size);
+            }
         }
         int out_w = 0;
         int out_h = 0;

@@ -1,7 +1,8 @@
 // How the canvas reaches the window. Where the display driver has a
 // framebuffer of its own (X11's shared memory, SDL's dummy driver) the
-// canvas is copied into the window surface, rectangle by rectangle; where it
-// has none (Wayland in SDL 2.26) through a renderer and a streaming texture.
+// canvas is copied into the window surface, only the rectangles that changed;
+// where it has none (Wayland in SDL 2.26) through a renderer and a streaming
+// texture.
 // Either way each canvas pixel becomes a whole square of screen pixels.
 #pragma once
 
@@ -17,10 +18,11 @@ namespace qv {
 class SdlScreen {
   public:
     virtual ~SdlScreen() = default;
-    // Shows the canvas rectangle `r` (the canvas must stay where it is
-    // between calls). False, with the reason in `error`, when the window
-    // cannot be drawn.
-    virtual bool show(const Bitmap& canvas, const Rect& r, char* error, size_t error_size) = 0;
+    // Shows the `count` rectangles of the canvas (the canvas must stay where
+    // it is between calls) in one update of the window. False, with the
+    // reason in `error`, when the window cannot be drawn.
+    virtual bool show(const Bitmap& canvas, const Rect* rects, int count, char* error,
+                      size_t error_size) = 0;
     // The window's drawing resources were lost (SDL_RENDER_*_RESET): the
     // next show() draws everything again.
     virtual void lost() {}

@@ -165,6 +165,7 @@ Rect TextRenderer::draw(Bitmap& dst, int x, int y, const char* text, FontStyle s
             d = out;
         }
     }
+    dst.mark_changed(x, y, x + box.w, y + box.h);
     return Rect{x, y, box.w, box.h};
 }
 

@@ -10,13 +10,12 @@ set_target_properties(quorvel-web PROPERTIES
   OUTPUT_NAME quorvel SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
   LINK_DEPENDS "${QV_WEB_DIR}/web_platform.js;${QV_WEB_DIR}/web_page.js;${QV_WEB_DIR}/web_page.html")
-# Blocking waits (cues, alerts, the display test) sleep through Asyncify;
-# only the event wait sleeps, so only what can reach it is instrumented.
+# No call blocks: the page's own event loop drives the program (qv_web_pump),
+# so the build needs no Asyncify.
 target_link_options(quorvel-web PRIVATE
   "SHELL:--js-library ${QV_WEB_DIR}/web_platform.js"
   "SHELL:--js-library ${QV_WEB_DIR}/web_page.js"
   "SHELL:--shell-file ${QV_WEB_DIR}/web_page.html"
-  -sASYNCIFY -sASYNCIFY_IMPORTS=[qv_web_wait_event]
   -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
-  -sEXPORTED_FUNCTIONS=[_main,_qv_web_state_text] -sEXPORTED_RUNTIME_METHODS=[UTF8ToString])
+  -sEXPORTED_FUNCTIONS=[_main,_qv_web_state_text,_qv_web_pump] -sEXPORTED_RUNTIME_METHODS=[UTF8ToString])

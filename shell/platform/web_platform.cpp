@@ -12,7 +12,8 @@ extern "C" {
 void qv_web_init(int interactive);
 void qv_web_blit(const uint32_t* pixels, int x, int y, int w, int h);
 double qv_web_now_ms();
-void qv_web_wait_event(int timeout_ms);  // sleeps (Asyncify)
+void qv_web_schedule(int timeout_ms);  // the next qv_web_pump, -1: none
+int qv_web_page_state();               // kPageHidden | kPointerOver
 int qv_web_next_event(int* out);
 int qv_web_set_pointer_images(const uint32_t* strip, int strip_width, const uint32_t* blue);
 void qv_web_set_cursor(int which);
@@ -33,8 +34,13 @@ namespace {
 constexpr int kPointerFrameMs = 125;  // 8 frames a second
 constexpr int kCursorHidden = -2;
 constexpr int kCursorBlue = -1;
+constexpr int kPageHidden = 1;
+constexpr int kPointerOver = 2;
+constexpr int kMaxRects = 16;
 
 enum EventType { kPress = 1, kRelease = 2, kMotion = 3, kKeyDown = 4, kKeyUp = 5 };
+
+WebPlatform* g_running = nullptr;  // the platform the page's loop drives
 
 // Decodes pointers/<name>.png with its alpha; null with a message on failure.
 uint32_t* decode_pointer(const char* name, int& width, int& height, char* error,
@@ -57,9 +63,8 @@ bool WebPlatform::load(char* error, size_t error_size) {
     if (!PlatformBase::load(error, error_size)) return false;
     started_ms_ = qv_web_now_ms();
     qv_web_init(virtual_ ? 0 : 1);
-    shown_.resize(kWindowWidth, kWindowHeight);
     // The page's canvas starts black, as the bitmap does.
-    qv_web_blit(shown_.pixels.data(), 0, 0, kWindowWidth, kWindowHeight);
+    present();
     if (virtual_) return true;
     for (const DecodedCue& cue : cues_) qv_web_add_cue(cue.name, cue.wave.data, cue.wave.size);
     int strip_w = 0, strip_h = 0, blue_w = 0, blue_h = 0;
@@ -87,36 +92,11 @@ void WebPlatform::show_window() {
 }
 
 void WebPlatform::present() {
-    // Each band of changed rows goes out as one rectangle, as wide as its
-    // changes.
-    const uint32_t* now = canvas_.pixels.data();
-    uint32_t* was = shown_.pixels.data();
-    const int w = kWindowWidth;
-    int y = 0;
-    while (y < kWindowHeight) {
-        int left = w, right = -1, top = y;
-        for (; y < kWindowHeight; ++y) {
-            const uint32_t* a = now + static_cast<size_t>(y) * w;
-            const uint32_t* b = was + static_cast<size_t>(y) * w;
-            if (std::memcmp(a, b, sizeof(uint32_t) * w) == 0) {
-                if (right >= 0) break;  // the band ends
-                top = y + 1;
-                continue;
-            }
-            int l = 0;
-            while (a[l] == b[l]) ++l;
-            int r = w - 1;
-            while (a[r] == b[r]) --r;
-            if (l < left) left = l;
-            if (r > right) right = r;
-        }
-        if (right < 0) break;
-        for (int row = top; row < y; ++row)
-            std::memcpy(was + static_cast<size_t>(row) * w + left,
-                        now + static_cast<size_t>(row) * w + left,
-                        sizeof(uint32_t) * (right - left + 1));
-        qv_web_blit(now, left, top, right - left + 1, y - top);
-    }
+    if (hidden_ || !canvas_.has_changes()) return;
+    Rect rects[kMaxRects];
+    const int count = canvas_.take_changes(rects, kMaxRects);
+    for (int i = 0; i < count; ++i)
+        qv_web_blit(canvas_.pixels.data(), rects[i].x, rects[i].y, rects[i].w, rects[i].h);
 }
 
 uint64_t WebPlatform::now_ms() {
@@ -124,40 +104,11 @@ uint64_t WebPlatform::now_ms() {
     return static_cast<uint64_t>(qv_web_now_ms() - started_ms_);
 }
 
-void WebPlatform::wait_ms(int ms) {
-    if (virtual_) {
-        if (ms <= 0) return;
-        clock_ms_ += static_cast<uint64_t>(ms);
-        update_logo(clock_ms_);
-        return;
-    }
-    const uint64_t end = now_ms() + static_cast<uint64_t>(ms > 0 ? ms : 0);
-    present();
-    for (;;) {
-        const uint64_t now = now_ms();
-        if (now >= end) break;
-        int timeout = static_cast<int>(end - now);
-        const int anim = next_animation_in(now);
-        if (anim >= 0 && anim < timeout) timeout = anim;
-        qv_web_wait_event(timeout > 0 ? timeout : 1);
-        // Input is dropped while the wait lasts, except releases: the key
-        // that got the press still gets its release afterwards.
-        int raw[3];
-        int type;
-        while ((type = qv_web_next_event(raw)) != 0) {
-            if ((type == kRelease || type == kKeyUp) && held_release_count_ < kHeldReleases)
-                held_releases_[held_release_count_++] = Event{type, raw[0], raw[1], raw[2]};
-        }
-        animate(now_ms());
-    }
+void WebPlatform::settle(PlatformEvents& events) {
+    if (virtual_) settle_virtual_clock(clock_ms_, closed_, events);
 }
 
 bool WebPlatform::next_event(Event& e) {
-    if (held_release_next_ < held_release_count_) {
-        e = held_releases_[held_release_next_++];
-        return true;
-    }
-    held_release_count_ = held_release_next_ = 0;
     int raw[3];
     e.type = qv_web_next_event(raw);
     e.a = raw[0];
@@ -166,15 +117,15 @@ bool WebPlatform::next_event(Event& e) {
     return e.type != 0;
 }
 
-void WebPlatform::play_cue(const char* name, bool synchronous) {
+int WebPlatform::play_cue(const char* name) {
     const DecodedCue* cue = find_cue(name);
-    if (!cue) return;
+    if (!cue) return 0;
     if (virtual_) {
         if (trace_) std::fprintf(trace_, "cue: %s\n", cue->name);
     } else {
         qv_web_play_cue(cue->name);  // silent until the first gesture starts the audio
     }
-    if (synchronous) wait_ms(cue->duration_ms);
+    return cue->duration_ms;
 }
 
 void WebPlatform::stop_cue() {
@@ -250,19 +201,27 @@ void WebPlatform::advance(int ms, PlatformEvents& events) {
     advance_virtual_clock(clock_ms_, ms, closed_, events);
 }
 
-int WebPlatform::next_animation_in(uint64_t now) const {
-    int best = next_due_in(now, false);
-    if (pointer_ == PointerImage::Animated && pointer_frames_ > 1 && pointer_counter_ >= 0) {
-        const int in =
-            kPointerFrameMs - static_cast<int>((now - pointer_started_) % kPointerFrameMs);
-        if (best < 0 || in < best) best = in;
-    }
+bool WebPlatform::pointer_animates() const {
+    return pointer_ == PointerImage::Animated && pointer_frames_ > 1 && pointer_counter_ >= 0 &&
+           pointer_over_ && !hidden_;
+}
+
+// Milliseconds until the loop has something to do (-1: only events): a
+// timer, and the logo's and the pointer's next frames while they are seen.
+int WebPlatform::next_wake_in(uint64_t now) const {
+    int best = next_timer_in(now);
+    auto consider = [&best](int in) {
+        if (in >= 0 && (best < 0 || in < best)) best = in;
+    };
+    if (!hidden_) consider(next_due_in(now, false));
+    if (pointer_animates())
+        consider(kPointerFrameMs - static_cast<int>((now - pointer_started_) % kPointerFrameMs));
     return best;
 }
 
 void WebPlatform::animate(uint64_t now) {
-    if (update_logo(now)) present();
-    if (pointer_ == PointerImage::Animated && pointer_frames_ > 1 && pointer_counter_ >= 0) {
+    if (!hidden_) update_logo(now);
+    if (pointer_animates()) {
         const int frame = static_cast<int>((now - pointer_started_) / kPointerFrameMs %
                                            static_cast<uint64_t>(pointer_frames_));
         if (frame != pointer_frame_) {
@@ -291,30 +250,46 @@ void WebPlatform::dispatch(const Event& e, PlatformEvents& events) {
         default:
             return;
     }
-    present();
 }
 
 void WebPlatform::run(PlatformEvents& events) {
-    while (!closed_) {
-        fire_due_timers(now_ms(), events);
-        if (closed_) break;
-        animate(now_ms());
-        Event e;
-        bool handled = false;
-        while (!closed_ && next_event(e)) {
-            dispatch(e, events);
-            handled = true;
-        }
-        if (handled && after_event_) after_event_(after_event_data_);
-        if (closed_) break;
-        const uint64_t now = now_ms();
-        int wait = next_due_in(now, true);
-        const int pointer_in = next_animation_in(now);
-        if (pointer_in >= 0 && (wait < 0 || pointer_in < wait)) wait = pointer_in;
-        qv_web_wait_event(wait < 0 ? -1 : (wait > 0 ? wait : 1));
+    events_ = &events;
+    g_running = this;
+    pump();
+}
+
+void WebPlatform::pump() {
+    if (!events_ || finished_) return;
+    PlatformEvents& events = *events_;
+    const int state = qv_web_page_state();
+    hidden_ = (state & kPageHidden) != 0;
+    pointer_over_ = (state & kPointerOver) != 0;
+    Event e;
+    bool handled = false;
+    while (!closed_ && next_event(e)) {
+        dispatch(e, events);
+        handled = true;
     }
-    stop_cue();
+    if (handled && after_event_) after_event_(after_event_data_);
+    if (!closed_) fire_due_timers(now_ms(), events);
+    if (!closed_) animate(now_ms());
     present();
+    if (closed_) {
+        finished_ = true;
+        qv_web_schedule(-1);
+        stop_cue();
+        if (on_closed_) on_closed_(on_closed_data_);
+        return;
+    }
+    // A hidden page sleeps until it is shown again (its timers then fire,
+    // late), unless a busy period is under way: that one goes on.
+    qv_web_schedule(hidden_ && !events.busy() ? -1 : next_wake_in(now_ms()));
 }
 
 }  // namespace qv
+
+// The page's loop: every browser event the program takes and the timeout
+// armed by qv_web_schedule.
+extern "C" EMSCRIPTEN_KEEPALIVE void qv_web_pump() {
+    if (qv::g_running) qv::g_running->pump();
+}

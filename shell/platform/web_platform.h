@@ -3,10 +3,11 @@
 // browser clipboard, the journal offered as a download. Built with
 // emscripten; its browser half is web_platform.js.
 //
-// Two clocks: the real one (the calculator in the page, waits sleep through
-// Asyncify while the logo and the pointer go on) and the virtual one of
-// quorvel-keys (the page's script hook: waits take no time, cues and panels
-// are traced, nothing is heard and no input is read).
+// Two clocks: the real one (the calculator in the page, driven by the page's
+// own event loop: every browser event and the one timeout armed for the next
+// timer or animation frame call qv_web_pump) and the virtual one of
+// quorvel-keys (the page's script hook: busy periods take no time, cues and
+// panels are traced, nothing is heard and no input is read).
 #pragma once
 
 #include <cstdio>
@@ -21,11 +22,12 @@ class WebPlatform : public PlatformBase {
 
     bool load(char* error, size_t error_size) override;
     void show_window() override;
-    // Shows the rectangles of the canvas that changed since the last call.
+    // Shows the rows of the canvas drawn since the last call (not while the
+    // page is hidden).
     void present() override;
     uint64_t now_ms() override;
-    void wait_ms(int ms) override;
-    void play_cue(const char* name, bool synchronous) override;
+    void settle(PlatformEvents& events) override;
+    int play_cue(const char* name) override;
     void stop_cue() override;
     void set_pointer(PointerImage image) override;
     void hide_pointer() override;
@@ -33,6 +35,7 @@ class WebPlatform : public PlatformBase {
     // A page cannot be minimised: nothing happens.
     void minimise() override {}
     bool is_minimised() override { return false; }
+    // Real clock: hands the program to the page's event loop and returns.
     void run(PlatformEvents& events) override;
     void close() override { closed_ = true; }
     void show_error(const char* message) override;
@@ -47,11 +50,19 @@ class WebPlatform : public PlatformBase {
     // "cue: NAME" and "panel: NAME" lines go to `trace` (virtual clock).
     void set_trace(std::FILE* trace) { trace_ = trace; }
     bool closed() const { return closed_; }
-    // Called after every handler in run(): the keep-state hook.
+    // Called after every batch of events: the keep-state hook.
     void set_after_event(void (*hook)(void*), void* data) {
         after_event_ = hook;
         after_event_data_ = data;
     }
+    // Called once the program has closed.
+    void set_on_closed(void (*hook)(void*), void* data) {
+        on_closed_ = hook;
+        on_closed_data_ = data;
+    }
+    // One turn of the event loop: the events the page queued, the timers
+    // due, the animations, one present, and the timeout for the next turn.
+    void pump();
 
   private:
     // An event taken from the page: 1 press, 2 release, 3 motion, 4 key
@@ -65,28 +76,29 @@ class WebPlatform : public PlatformBase {
     bool next_event(Event& e);
     void dispatch(const Event& e, PlatformEvents& events);
     void animate(uint64_t now);
-    int next_animation_in(uint64_t now) const;
+    int next_wake_in(uint64_t now) const;
+    bool pointer_animates() const;
     void update_cursor();
 
     bool virtual_ = false;
     uint64_t clock_ms_ = 0;  // the virtual clock
     double started_ms_ = 0;  // the page's clock at start-up
     std::FILE* trace_ = nullptr;
-    Bitmap shown_;  // the canvas as last shown
+    PlatformEvents* events_ = nullptr;  // while the page's loop runs the program
     bool closed_ = false;
+    bool finished_ = false;      // the closed hook has run
+    bool hidden_ = false;        // the page is hidden
+    bool pointer_over_ = false;  // the pointer is over the canvas
     int pointer_counter_ = 0;
     PointerImage pointer_ = PointerImage::Animated;
     int pointer_frames_ = 0;
     int pointer_frame_ = -1;
     uint64_t pointer_started_ = 0;
-    // Releases that came during a blocking wait, delivered after it.
-    static constexpr int kHeldReleases = 8;
-    Event held_releases_[kHeldReleases];
-    int held_release_count_ = 0;
-    int held_release_next_ = 0;
     char clipboard_[1024] = {};  // the virtual clock's private clipboard
     void (*after_event_)(void*) = nullptr;
     void* after_event_data_ = nullptr;
+    void (*on_closed_)(void*) = nullptr;
+    void* on_closed_data_ = nullptr;
 };
 
 }  // namespace qv

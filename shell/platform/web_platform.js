@@ -2,14 +2,21 @@
 // canvas, pointer and keyboard events, CSS pointers, Web Audio cues, the
 // clipboard, downloads and the keep-state box. Linked with --js-library.
 //
-// Input arrives as browser events at any time; it is queued here and taken
-// by the program's loop (qv_web_next_event), which sleeps in
-// qv_web_wait_event until an event comes or its timeout passes.
+// The page's event loop drives the program: input arrives as browser events,
+// is queued here and taken at once by a turn of the program's loop
+// (qv_web_pump, which reads it with qv_web_next_event); the program asks for
+// its next turn with qv_web_schedule (its next timer or animation frame).
+// Nothing runs between, and a hidden page has only its timers' turns.
 
 mergeInto(LibraryManager.library, {
   $QV: {
     events: [],          // [type, a, b, c]: 1 press, 2 release, 3 motion, 4 key down, 5 key up
-    wake: null,          // resumes the sleeping program loop
+    timer: null,         // the timeout of the next turn
+    pumping: false,      // a turn runs
+    again: false,        // events came during a turn: one more
+    over: false,         // the pointer is over the canvas
+    images: {},          // 'WxH' -> ImageData, reused by qv_web_blit
+    imageCount: 0,
     held: {},            // KeyboardEvent.code -> key number, while down
     canvas: null,
     ratio: 0,            // the device pixel ratio the canvas is fitted to
@@ -64,14 +71,23 @@ mergeInto(LibraryManager.library, {
       // Only the latest of a run of motions matters.
       if (type === 3 && q.length && q[q.length - 1][0] === 3) q.pop();
       q.push([type, a, b, c]);
-      QV.resume();
+      QV.pump();
     },
 
-    resume: function () {
-      var wake = QV.wake;
-      if (wake) {
-        QV.wake = null;
-        wake();
+    // A turn of the program's loop (never one inside another).
+    pump: function () {
+      if (QV.pumping) {
+        QV.again = true;
+        return;
+      }
+      QV.pumping = true;
+      try {
+        do {
+          QV.again = false;
+          Module['_qv_web_pump']();
+        } while (QV.again);
+      } finally {
+        QV.pumping = false;
       }
     },
 
@@ -133,8 +149,14 @@ mergeInto(LibraryManager.library, {
       });
       canvas.addEventListener('pointermove', function (e) {
         var p = QV.point(e);
+        QV.over = true;
         QV.push(3, p[0], p[1], 0);
       });
+      // The pointer animates only over the canvas, and nothing is drawn
+      // while the page is hidden: a turn takes each change.
+      canvas.addEventListener('pointerenter', function () { QV.over = true; QV.pump(); });
+      canvas.addEventListener('pointerleave', function () { QV.over = false; QV.pump(); });
+      document.addEventListener('visibilitychange', function () { QV.pump(); });
       canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       canvas.addEventListener('auxclick', function (e) { e.preventDefault(); });
       document.addEventListener('keydown', function (e) {
@@ -193,7 +215,17 @@ mergeInto(LibraryManager.library, {
     if (w <= 0 || h <= 0) return;
     // Another screen or zoom: fit again (the logo's frames come often).
     if (window.devicePixelRatio !== QV.ratio) QV.fitCanvas();
-    var image = QV.ctx.createImageData(w, h);
+    // One image per size, kept: the logo's frames come ten times a second
+    // and would otherwise leave that much garbage.
+    var key = w + 'x' + h;
+    var image = QV.images[key];
+    if (!image) {
+      if (++QV.imageCount > 32) {
+        QV.images = {};
+        QV.imageCount = 1;
+      }
+      image = QV.images[key] = QV.ctx.createImageData(w, h);
+    }
     var out = image.data;
     var words = HEAPU32;
     var o = 0;
@@ -215,26 +247,23 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
-  // Sleeps until an event is queued or timeout_ms pass (-1: no timeout).
-  qv_web_wait_event__deps: ['$QV'],
-  qv_web_wait_event: function (timeout_ms) {
-    return Asyncify.handleSleep(function (wakeUp) {
-      if (QV.events.length) {
-        setTimeout(wakeUp, 0);
-        return;
-      }
-      var timer = null;
-      QV.wake = function () {
-        if (timer !== null) clearTimeout(timer);
-        wakeUp();
-      };
-      if (timeout_ms >= 0) {
-        timer = setTimeout(function () {
-          QV.wake = null;
-          wakeUp();
-        }, timeout_ms);
-      }
-    });
+  // The next turn of the program's loop in timeout_ms (-1: only on events).
+  qv_web_schedule__deps: ['$QV'],
+  qv_web_schedule: function (timeout_ms) {
+    if (QV.timer !== null) clearTimeout(QV.timer);
+    QV.timer = null;
+    if (timeout_ms >= 0) {
+      QV.timer = setTimeout(function () {
+        QV.timer = null;
+        QV.pump();
+      }, timeout_ms);
+    }
+  },
+
+  // 1: the page is hidden; 2: the pointer is over the canvas.
+  qv_web_page_state__deps: ['$QV'],
+  qv_web_page_state: function () {
+    return (document.hidden ? 1 : 0) | (QV.over ? 2 : 0);
   },
 
   // Takes the oldest queued event into out[0..2]; returns its type or 0.

@@ -13,8 +13,9 @@ struct HeadlessWindow {
     qv::HeadlessPlatform platform;
     std::unique_ptr<qv::MainWindow> window;
 
-    // Loads every resource and runs start-up up to the first paint; with
-    // `ready`, also lets the 1500 ms start-up timer fire.
+    // Loads every resource and runs start-up up to the first paint (the
+    // virtual clock runs through the please-wait cue); with `ready`, also
+    // lets the 1500 ms start-up timer fire.
     explicit HeadlessWindow(bool ready = true) {
         window = std::make_unique<qv::MainWindow>(platform);
         char error[512] = {};

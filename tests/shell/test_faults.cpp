@@ -215,8 +215,8 @@ TEST(Faults, NoAudioDeviceLeavesTheProgramSilentWithOneLineSayingSo) {
             EXPECT_EQ(sound_off, 1) << said;
         else
             EXPECT_LE(sound_off, 1) << said;
-        platform->play_cue("RC_qv_ready", false);
-        platform->play_cue("RC_minim", true);
+        platform->play_cue("RC_qv_ready");
+        EXPECT_GT(platform->play_cue("RC_minim"), 0);
         platform->stop_cue();
         platform->present();
     }

@@ -71,13 +71,35 @@ struct DummyWindow {
         }
     }
 
-    // Runs the event loop over everything queued, then a quit request.
+    // Runs the event loop over everything queued, then a quit request,
+    // answered once a busy period the keys began has run its course.
     void run() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
-        platform->run(*window);
+        QuitWhenIdle events(*window);
+        platform->run(events);
     }
+
+    // Forwards everything to the window, holding a quit request back while
+    // the window is busy.
+    struct QuitWhenIdle : qv::PlatformEvents {
+        explicit QuitWhenIdle(qv::MainWindow& w) : window(w) {}
+        void on_mouse_press(int x, int y, int b) override { window.on_mouse_press(x, y, b); }
+        void on_mouse_release(int x, int y, int b) override { window.on_mouse_release(x, y, b); }
+        void on_mouse_motion(int x, int y) override { window.on_mouse_motion(x, y); }
+        void on_key(KeyInput key, bool down) override { window.on_key(key, down); }
+        void on_timer(int id) override {
+            window.on_timer(id);
+            if (quit_asked && !window.busy()) window.on_quit_request();
+        }
+        void on_quit_request() override {
+            quit_asked = true;
+            if (!window.busy()) window.on_quit_request();
+        }
+        qv::MainWindow& window;
+        bool quit_asked = false;
+    };
 
     const char* x() { return window->calculator().stack_text(0); }
     const char* y() { return window->calculator().stack_text(1); }

@@ -19,14 +19,17 @@ constexpr int kLineLeft = 77;
 constexpr int kLineTops[4] = {251, 223, 195, 167};  // X, Y, Z, T
 constexpr uint32_t kSeed = 12345u;
 
-// The headless backend, also keeping every wait and, at each 100 ms wait,
-// the four stack lines as they stand on the canvas.
+// The headless backend, also keeping every wait of the window (each time it
+// arms its busy timer) and, at each 100 ms wait, the four stack lines as
+// they stand on the canvas.
 class RecordingPlatform : public qv::HeadlessPlatform {
   public:
     std::vector<int> waits;
     std::vector<std::vector<uint32_t>> flashes;  // per 100 ms wait: X, Y, Z, T rows
 
-    void wait_ms(int ms) override {
+    void set_timer(int id, int ms, bool enabled) override {
+        HeadlessPlatform::set_timer(id, ms, enabled);
+        if (id != qv::kBusyTimer || !enabled) return;
         waits.push_back(ms);
         if (ms == 100) {
             std::vector<uint32_t> rows;
@@ -36,7 +39,6 @@ class RecordingPlatform : public qv::HeadlessPlatform {
                         rows.push_back(canvas().at(kLineLeft + x, kLineTops[level] + y));
             flashes.push_back(std::move(rows));
         }
-        HeadlessPlatform::wait_ms(ms);
     }
 };
 
@@ -180,11 +182,11 @@ TEST_F(StatusKeysTest, DisplayTestFlashesSixtyConstantsThenZeroLinesAndItsCue) {
     // to its end.
     std::vector<int> want_waits(60, 100);
     want_waits.insert(want_waits.end(), {400, 400, 400});
-    ASSERT_GE(platform_.waits.size(), want_waits.size());
-    EXPECT_EQ(std::vector<int>(platform_.waits.begin(), platform_.waits.begin() + 63), want_waits);
+    want_waits.push_back(platform_.find_cue("RC_diagno")->duration_ms);
+    EXPECT_EQ(platform_.waits, want_waits);
     ASSERT_EQ(platform_.cue_count(), cues_before + 1);
     EXPECT_STREQ(platform_.cue(cues_before), "RC_diagno");
-    EXPECT_TRUE(platform_.cue_synchronous(cues_before));
+    EXPECT_FALSE(window_->busy());
 
     const qv::Bitmap& orange_zero = skin().image("RC_bcdorz");
     for (int level = 0; level < 4; ++level) {

@@ -1,7 +1,10 @@
 // The window on the headless backend: start-up stages, help panels, the
-// close, minimise and speaker keys, the labels and the timers.
+// close, minimise and speaker keys, the labels and the timers, busy periods
+// and the close requests of the window system.
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "headless_window.h"
 #include "shell/faces.h"
@@ -25,12 +28,13 @@ void expect_background_outside_logo_and_labels(HeadlessWindow& w) {
 
 TEST(Startup, ReachesTheReadyStateInOrder) {
     HeadlessWindow w(false);
-    // Please-wait to its end, then the ready cue without waiting.
+    // Please-wait to its end (the virtual clock ran through it), then the
+    // ready cue without waiting.
     ASSERT_EQ(w.platform.cue_count(), 2);
     EXPECT_STREQ(w.platform.cue(0), "RC_plswait");
-    EXPECT_TRUE(w.platform.cue_synchronous(0));
     EXPECT_STREQ(w.platform.cue(1), "RC_qv_ready");
-    EXPECT_FALSE(w.platform.cue_synchronous(1));
+    EXPECT_EQ(w.platform.now_ms(), uint64_t(w.platform.find_cue("RC_plswait")->duration_ms));
+    EXPECT_FALSE(w.window->busy());
     EXPECT_FALSE(w.platform.pointer_visible());
     EXPECT_TRUE(w.window->startup_cue_pending());
 
@@ -127,11 +131,14 @@ TEST(CloseKey, ReleasePlaysTheClosingCueThenCloses) {
     EXPECT_TRUE(qv::same_pixels(w.canvas(), h->x, h->y, w.window->skin().image("RC_offlbl"), 32, 0,
                                 32, 42));
     EXPECT_FALSE(w.platform.closed());
+    const uint64_t released = w.platform.now_ms();
     w.release("closelbl");
     EXPECT_TRUE(w.platform.closed());
     ASSERT_EQ(w.platform.cue_count(), cues + 1);
     EXPECT_STREQ(w.platform.cue(cues), "RC_qv_now_dis");
-    EXPECT_TRUE(w.platform.cue_synchronous(cues));
+    // It closed when the cue had played to its end.
+    EXPECT_EQ(w.platform.now_ms() - released,
+              uint64_t(w.platform.find_cue("RC_qv_now_dis")->duration_ms));
     EXPECT_FALSE(w.window->speaker_on());
 }
 
@@ -214,4 +221,156 @@ TEST(CursorKey, TwoLeftClicksBringBackTheAnimatedPointer) {
     EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Blue);
     w.click("crsrlbl");
     EXPECT_EQ(w.platform.pointer(), qv::PointerImage::Animated);
+}
+
+namespace {
+
+// The headless backend with a clock that moves only when told (advance), so
+// that a busy period lasts until the test lets it pass.
+class HeldClockPlatform : public qv::HeadlessPlatform {
+  public:
+    void settle(qv::PlatformEvents&) override {}
+};
+
+struct HeldClockWindow {
+    HeldClockPlatform platform;
+    std::unique_ptr<qv::MainWindow> window;
+
+    // Loads and starts; with `ready`, lets the please-wait cue and the
+    // start-up timer pass.
+    explicit HeldClockWindow(bool ready = true) {
+        window = std::make_unique<qv::MainWindow>(platform);
+        char error[512] = {};
+        const bool loaded = window->load(error, sizeof error);
+        EXPECT_TRUE(loaded) << error;
+        if (!loaded) return;
+        window->start(12345u);
+        if (ready) pass(platform.find_cue("RC_plswait")->duration_ms + qv::kStartupTimerMs);
+    }
+    void pass(int ms) { platform.advance(ms, *window); }
+    void press(const char* name, int button = 0) {
+        const qv::Hotspot* h = qv::find_hotspot(name);
+        ASSERT_NE(h, nullptr) << name;
+        window->on_mouse_press(h->x + h->w / 2, h->y + h->h / 2, button);
+    }
+    void release(const char* name, int button = 0) {
+        const qv::Hotspot* h = qv::find_hotspot(name);
+        ASSERT_NE(h, nullptr) << name;
+        window->on_mouse_release(h->x + h->w / 2, h->y + h->h / 2, button);
+    }
+    void click(const char* name) {
+        press(name);
+        release(name);
+    }
+    bool played(const char* cue) const {
+        for (int i = 0; i < platform.cue_count(); ++i)
+            if (std::strcmp(platform.cue(i), cue) == 0) return true;
+        return false;
+    }
+};
+
+// How each busy period begins: the keys clicked first, then the key pressed
+// (and released, when `release`) that starts it.
+struct BusyCase {
+    const char* name;
+    std::vector<const char*> before;
+    const char* key;
+    bool release;
+};
+
+const BusyCase kBusyCases[] = {
+    {"PleaseWait", {}, nullptr, false},
+    {"DisplayTest", {"PaintBox7"}, "diagnolbl", false},
+    {"ArithmeticAlert", {"PaintBox1", "enterkey", "PaintBox10"}, "mathdiv", true},
+    {"FibonacciNotice", {"PaintBox2", "PaintBox12", "PaintBox5"}, "fibgam", false},
+    {"MinimiseCue", {}, "minim", false},
+    {"ClosingCue", {}, "closelbl", true},
+};
+
+class BusyPeriod : public ::testing::TestWithParam<BusyCase> {};
+
+}  // namespace
+
+// A close request of the window system ends the program at once in every
+// busy state, without the closing cue; calculator input meanwhile is
+// ignored.
+TEST_P(BusyPeriod, CloseRequestEndsItAtOnce) {
+    const BusyCase& c = GetParam();
+    HeldClockWindow w(c.key != nullptr);
+    for (const char* name : c.before) w.click(name);
+    if (c.key) {
+        w.press(c.key);
+        if (c.release) w.release(c.key);
+    }
+    ASSERT_TRUE(w.window->busy());
+    w.pass(50);
+    ASSERT_TRUE(w.window->busy());
+    const std::string x_before = w.window->calculator().stack_text(0);
+    w.click("PaintBox8");  // ignored
+    EXPECT_EQ(w.window->calculator().stack_text(0), x_before);
+    const uint64_t asked = w.platform.now_ms();
+    const int cues = w.platform.cue_count();
+    w.window->on_quit_request();
+    EXPECT_TRUE(w.platform.closed());
+    EXPECT_FALSE(w.window->busy());
+    EXPECT_EQ(w.platform.now_ms(), asked);
+    EXPECT_EQ(w.platform.cue_count(), cues);  // no cue begins
+    EXPECT_FALSE(w.platform.is_minimised());
+    if (std::string(c.name) != "ClosingCue") {
+        EXPECT_FALSE(w.played("RC_qv_now_dis"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BusyPeriod, ::testing::ValuesIn(kBusyCases),
+                         [](const ::testing::TestParamInfo<BusyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BusyPeriod, CloseDuringTheDisplayTestStillLeavesTheStackCleared) {
+    HeldClockWindow w;
+    w.click("PaintBox7");
+    w.click("enterkey");
+    w.press("diagnolbl");
+    w.pass(1000);  // ten of the sixty flashes
+    ASSERT_TRUE(w.window->busy());
+    w.window->on_quit_request();
+    EXPECT_TRUE(w.platform.closed());
+    for (int level = 0; level < 4; ++level)
+        EXPECT_STREQ(w.window->calculator().stack_text(level), kZeroText) << level;
+    EXPECT_FALSE(w.played("RC_diagno"));
+}
+
+TEST(BusyPeriod, ReleaseDuringItIsDeliveredAfterIt) {
+    HeldClockWindow w;
+    const qv::Hotspot* diag = qv::find_hotspot("diagnolbl");
+    const qv::Bitmap& faces = w.window->skin().image("RC_diaglbl");
+    w.press("diagnolbl");
+    w.pass(300);
+    w.release("diagnolbl");  // held until the test ends
+    EXPECT_TRUE(
+        qv::same_pixels(w.platform.canvas(), diag->x, diag->y, faces, 65, 0, diag->w, diag->h));
+    w.pass(60 * 100 + 3 * 400 + w.platform.find_cue("RC_diagno")->duration_ms);
+    EXPECT_FALSE(w.window->busy());
+    EXPECT_TRUE(
+        qv::same_pixels(w.platform.canvas(), diag->x, diag->y, faces, 0, 0, diag->w, diag->h));
+    // The window takes keys again.
+    w.click("PaintBox8");
+    EXPECT_TRUE(w.window->calculator().entry_active());
+}
+
+TEST(BusyPeriod, TimerTicksWaitForItsEnd) {
+    HeldClockWindow w(false);
+    EXPECT_TRUE(w.window->busy());                        // the please-wait cue
+    EXPECT_FALSE(w.platform.timer(qv::kTimer1).enabled);  // no first paint yet
+    w.pass(w.platform.find_cue("RC_plswait")->duration_ms);
+    EXPECT_FALSE(w.window->busy());
+    EXPECT_TRUE(w.platform.timer(qv::kTimer1).enabled);
+    w.press("minim");  // its cue outlasts the start-up timer
+    w.pass(qv::kStartupTimerMs);
+    EXPECT_FALSE(w.platform.pointer_visible());
+    EXPECT_EQ(w.platform.stop_count(), 0);  // the minimise cue plays on
+    w.pass(w.platform.find_cue("RC_minim")->duration_ms);
+    EXPECT_FALSE(w.window->busy());
+    EXPECT_TRUE(w.platform.pointer_visible());
+    EXPECT_EQ(w.platform.stop_count(), 1);
 }
