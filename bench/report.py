@@ -112,7 +112,9 @@ def commit_of_tree():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     head = subprocess.run(["git", "-C", root, "rev-parse", "--short", "HEAD"],
                           capture_output=True, text=True).stdout.strip()
-    dirty = subprocess.run(["git", "-C", root, "status", "--porcelain", "--untracked-files=no"],
+    # The two pages this run writes do not count as changes.
+    dirty = subprocess.run(["git", "-C", root, "status", "--porcelain", "--untracked-files=no",
+                            "--", ".", ":!docs/benchmarks.md", ":!README.md"],
                            capture_output=True, text=True).stdout.strip()
     return head + (" with uncommitted changes" if dirty else "")
 
