@@ -16,10 +16,26 @@ constexpr mpfr_prec_t kPrecision = 193;
 // Representative 58-digit operands.
 const char* const kA = "1.234567890123456789012345678901234567890123456789012345678";
 const char* const kB = "9.876543210987654321098765432109876543210987654321098765432";
-const char* const kAngle = "0.7853981633974483096156608458198757210492923498437764552";
 const char* const kSmall = "0.4321098765432109876543210987654321098765432109876543210";
 const char* const kGammaArg = "123.45678901234567890123456789012345678901234567890123456";
 const char* const kFactorialArg = "100";  // beyond the exact table: through Gamma(101)
+
+// Operands by band, so that every road through a function is timed: the
+// circular functions below 1 (no reduction), in [1, 10), in [10, 10^6) and
+// at 10^100 (the reduction by the long table of 2/pi); ln on the series
+// below 1.1, on the digit method and far from 1; e^x small, moderate,
+// negative (a division at the end) and near the top of the range.
+const char* const kCircular01 = "0.4321098765432109876543210987654321098765432109876543210";
+const char* const kCircular1 = "1.234567890123456789012345678901234567890123456789012345678";
+const char* const kCircular10 = "12345.67890123456789012345678901234567890123456789012345";
+const char* const kCircular100 = "1.234567890123456789012345678901234567890123456789012345678E100";
+const char* const kLnNear1 = "1.051234567890123456789012345678901234567890123456789012345";
+const char* const kLn2 = "2.012345678901234567890123456789012345678901234567890123456";
+const char* const kLnLarge = "1.234567890123456789012345678901234567890123456789012345678E500";
+const char* const kExpHalf = "0.5123456789012345678901234567890123456789012345678901234567";
+const char* const kExp12 = "12.34567890123456789012345678901234567890123456789012345678";
+const char* const kExpMinus1000 = "-1000.123456789012345678901234567890123456789012345678901234";
+const char* const kExp23000 = "23000.12345678901234567890123456789012345678901234567890123";
 
 BcdNumber num(const char* text) {
     BcdNumber r;
@@ -129,6 +145,10 @@ void mp_from_text(benchmark::State& state) {
 #define QV_PAIR_UNARY(name, qv, mp, arg)                           \
     BENCHMARK_CAPTURE(qv_unary, name, qv, arg)->Name("qv/" #name); \
     BENCHMARK_CAPTURE(mp_unary, name, mp, arg)->Name("mpfr/" #name)
+// A row of one band: label "op@operand".
+#define QV_BAND_UNARY(label, qv, mp, arg)                            \
+    BENCHMARK_CAPTURE(qv_unary, band, qv, arg)->Name("qv/" label); \
+    BENCHMARK_CAPTURE(mp_unary, band, mp, arg)->Name("mpfr/" label)
 #define QV_PAIR_BINARY(name, qv, mp, a, b)                           \
     BENCHMARK_CAPTURE(qv_binary, name, qv, a, b)->Name("qv/" #name); \
     BENCHMARK_CAPTURE(mp_binary, name, mp, a, b)->Name("mpfr/" #name)
@@ -143,14 +163,28 @@ BENCHMARK(qv_to_text)->Name("qv/to_text");
 BENCHMARK(mp_to_text)->Name("mpfr/to_text");
 BENCHMARK(qv_from_text)->Name("qv/from_text");
 BENCHMARK(mp_from_text)->Name("mpfr/from_text");
-QV_PAIR_UNARY(ln, bcd_ln, mpfr_log, kB);
-QV_PAIR_UNARY(exp, bcd_exp, mpfr_exp, kA);
+QV_BAND_UNARY("ln@1.05", bcd_ln, mpfr_log, kLnNear1);
+QV_BAND_UNARY("ln@2", bcd_ln, mpfr_log, kLn2);
+QV_BAND_UNARY("ln@1E500", bcd_ln, mpfr_log, kLnLarge);
+QV_BAND_UNARY("exp@0.5", bcd_exp, mpfr_exp, kExpHalf);
+QV_BAND_UNARY("exp@12.3", bcd_exp, mpfr_exp, kExp12);
+QV_BAND_UNARY("exp@-1000", bcd_exp, mpfr_exp, kExpMinus1000);
+QV_BAND_UNARY("exp@23000", bcd_exp, mpfr_exp, kExp23000);
 QV_PAIR_UNARY(log10, bcd_log10, mpfr_log10, kB);
 QV_PAIR_UNARY(pow10, bcd_pow10, mpfr_exp10, kA);
 QV_PAIR_BINARY(pow, bcd_pow, mpfr_pow, kB, kA);
-QV_PAIR_UNARY(sin, bcd_sin, mpfr_sin, kAngle);
-QV_PAIR_UNARY(cos, bcd_cos, mpfr_cos, kAngle);
-QV_PAIR_UNARY(tan, bcd_tan, mpfr_tan, kAngle);
+QV_BAND_UNARY("sin@0.43", bcd_sin, mpfr_sin, kCircular01);
+QV_BAND_UNARY("sin@1.23", bcd_sin, mpfr_sin, kCircular1);
+QV_BAND_UNARY("sin@1.2E4", bcd_sin, mpfr_sin, kCircular10);
+QV_BAND_UNARY("sin@1.2E100", bcd_sin, mpfr_sin, kCircular100);
+QV_BAND_UNARY("cos@0.43", bcd_cos, mpfr_cos, kCircular01);
+QV_BAND_UNARY("cos@1.23", bcd_cos, mpfr_cos, kCircular1);
+QV_BAND_UNARY("cos@1.2E4", bcd_cos, mpfr_cos, kCircular10);
+QV_BAND_UNARY("cos@1.2E100", bcd_cos, mpfr_cos, kCircular100);
+QV_BAND_UNARY("tan@0.43", bcd_tan, mpfr_tan, kCircular01);
+QV_BAND_UNARY("tan@1.23", bcd_tan, mpfr_tan, kCircular1);
+QV_BAND_UNARY("tan@1.2E4", bcd_tan, mpfr_tan, kCircular10);
+QV_BAND_UNARY("tan@1.2E100", bcd_tan, mpfr_tan, kCircular100);
 QV_PAIR_UNARY(atan, bcd_atan, mpfr_atan, kA);
 QV_PAIR_UNARY(asin, bcd_asin, mpfr_asin, kSmall);
 QV_PAIR_BINARY(hypot, bcd_hypot, mpfr_hypot, kA, kB);

@@ -8,6 +8,7 @@ recipes built from its primitives; they are marked with a trailing '*' in the
 report.
 """
 import decimal
+import functools
 import json
 import math
 import timeit
@@ -18,7 +19,24 @@ decimal.setcontext(ctx)
 
 A = D("1.234567890123456789012345678901234567890123456789012345678")
 B = D("9.876543210987654321098765432109876543210987654321098765432")
-ANGLE = D("0.7853981633974483096156608458198757210492923498437764552")
+# The operands of the banded rows of bench/engine_bench.cpp.
+BANDS = {
+    "0.43": D("0.4321098765432109876543210987654321098765432109876543210"),
+    "1.23": D("1.234567890123456789012345678901234567890123456789012345678"),
+    "1.2E4": D("12345.67890123456789012345678901234567890123456789012345"),
+    "1.2E100": D("1.234567890123456789012345678901234567890123456789012345678E100"),
+}
+LN_BANDS = {
+    "1.05": D("1.051234567890123456789012345678901234567890123456789012345"),
+    "2": D("2.012345678901234567890123456789012345678901234567890123456"),
+    "1E500": D("1.234567890123456789012345678901234567890123456789012345678E500"),
+}
+EXP_BANDS = {
+    "0.5": D("0.5123456789012345678901234567890123456789012345678901234567"),
+    "12.3": D("12.34567890123456789012345678901234567890123456789012345678"),
+    "-1000": D("-1000.123456789012345678901234567890123456789012345678901234"),
+    "23000": D("23000.12345678901234567890123456789012345678901234567890123"),
+}
 SMALL = D("0.4321098765432109876543210987654321098765432109876543210")
 GAMMA_ARG = D("123.45678901234567890123456789012345678901234567890123456")
 TEXT = "1.234567890123456789012345678901234567890123456789012345678"
@@ -28,7 +46,34 @@ def pi():
     return D("3.141592653589793238462643383279502884197169399375105820975")
 
 
+def reduce_2pi(x):
+    """x modulo 2 pi, with as many more digits as x has integer digits."""
+    extra = max(x.adjusted(), 0) + 10
+    with decimal.localcontext() as c:
+        c.prec = 58 + extra
+        two_pi = 2 * pi_digits(c.prec)
+        r = x - (x / two_pi).to_integral_value() * two_pi
+    return +r
+
+
+@functools.lru_cache(maxsize=None)
+def pi_digits(prec):
+    """pi to prec digits, the decimal module's documented recipe."""
+    with decimal.localcontext() as c:
+        c.prec = prec + 2
+        three = D(3)
+        lasts, t, s, n, na, d, da = 0, three, 3, 1, 0, 0, 24
+        while s != lasts:
+            lasts = s
+            n, na = n + na, na + 8
+            d, da = d + da, da + 32
+            t = (t * n) / d
+            s += t
+    return s
+
+
 def sin(x):
+    x = reduce_2pi(x)
     # Taylor series, the decimal module's documented recipe.
     i, lasts, s, fact, num, sign = 1, 0, x, 1, x, 1
     while s != lasts:
@@ -42,6 +87,7 @@ def sin(x):
 
 
 def cos(x):
+    x = reduce_2pi(x)
     i, lasts, s, fact, num, sign = 0, 0, 1, 1, 1, 1
     while s != lasts:
         lasts = s
@@ -145,14 +191,15 @@ OPS = {
     "cmp": (lambda: A.compare(B), False),
     "to_text": (lambda: str(A), False),
     "from_text": (lambda: D(TEXT), False),
-    "ln": (lambda: B.ln(), False),
-    "exp": (lambda: A.exp(), False),
+    **{f"ln@{k}": ((lambda v=v: v.ln()), False) for k, v in LN_BANDS.items()},
+    **{f"exp@{k}": ((lambda v=v: v.exp()), False) for k, v in EXP_BANDS.items()},
     "log10": (lambda: B.log10(), False),
     "pow10": (lambda: D(10) ** A, False),
     "pow": (lambda: B ** A, False),
-    "sin": (lambda: sin(ANGLE), True),
-    "cos": (lambda: cos(ANGLE), True),
-    "tan": (lambda: tan(ANGLE), True),
+    **{f"{name}@{k}": ((lambda f=f, v=v: f(v)), True)
+       for name, f in (("sin", lambda v: sin(v)), ("cos", lambda v: cos(v)),
+                       ("tan", lambda v: tan(v)))
+       for k, v in BANDS.items()},
     "atan": (lambda: atan(A), True),
     "asin": (lambda: asin(SMALL), True),
     "hypot": (lambda: hypot(A, B), True),

@@ -162,7 +162,9 @@ BcdNumber near_exp_limit(std::mt19937_64& rng) {
     if (rng() & 1) bcd_chs(r, r);
     return r;
 }
-// m E e with m in [1.05, 1.1): the top of the logarithm's series band.
+// m E e with m in [1.05, 1.1): the top of the logarithm's series band, where
+// the absolute error is near 3E-48. Half of them with e = 0, where it is
+// also the relative error (3.1E-47 at 1.0999); the rest over the whole range.
 BcdNumber below_one_point_one(std::mt19937_64& rng) {
     char text[96], m[64];
     mantissa_text(rng, m);
@@ -170,7 +172,7 @@ BcdNumber below_one_point_one(std::mt19937_64& rng) {
     bcd_mul(from_text(m), from_text("0.05"), r);
     bcd_div(r, from_text("9"), r);
     bcd_add(r, from_text("1.05"), r);
-    std::snprintf(text, sizeof text, "1E%d", uniform(rng, -9999, 9999));
+    std::snprintf(text, sizeof text, "1E%d", (rng() & 1) ? 0 : uniform(rng, -9999, 9999));
     bcd_mul(r, from_text(text), r);
     return r;
 }
@@ -282,7 +284,8 @@ int main(int argc, char** argv) {
     // below -30); factorials to the last digit; the inverse hyperbolic keys
     // in the logarithm's band, tiny arguments to the last digit.
     constexpr double B_POW = 1e-45, B_POW_INT = 1e-45, B_GAMMA = 1e-44, B_FACT = 1e-56,
-                     B_LNG = 1e-46, B_LN = 1e-47, B_TINY = 1e-56, B_TRIG = 1e-44;
+                     B_LNG = 1e-46, B_LN = 1e-47, B_TINY = 1e-56, B_TRIG = 1e-44,
+                     B_LN_BAND = 4e-47;
     const Range W{-9999, 9999, true}, WP{-9999, 9999, false};
     const Op ops[] = {
         {"add", 2, nullptr, bcd_add, nullptr, mpfr_add, any, any, 2e-57},
@@ -373,7 +376,8 @@ int main(int argc, char** argv) {
         {"hypot_whole", 2, nullptr, bcd_hypot, nullptr, mpfr_hypot, W, W, 1e-56},
         {"ln_whole", 1, bcd_ln, nullptr, mpfr_log, nullptr, WP, {}, B_LN},
         {"ln_near_one", 1, bcd_ln, nullptr, mpfr_log, nullptr, {}, {}, 1e-46, next_to_one},
-        {"ln_below_1.1", 1, bcd_ln, nullptr, mpfr_log, nullptr, {}, {}, B_LN, below_one_point_one},
+        {"ln_below_1.1", 1, bcd_ln, nullptr, mpfr_log, nullptr, {}, {}, B_LN_BAND, below_one_point_one},
+        {"log10_below_1.1", 1, bcd_log10, nullptr, mpfr_log10, nullptr, {}, {}, B_LN_BAND, below_one_point_one},
         {"log10_whole", 1, bcd_log10, nullptr, mpfr_log10, nullptr, WP, {}, B_LN},
         {"exp_whole", 1, bcd_exp, nullptr, mpfr_exp, nullptr, {-3, 4, true}, {}, 1e-52},
         {"exp_limit", 1, bcd_exp, nullptr, mpfr_exp, nullptr, {}, {}, 1e-52, near_exp_limit},
@@ -387,6 +391,11 @@ int main(int argc, char** argv) {
         {"cos_near_k_pi/2", 1, bcd_cos, nullptr, mpfr_cos, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
         {"tan_near_k_pi/2", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
         {"cot_near_k_pi/2", 1, bcd_cot, nullptr, mp_cot, nullptr, {}, {}, B_TRIG, next_to_quarter_turns},
+        // [1E-4, 1E-3): the top of the short series' band (about 44 digits
+        // for the cosine series of 6 terms just below 1E-3).
+        {"sin_below_1e-3", 1, bcd_sin, nullptr, mpfr_sin, nullptr, {-4, -4, true}, {}, B_TRIG},
+        {"cos_below_1e-3", 1, bcd_cos, nullptr, mpfr_cos, nullptr, {-4, -4, true}, {}, B_TRIG},
+        {"tan_below_1e-3", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {-4, -4, true}, {}, B_TRIG},
         {"sin_tiny", 1, bcd_sin, nullptr, mpfr_sin, nullptr, {}, {}, B_TRIG, tiny},
         {"tan_tiny", 1, bcd_tan, nullptr, mpfr_tan, nullptr, {}, {}, B_TRIG, tiny},
         {"csc_tiny", 1, bcd_csc, nullptr, mpfr_csc, nullptr, {}, {}, B_TRIG, tiny},

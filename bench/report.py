@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and prints one report.
 
-Usage: bench/report.py BUILD_DIR   (a Release build with engine_bench,
-shell_bench and shell/quorvel built)
+Usage: bench/report.py BUILD_DIR [--engine-only] [--write]
+(a Release build with engine_bench, shell_bench and shell/quorvel built)
 
-1. Engine table: operation, Quorvel ns, MPFR ns, libmpdec ns, Quorvel/MPFR,
+--engine-only prints the engine table alone. --write also puts that table,
+with the commit it ran on, into docs/benchmarks.md (between the
+"engine-table" markers) and the geometric mean and libmpdec span into the
+README's headline figures (between the "engine-headline" markers), so that
+both always come from one run.
+
+1. Engine table, one row per operation and operand band ("sin@1.23": sin
+   of a 58-digit operand near 1.23; see bench/engine_bench.cpp): operation, Quorvel ns, MPFR ns, libmpdec ns, Quorvel/MPFR,
    Quorvel/libmpdec, and the geometric mean of the Quorvel/MPFR ratios over
    the engine rows (the key-level gamma and factorial rows are calculator
    code and stay out of it).
@@ -70,11 +77,13 @@ def fmt(v, p=0):
 
 
 def engine_table(build):
+    """Prints the engine table; returns (its lines, geometric mean, the
+    least and greatest libmpdec/Quorvel speed-up)."""
     engine = run_engine_bench(build)
     mpdec = run_mpdec()
-    print("| operation | Quorvel ns | MPFR ns | libmpdec ns | Quorvel/MPFR | Quorvel/libmpdec |")
-    print("|---|---:|---:|---:|---:|---:|")
-    logs = []
+    lines = ["| operation | Quorvel ns | MPFR ns | libmpdec ns | Quorvel/MPFR | Quorvel/libmpdec |",
+             "|---|---:|---:|---:|---:|---:|"]
+    logs, speedups = [], []
     for op, t in engine.items():
         qv, mp = t.get("qv"), t.get("mpfr")
         md = mpdec.get(op)
@@ -84,12 +93,52 @@ def engine_table(build):
         r_md = qv / md_ns if qv and md_ns else None
         if r_mp and op not in KEY_LEVEL:
             logs.append(math.log(r_mp))
-        print(f"| {op} | {fmt(qv)} | {fmt(mp)} | {fmt(md_ns)}{mark} | {fmt(r_mp, 2)} | {fmt(r_md, 2)} |")
-    if logs:
-        print(f"\nGeometric mean of Quorvel/MPFR over the engine rows: "
-              f"{math.exp(sum(logs) / len(logs)):.2f}")
-    print("\n* libmpdec has no such function: timed with the standard recipe built on it.")
-    print("gamma and factorial are the calculator's key-level routines, not engine entries.")
+        if r_md and op not in KEY_LEVEL:
+            speedups.append(1 / r_md)
+        lines.append(f"| {op} | {fmt(qv)} | {fmt(mp)} | {fmt(md_ns)}{mark} | {fmt(r_mp, 2)} | {fmt(r_md, 2)} |")
+    mean = math.exp(sum(logs) / len(logs)) if logs else None
+    lines.append("")
+    if mean is not None:
+        lines.append(f"Geometric mean of Quorvel/MPFR over the engine rows: {mean:.2f}")
+        lines.append("")
+    lines.append("\\* libmpdec has no such function: timed with the standard recipe built on it.")
+    lines.append("gamma and factorial are the calculator's key-level routines, not engine entries.")
+    print("\n".join(lines))
+    return lines, mean, (min(speedups), max(speedups)) if speedups else None
+
+
+def commit_of_tree():
+    """The commit the working tree is at, marked when it has changes."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    head = subprocess.run(["git", "-C", root, "rev-parse", "--short", "HEAD"],
+                          capture_output=True, text=True).stdout.strip()
+    # The two pages this run writes do not count as changes.
+    dirty = subprocess.run(["git", "-C", root, "status", "--porcelain", "--untracked-files=no",
+                            "--", ".", ":!docs/benchmarks.md", ":!README.md"],
+                           capture_output=True, text=True).stdout.strip()
+    return head + (" with uncommitted changes" if dirty else "")
+
+
+def replace_between(path, marker, text):
+    with open(path) as f:
+        content = f.read()
+    start, end = f"<!-- {marker} -->", f"<!-- /{marker} -->"
+    a, b = content.index(start) + len(start), content.index(end)
+    with open(path, "w", newline="\n") as f:
+        f.write(content[:a] + "\n" + text + "\n" + content[b:])
+
+
+def write_docs(lines, mean, span):
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    commit = commit_of_tree()
+    replace_between(os.path.join(root, "docs", "benchmarks.md"), "engine-table",
+                    f"Measured on commit {commit} by `python3 bench/report.py BUILD --write`.\n\n"
+                    + "\n".join(lines))
+    headline = (f"- Engine operations on 58-digit operands, over operand bands: geometric mean\n"
+                f"  of Quorvel/MPFR (at 193 bits) {mean:.2f}, target at most 0.80; faster than\n"
+                f"  libmpdec (Python's `decimal`) in every row, by {span[0]:.1f}x to {span[1]:.0f}x\n"
+                f"  (commit {commit}, the same run as docs/benchmarks.md).")
+    replace_between(os.path.join(root, "README.md"), "engine-headline", headline)
 
 
 def shell_table(build):
@@ -127,8 +176,13 @@ def startup_section(build):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    engine_table(build)
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    build = args[0] if args else "build"
+    lines, mean, span = engine_table(build)
+    if "--write" in sys.argv:
+        write_docs(lines, mean, span)
+    if "--engine-only" in sys.argv:
+        return
     shell_table(build)
     startup_section(build)
 

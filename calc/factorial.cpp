@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "calc/fibonacci_zeros.h"
 #include "calc/gamma_logs.h"
 #include "calc/gamma_tables.h"
 
@@ -225,6 +226,32 @@ void fibonacci_beyond(const BcdNumber& x, const BcdNumber& c, BcdNumber& result)
     exp_signed(l, is_negative(c), result);
 }
 
+// sin y for |y| <= pi/4. Below 1E-3 the engine's sine is a short series
+// good to about 46 digits, too few for F next to its zeros, where cos(pi x)
+// is this small and multiplies phi^-x: there the Taylor series to y^23,
+// y (1 - y^2/(2 3) (1 - y^2/(4 5) (1 - ...))), whose next term is below
+// 1E-60 of y.
+void sin_to_the_last_digit(const BcdNumber& y, BcdNumber& result) {
+    BcdNumber a, limit;
+    bcd_abs(y, a);
+    bcd_div(kOne, kTen, limit);
+    bcd_mul(limit, limit, limit);
+    bcd_div(limit, kTen, limit);  // 1E-3
+    if (bcd_cmp(a, limit) >= 0) {
+        bcd_sin(y, result);
+        return;
+    }
+    BcdNumber q, s = kOne, t, d;
+    bcd_mul(y, y, q);
+    for (int k = 11; k >= 1; --k) {
+        bcd_mul(s, q, t);
+        double_to_bcd(double(2 * k * (2 * k + 1)), d);  // exact: below 600
+        bcd_div(t, d, t);
+        bcd_sub(kOne, t, s);
+    }
+    bcd_mul(y, s, result);
+}
+
 // cos(pi x) from the exact fraction part of x: 0 at every half-integer,
 // and near one the sine of the exactly formed distance to it, so that no
 // rounding of pi x is left over. -1000.5 gives 0, 2.25 gives sqrt(2)/2.
@@ -247,12 +274,60 @@ void cos_pi(const BcdNumber& x, BcdNumber& result) {
     bcd_mul(kHalf, kHalf, quarter);
     if (bcd_cmp(g, quarter) < 0) {
         bcd_mul(kPi, g, g);
-        bcd_sin(g, result);
+        sin_to_the_last_digit(g, result);
     } else {
         bcd_mul(kPi, f, f);
         bcd_cos(f, result);
     }
     if (negative) bcd_chs(result, result);
+}
+
+// F(x) within 1E-4 of one of its first fifteen negative zeros: the Taylor
+// series about the zero, in h = (x - z_hi) - z_lo (x - z_hi exact, the two
+// on one grid of 58 digits). False when x is not that close to one.
+bool fibonacci_next_to_zero(const BcdNumber& x, BcdNumber& result) {
+    using namespace fibonacci_zeros;
+    BcdNumber h, a, window, c;
+    text_to_bcd("1E-4", window);
+    for (const Zero& z : kZeros) {
+        text_to_bcd(z.hi, c);
+        bcd_sub(x, c, h);
+        bcd_abs(h, a);
+        if (bcd_cmp(a, window) >= 0) continue;
+        text_to_bcd(z.lo, c);
+        bcd_sub(h, c, h);
+        text_to_bcd(z.coefficients[kTerms - 1], result);
+        for (int n = kTerms - 2; n >= 0; --n) {
+            bcd_mul(result, h, result);
+            text_to_bcd(z.coefficients[n], c);
+            bcd_add(result, c, result);
+        }
+        bcd_mul(result, h, result);
+        return true;
+    }
+    return false;
+}
+
+// F(x) for 0 < |x| < 1/10, where phi^x and cos(pi x) phi^-x both lie near 1
+// and their difference would lose the leading digits (all of them below
+// about 10^-58): phi^x - cos(pi x) phi^-x = 2 sinh(x ln phi) +
+// 2 sin^2(pi x / 2) phi^-x, two terms of one sign for x > 0 and of sizes
+// x and x^2 for x < 0.
+void fibonacci_near_zero(const BcdNumber& x, BcdNumber& result) {
+    BcdNumber l, s, h, q;
+    bcd_ln(kPhi, l);
+    bcd_mul(x, l, l);
+    bcd_sinh(l, s);
+    bcd_mul(kPi, x, h);
+    bcd_mul(h, kHalf, h);
+    bcd_sin(h, h);
+    bcd_mul(h, h, h);  // sin^2(pi x / 2)
+    bcd_chs(l, l);
+    bcd_exp(l, q);  // phi^-x
+    bcd_mul(h, q, h);
+    bcd_add(s, h, s);
+    bcd_add(s, s, s);
+    bcd_div(s, kSqrt5, result);
 }
 
 }  // namespace
@@ -500,6 +575,16 @@ int fibonacci_exact(const BcdNumber& x, BcdNumber& result) {
 
 void fibonacci_real(const BcdNumber& x, BcdNumber& result) {
     BcdNumber c, q, v;
+    bcd_abs(x, c);
+    bcd_mul(c, kTen, c);
+    if (!is_zero(x) && bcd_cmp(c, kOne) < 0) {  // 0 < |x| < 1/10
+        fibonacci_near_zero(x, result);
+        return;
+    }
+    BcdNumber limit;
+    text_to_bcd("150", limit);
+    if (is_negative(x) && bcd_cmp(c, limit) < 0 && fibonacci_next_to_zero(x, result))
+        return;  // within 1E-4 of a zero above -15 (c is 10 |x|)
     cos_pi(x, c);
     bcd_sub(kPhi, kOne, q);  // phi - 1 = 1 / phi
     bcd_pow(q, x, q);

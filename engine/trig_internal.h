@@ -20,6 +20,9 @@ struct QuarterTurns {
     BcdNumber a, b;
 };
 QuarterTurns bcd_quarter_turns(const BcdNumber& x);
+// The same always through the 180-digit window of 2/pi, the definition the
+// short windows must agree with (for the tests).
+QuarterTurns bcd_quarter_turns_long(const BcdNumber& x);
 
 // The decimal rotation: t = X / Y = tan y for 10^-3 <= y <= pi/2, X and Y
 // truncated to 58 significant digits before the division.

@@ -260,3 +260,48 @@ TEST(Trig, TotalOverTheNumberRange) {
                 << text(a) << " -> " << text(r) << " flags " << flags(r);
         }
 }
+
+// The short windows of 2/pi give the reduction of the 180-digit window to
+// the last digit: random arguments in every band of the short windows and
+// beyond, and arguments next to multiples of pi/2 (N pi/2 to 58 digits and
+// its neighbours, whose fraction has up to 57 leading zeros), among them
+// the closest multiples of the first bands.
+TEST(Trig, ShortReductionAgreesWithTheLongWindow) {
+    auto expect_same = [](const BcdNumber& x) {
+        const bcd_internal::QuarterTurns s = bcd_internal::bcd_quarter_turns(x);
+        const bcd_internal::QuarterTurns l = bcd_internal::bcd_quarter_turns_long(x);
+        EXPECT_EQ(s.quadrant, l.quadrant) << text(x);
+        EXPECT_EQ(s.negative, l.negative) << text(x);
+        EXPECT_EQ(text(s.a), text(l.a)) << text(x);
+        EXPECT_EQ(text(s.b), text(l.b)) << text(x);
+    };
+    std::uint64_t state = 20261217;
+    auto next_digit = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return char('0' + (state >> 33) % 10);
+    };
+    for (int e = 0; e <= 130; ++e)
+        for (int k = 0; k < 12; ++k) {
+            std::string t(1, char('1' + (next_digit() - '0') % 9));
+            t += '.';
+            for (int i = 0; i < 57; ++i) t += next_digit();
+            t += "e" + std::to_string(e);
+            expect_same(num(t.c_str()));
+        }
+    const char* multiples[] = {"1", "2", "3", "4", "455", "5867", "272077", "2059276",
+                               "43170002", "4396725264", "457337309791041",
+                               "1306597327477479465", "415456880808373647969",
+                               "1711254617672354157219811777", "98765432109876543210987654321"};
+    const BcdNumber unit = num("1e-57");
+    for (const char* n : multiples) {
+        BcdNumber x, step;
+        bcd_mul(num(n), kHalfPi, x);
+        bcd_mul(unit, x, step);  // about one unit of x's last digit
+        for (int k = -2; k <= 2; ++k) {
+            BcdNumber y, d;
+            bcd_mul(num(std::to_string(k).c_str()), step, d);
+            bcd_add(x, d, y);
+            expect_same(y);
+        }
+    }
+}
