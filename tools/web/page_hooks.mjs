@@ -34,7 +34,11 @@ if (!pagePath || !fs.existsSync(pagePath)) {
   console.error(`page_hooks: no page ${pagePath || '(none given)'}`);
   process.exit(2);
 }
-const fragments = JSON.parse(fs.readFileSync(0, 'utf8'));
+// Read as a stream: a large request on a pipe cannot be read in one go.
+let input = '';
+process.stdin.setEncoding('utf8');
+for await (const chunk of process.stdin) input += chunk;
+const fragments = JSON.parse(input);
 
 const server = serve ? await servePage(pagePath) : null;
 const base = server ? `${server.origin}/quorvel.html` : pathToFileURL(pagePath).href;
