@@ -5,13 +5,13 @@ picture's hash compared with tests/golden/expected.txt.
 
     golden_browser.py [--page build-web/quorvel.html] [--chunk 70] [--jobs 2]
                       [--expected tests/golden/expected.txt] [--pictures-only]
-                      [--deadline 300]
+                      [--deadline 300] [--serve]
 
 The scripts go to the page in batches through its #batch= hook, one page
-load per batch opened from disk (file://) in one headless Chromium driven
-by tools/web/page_hooks.mjs (puppeteer-core), each read once the page's done
-marker is up (or failed at the deadline); the page hashes its canvas as the
-corpus does. A few scripts also go through the single-script #keys= hook,
+load per batch opened from disk (file://; --serve: from 127.0.0.1) in one
+headless Chromium driven by tools/web/page_hooks.mjs (puppeteer-core), each
+read once the page's done marker is up (or failed at the deadline); the
+page hashes its canvas as the corpus does. A few scripts also go through the single-script #keys= hook,
 and the PNG it writes is decoded and hashed here, so the picture the page
 hands out is checked as well (--pictures-only: just these).
 """
@@ -38,10 +38,11 @@ PNG_SCRIPTS = ["right-sine", "alert-divide-held", "diagnose", "colour3-x_lbl",
                "register-popup", "chain"]
 
 
-def run_pages(page, fragments, jobs, deadline):
+def run_pages(args, fragments):
     """What the page wrote for each address fragment (see page_hooks.mjs)."""
+    page, jobs, deadline = args.page, args.jobs, args.deadline
     cmd = ["node", os.path.join(HERE, "page_hooks.mjs"), "--jobs", str(jobs),
-           "--deadline", str(deadline), page]
+           "--deadline", str(deadline)] + (["--serve"] if args.serve else []) + [page]
     p = subprocess.run(cmd, input=json.dumps(fragments), capture_output=True, text=True,
                        timeout=deadline * (len(fragments) + 1) + 120)
     if p.returncode != 0:
@@ -85,8 +86,7 @@ def png_hash(result):
 def check_batches(args, scripts, expected):
     """Compares every script's text and hash; returns the number that differ."""
     chunks = [scripts[i:i + args.chunk] for i in range(0, len(scripts), args.chunk)]
-    results = run_pages(args.page, [batch_fragment(c) for c in chunks], args.jobs,
-                        args.deadline)
+    results = run_pages(args, [batch_fragment(c) for c in chunks])
     got = {}
     failures = 0
     for chunk, result in zip(chunks, results):
@@ -117,8 +117,7 @@ def check_batches(args, scripts, expected):
 def check_pictures(args, scripts, expected):
     """The #keys= hook's text and PNG; returns the number that differ."""
     by_name = dict(scripts)
-    results = run_pages(args.page, [keys_fragment(by_name[n]) for n in PNG_SCRIPTS],
-                        args.jobs, args.deadline)
+    results = run_pages(args, [keys_fragment(by_name[n]) for n in PNG_SCRIPTS])
     failures = 0
     for name, result in zip(PNG_SCRIPTS, results):
         printed, digest = png_hash(result)
@@ -143,6 +142,8 @@ def main():
                         help="seconds a page may take to put up its done marker")
     parser.add_argument("--pictures-only", action="store_true",
                         help="only the #keys= hook's PNG pictures")
+    parser.add_argument("--serve", action="store_true",
+                        help="open the page from 127.0.0.1 instead of file://")
     args = parser.parse_args()
     started = time.monotonic()
     scripts = golden.read_scripts()
