@@ -1,10 +1,6 @@
 #include "shell/script_runner.h"
 
-#include <cerrno>
 #include <cstring>
-
-#include "shell/kept_state.h"
-#include "shell/platform/png_writer.h"
 
 namespace qv {
 
@@ -28,31 +24,14 @@ bool begin_script(MainWindow& window, const ScriptRun& run) {
         return false;
     }
     window.start(run.seed);
-    if (run.state_path) {
-        CalcState kept;
-        if (load_kept_state(run.state_path, kept, run.program, run.err) ==
-            KeptStateLoad::Loaded) {
-            window.restore_state(kept);
-            if (run.reseed) window.calculator().seed_random(run.seed);
-        }
-    }
+    if (run.files) run.files->before_keys(window);
     return true;
 }
 
 int end_script(MainWindow& window, const ScriptRun& run) {
     print_calculator_state(window.calculator(), run.out);
     window.platform().present();
-    if (run.state_path && !save_kept_state(run.state_path, window.calculator().state())) {
-        std::fprintf(run.err, "%s: cannot save the kept state to %s: %s\n", run.program,
-                     run.state_path, std::strerror(errno));
-        return 1;
-    }
-    char error[512] = {};
-    if (run.png && !save_png(window.platform().canvas(), run.png, error, sizeof error)) {
-        std::fprintf(run.err, "%s: cannot write '%s': %s\n", run.program, run.png, error);
-        return 1;
-    }
-    return 0;
+    return run.files && !run.files->after_keys(window) ? 1 : 0;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // state, lets the start-up timer fire, plays the keys with cues and panels
 // traced, prints the calculator's state, and presents the canvas once at the
 // end (a script's picture is its last frame, so nothing is shown per key).
+// quorvel-keys adds its files (kept state, --png) through ScriptFiles.
 //
 //   KeyScript script;
 //   script.add("2"); script.add("enter"); script.add("3"); script.add("+");
@@ -36,26 +37,34 @@ class KeyScript {
     std::vector<KeyAction> actions_;
 };
 
+// What a run keeps in files: quorvel-keys's kept state and picture (the
+// page keeps none, so none of that is linked into it).
+class ScriptFiles {
+  public:
+    // After start-up, before the start-up timer and the keys.
+    virtual void before_keys(MainWindow& window) = 0;
+    // After the keys; false when a file cannot be written (reported).
+    virtual bool after_keys(MainWindow& window) = 0;
+
+  protected:
+    ~ScriptFiles() = default;
+};
+
 // How a script runs and where its text goes.
 struct ScriptRun {
     const char* program = "quorvel-keys";  // names the error messages
     uint32_t seed = 0;
-    // Kept state: read from this file before the keys and written back
-    // after them (nullptr: none). reseed seeds the generator again after a
-    // kept state was read (a seed given on the command line wins).
-    const char* state_path = nullptr;
-    bool reseed = false;
-    const char* png = nullptr;  // the window as it ends is saved here
-    std::FILE* out = stdout;    // the trace and the printed state
+    ScriptFiles* files = nullptr;
+    std::FILE* out = stdout;  // the trace and the printed state
     std::FILE* err = stderr;
 };
 
 // The steps of a run that do not depend on the backend (script_runner.cpp).
-// Loads and starts the window and reads the kept state; false (after
-// reporting) when the window cannot start or the state has no home.
+// Loads and starts the window, then the files' before_keys; false (after
+// reporting) when the window cannot start.
 bool begin_script(MainWindow& window, const ScriptRun& run);
-// Prints the state, saves the kept state and the picture, presents the
-// canvas; returns the exit status.
+// Prints the state, presents the canvas, then the files' after_keys;
+// returns the exit status.
 int end_script(MainWindow& window, const ScriptRun& run);
 
 // Runs `script` on `platform`, a backend with a virtual clock (advance) and a

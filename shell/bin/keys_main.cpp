@@ -10,6 +10,7 @@
 
 #include "shell/kept_state.h"
 #include "shell/platform/headless_platform.h"
+#include "shell/platform/png_writer.h"
 #include "shell/script_runner.h"
 
 namespace {
@@ -68,6 +69,39 @@ void list_keys() {
     }
 }
 
+// The kept state (--keep-state), read before the keys and saved after
+// them, and the picture (--png).
+class KeysFiles : public qv::ScriptFiles {
+  public:
+    const char* state_path = nullptr;
+    bool seeded = false;  // a seed given on the command line wins over the kept one
+    uint32_t seed = 0;
+    const char* png = nullptr;
+
+    void before_keys(qv::MainWindow& window) override {
+        CalcState kept;
+        if (state_path && qv::load_kept_state(state_path, kept, "quorvel-keys", stderr) ==
+                              qv::KeptStateLoad::Loaded) {
+            window.restore_state(kept);
+            if (seeded) window.calculator().seed_random(seed);
+        }
+    }
+
+    bool after_keys(qv::MainWindow& window) override {
+        if (state_path && !qv::save_kept_state(state_path, window.calculator().state())) {
+            std::fprintf(stderr, "quorvel-keys: cannot save the kept state to %s: %s\n",
+                         state_path, std::strerror(errno));
+            return false;
+        }
+        char error[512] = {};
+        if (png && !qv::save_png(window.platform().canvas(), png, error, sizeof error)) {
+            std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, error);
+            return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,18 +147,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    qv::ScriptRun run;
-    run.seed = seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr));
-    run.reseed = seeded;
-    run.png = png;
+    KeysFiles files;
+    files.seeded = seeded;
+    files.seed = static_cast<uint32_t>(seed);
+    files.png = png;
     char state_path[4096] = {};
     if (keep_state) {
         if (!qv::kept_state_path(state_path, sizeof state_path)) {
             std::fprintf(stderr, "quorvel-keys: no state directory (set HOME or XDG_STATE_HOME)\n");
             return 1;
         }
-        run.state_path = state_path;
+        files.state_path = state_path;
     }
+    qv::ScriptRun run;
+    run.seed = seeded ? files.seed : static_cast<uint32_t>(std::time(nullptr));
+    run.files = &files;
     qv::HeadlessPlatform platform;
     return qv::run_key_script(platform, script, run);
 }

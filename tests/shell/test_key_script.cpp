@@ -183,7 +183,8 @@ struct Ran {
     qv::HeadlessPlatform platform;
 };
 
-void run_tokens(const std::vector<const char*>& tokens, Ran& ran, const char* state = nullptr) {
+void run_tokens(const std::vector<const char*>& tokens, Ran& ran,
+                qv::ScriptFiles* files = nullptr) {
     qv::KeyScript script;
     for (const char* token : tokens) ASSERT_TRUE(script.add(token)) << token;
     char* out = nullptr;
@@ -193,7 +194,7 @@ void run_tokens(const std::vector<const char*>& tokens, Ran& ran, const char* st
     std::FILE* err_file = open_memstream(&err, &err_size);
     qv::ScriptRun run;
     run.seed = 12345u;
-    run.state_path = state;
+    run.files = files;
     run.out = out_file;
     run.err = err_file;
     ran.status = qv::run_key_script(ran.platform, script, run);
@@ -262,18 +263,37 @@ TEST(ScriptRunner, PlaysAsClicksDoAndPresentsOnce) {
     EXPECT_EQ(differ, 0);
 }
 
-// A kept state is read before the keys and written after them.
-TEST(ScriptRunner, KeptStateCarriesOverBetweenRuns) {
-    char dir[] = "/tmp/qv-script-runner-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string state = std::string(dir) + "/state";
-    Ran first;
-    run_tokens({"2", "enter", "3"}, first, state.c_str());
-    EXPECT_EQ(first.status, 0) << first.err;
-    Ran second;
-    run_tokens({"+"}, second, state.c_str());
-    EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_NE(second.out.find("X: +5.0000"), std::string::npos) << second.out;
-    std::remove(state.c_str());
-    rmdir(dir);
+// The files' hooks run around the keys: before them on the started window
+// (a state put there is what the keys work on), after them on the end
+// result; a failing after_keys makes the run fail.
+TEST(ScriptRunner, FilesHooksRunAroundTheKeys) {
+    struct Files : qv::ScriptFiles {
+        std::string x_before, x_after;
+        bool ok = true;
+        void before_keys(qv::MainWindow& window) override {
+            x_before = window.calculator().stack_text(0);
+            for (const char* name : {"PaintBox7", "enterkey"}) {
+                const qv::Hotspot* h = qv::find_hotspot(name);
+                window.on_mouse_press(h->x + h->w / 2, h->y + h->h / 2, 0);
+                window.on_mouse_release(h->x + h->w / 2, h->y + h->h / 2, 0);
+            }
+        }
+        bool after_keys(qv::MainWindow& window) override {
+            x_after = window.calculator().stack_text(0);
+            return ok;
+        }
+    };
+    Files files;
+    Ran ran;
+    run_tokens({"3", "+"}, ran, &files);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(files.x_before.rfind("+0.000", 0), 0u) << files.x_before;
+    EXPECT_EQ(files.x_after.rfind("+1.0000", 0), 0u) << "7 enter 3 + gives 10: " << files.x_after;
+    EXPECT_NE(ran.out.find("X: " + files.x_after), std::string::npos) << ran.out;
+
+    Files failing;
+    failing.ok = false;
+    Ran failed;
+    run_tokens({"3"}, failed, &failing);
+    EXPECT_EQ(failed.status, 1);
 }
