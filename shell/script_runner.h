@@ -1,10 +1,11 @@
 // Runs a key script as quorvel-keys does, on a backend with a virtual clock:
 // the one driver of the quorvel-keys command and of the page's #keys= and
-// #batch= hooks. A run loads and starts a window, optionally reads the kept
-// state, lets the start-up timer fire, plays the keys with cues and panels
-// traced, prints the calculator's state, and presents the canvas once at the
-// end (a script's picture is its last frame, so nothing is shown per key).
-// quorvel-keys adds its files (kept state, --png) through ScriptFiles.
+// #batch= hooks. A run loads and starts a window, lets the start-up timer
+// fire, plays the keys with cues and panels traced, prints the calculator's
+// state, and presents the canvas once at the end (a script's picture is its
+// last frame, so nothing is shown per key). quorvel-keys adds its files
+// (the kept state read before the keys and saved after, --png) through
+// ScriptFiles.
 //
 //   KeyScript script;
 //   script.add("2"); script.add("enter"); script.add("3"); script.add("+");
