@@ -13,7 +13,9 @@ page_hooks.mjs; --serve opens it from 127.0.0.1 instead of file://) and,
 where the page reports it, by its own data-script-ms (the script's run
 from reading its tokens to its last frame). Each figure is the least of
 RUNS runs. --also-page measures a second page (an older build) the same way.
-Aim: the page at most 5 times the native runner's time per key.
+Aim: the page at most 5 times the native runner's time per key. On a busy
+machine the load-to-done figure carries the noise of two page loads; the
+in-page figure does not.
 """
 import argparse
 import json
@@ -81,7 +83,7 @@ def main():
     print("quorvel-keys: empty %.1f ms, %d keys %.1f ms: %.2f us a key" %
           (min(native_empty), args.count, min(native_full), native))
 
-    failed = False
+    verdicts = []
     for label, page in [("page", args.page), ("other page", args.also_page)]:
         if not page:
             continue
@@ -99,9 +101,12 @@ def main():
                 inner / native)
         print(line)
         if page == args.page:
-            failed = by_load / native > AIM
-    print("aim: the page at most %.0fx the native time per key: %s" %
-          (AIM, "missed" if failed else "met"))
+            verdicts = [("load to done", by_load)] + ([("in-page run", inner)] if inner else [])
+    failed = False
+    for what, figure in verdicts:
+        print("aim: the page at most %.0fx the native time per key, by %s: %s" %
+              (AIM, what, "missed" if figure / native > AIM else "met"))
+        failed = failed or figure / native > AIM
     return 1 if failed else 0
 
 
