@@ -111,7 +111,6 @@ void play_key_actions(MainWindow& window, const KeyAction* actions, int count) {
                 window.undo();
             else
                 window.redo();
-            window.platform().present();
             continue;
         }
         const Hotspot& h = *a.hotspot;
@@ -119,7 +118,6 @@ void play_key_actions(MainWindow& window, const KeyAction* actions, int count) {
         const int cy = h.y + h.h / 2;
         if (a.press) window.on_mouse_press(cx, cy, a.button);
         if (a.release) window.on_mouse_release(cx, cy, a.button);
-        window.platform().present();
     }
 }
 

@@ -29,7 +29,8 @@ struct KeyAction {
 // token that is neither.
 bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count);
 
-// Plays the actions on the window, in order, stopping if it closes.
+// Plays the actions on the window, in order, stopping if it closes. The
+// canvas is not presented between keys: the caller shows the end result.
 void play_key_actions(MainWindow& window, const KeyAction* actions, int count);
 
 // Writes the stack, the angle mode, the entry and the registers in use.

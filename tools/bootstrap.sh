@@ -114,7 +114,8 @@ if [ "$mode" = test ]; then
   bash tools/package_check.sh "$build"
 
   # The web page in headless Chromium: the whole golden corpus through its
-  # #batch= hook (printed text and pixels as on the desktop), then clicks,
+  # #batch= hook (printed text and pixels as on the desktop; each page read
+  # once its done marker is up, with a deadline), then clicks,
   # a held help screen, typing, the clipboard, the journal download and the
   # close key through the DevTools protocol (puppeteer-core from npm, driving
   # Debian's Chromium).

@@ -7,15 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
-#include <vector>
 
 #include "shell/kept_state.h"
-#include "shell/key_script.h"
-#include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
-#include "shell/platform/platform_base.h"
 #include "shell/platform/png_writer.h"
+#include "shell/script_runner.h"
 
 namespace {
 
@@ -73,6 +69,39 @@ void list_keys() {
     }
 }
 
+// The kept state (--keep-state), read before the keys and saved after
+// them, and the picture (--png).
+class KeysFiles : public qv::ScriptFiles {
+  public:
+    const char* state_path = nullptr;
+    bool seeded = false;  // a seed given on the command line wins over the kept one
+    uint32_t seed = 0;
+    const char* png = nullptr;
+
+    void before_keys(qv::MainWindow& window) override {
+        CalcState kept;
+        if (state_path && qv::load_kept_state(state_path, kept, "quorvel-keys", stderr) ==
+                              qv::KeptStateLoad::Loaded) {
+            window.restore_state(kept);
+            if (seeded) window.calculator().seed_random(seed);
+        }
+    }
+
+    bool after_keys(qv::MainWindow& window) override {
+        if (state_path && !qv::save_kept_state(state_path, window.calculator().state())) {
+            std::fprintf(stderr, "quorvel-keys: cannot save the kept state to %s: %s\n",
+                         state_path, std::strerror(errno));
+            return false;
+        }
+        char error[512] = {};
+        if (png && !qv::save_png(window.platform().canvas(), png, error, sizeof error)) {
+            std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, error);
+            return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,8 +109,7 @@ int main(int argc, char** argv) {
     unsigned long seed = 0;
     const char* png = nullptr;
     bool keep_state = false;  // only on request: a user's quorvel.conf never changes a script
-    std::vector<qv::KeyAction> actions(static_cast<size_t>(argc) * 80 + 16);
-    int count = 0;
+    qv::KeyScript script;
     bool options_done = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -114,47 +142,26 @@ int main(int argc, char** argv) {
             png = argv[++i];
         } else if (!options_done && std::strncmp(arg, "--", 2) == 0) {
             return usage_error("unknown option", arg);
-        } else if (!qv::parse_key_token(arg, actions.data(), static_cast<int>(actions.size()),
-                                        count)) {
+        } else if (!script.add(arg)) {
             return usage_error("unknown token", arg);
         }
     }
 
-    qv::HeadlessPlatform platform;
-    auto window = std::make_unique<qv::MainWindow>(platform);
-    char error[512] = {};
-    if (!window->load(error, sizeof error)) {
-        qv::report_startup_error(platform, "quorvel-keys", error);
-        return 1;
-    }
-    window->start(seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::time(nullptr)));
+    KeysFiles files;
+    files.seeded = seeded;
+    files.seed = static_cast<uint32_t>(seed);
+    files.png = png;
     char state_path[4096] = {};
     if (keep_state) {
         if (!qv::kept_state_path(state_path, sizeof state_path)) {
             std::fprintf(stderr, "quorvel-keys: no state directory (set HOME or XDG_STATE_HOME)\n");
             return 1;
         }
-        CalcState kept;
-        if (qv::load_kept_state(state_path, kept, "quorvel-keys", stderr) ==
-            qv::KeptStateLoad::Loaded) {
-            window->restore_state(kept);
-            if (seeded) window->calculator().seed_random(static_cast<uint32_t>(seed));
-        }
+        files.state_path = state_path;
     }
-    platform.advance(qv::kStartupTimerMs, *window);  // the start-up timer: ready
-
-    platform.set_trace(stdout);
-    qv::play_key_actions(*window, actions.data(), count);
-    platform.set_trace(nullptr);
-    qv::print_calculator_state(window->calculator(), stdout);
-    if (keep_state && !qv::save_kept_state(state_path, window->calculator().state())) {
-        std::fprintf(stderr, "quorvel-keys: cannot save the kept state to %s: %s\n", state_path,
-                     std::strerror(errno));
-        return 1;
-    }
-    if (png && !qv::save_png(platform.canvas(), png, error, sizeof error)) {
-        std::fprintf(stderr, "quorvel-keys: cannot write '%s': %s\n", png, error);
-        return 1;
-    }
-    return 0;
+    qv::ScriptRun run;
+    run.seed = seeded ? files.seed : static_cast<uint32_t>(std::time(nullptr));
+    run.files = &files;
+    qv::HeadlessPlatform platform;
+    return qv::run_key_script(platform, script, run);
 }

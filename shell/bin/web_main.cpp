@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/web_platform.h"
+#include "shell/script_runner.h"
 
 extern "C" {
 // The page (web_page.html): the scripts asked for in the address.
@@ -60,28 +61,24 @@ class MemoryStream {
     std::FILE* file_;
 };
 
-// Runs one script as quorvel-keys does, in a fresh working directory.
+// Runs one script as quorvel-keys does (one token a line), in a fresh
+// working directory where its journal lands.
 void run_script(int index, const std::string& tokens, uint32_t seed) {
     MemoryStream out;
     MemoryStream err;
-    std::vector<qv::KeyAction> actions(tokens.size() * 80 + 16);
-    int count = 0;
+    qv::KeyScript script;
     size_t at = 0;
     while (at < tokens.size()) {
         size_t end = tokens.find('\n', at);
         if (end == std::string::npos) end = tokens.size();
         const std::string token = tokens.substr(at, end - at);
         at = end + 1;
-        if (token.empty()) continue;
-        if (!qv::parse_key_token(token.c_str(), actions.data(), static_cast<int>(actions.size()),
-                                 count)) {
-            std::fprintf(err.file(), "quorvel-keys: unknown token '%s'\n", token.c_str());
-            std::fprintf(err.file(), "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
-            qv_page_script_done(index, 2, out.text().c_str(), err.text().c_str());
-            return;
-        }
+        if (token.empty() || script.add(token.c_str())) continue;
+        std::fprintf(err.file(), "quorvel-keys: unknown token '%s'\n", token.c_str());
+        std::fprintf(err.file(), "usage: quorvel-keys [--seed N] [--png FILE] TOKEN...\n");
+        qv_page_script_done(index, 2, out.text().c_str(), err.text().c_str());
+        return;
     }
-    // Each script starts in an empty directory, where its journal lands.
     char dir[32];
     std::snprintf(dir, sizeof dir, "/scripts/%d", index);
     mkdir("/scripts", 0755);
@@ -90,22 +87,13 @@ void run_script(int index, const std::string& tokens, uint32_t seed) {
     setenv("HOME", dir, 1);
     setenv("XDG_STATE_HOME", dir, 1);
 
+    qv::ScriptRun run;
+    run.seed = seed;
+    run.out = out.file();
+    run.err = err.file();
     qv::WebPlatform platform(true);
-    auto window = std::make_unique<qv::MainWindow>(platform);
-    char error[512] = {};
-    if (!window->load(error, sizeof error)) {
-        std::fprintf(err.file(), "quorvel-keys: %s\n", error);
-        qv_page_script_done(index, 1, out.text().c_str(), err.text().c_str());
-        return;
-    }
-    window->start(seed);
-    platform.advance(qv::kStartupTimerMs, *window);
-    platform.set_trace(out.file());
-    qv::play_key_actions(*window, actions.data(), count);
-    platform.set_trace(nullptr);
-    qv::print_calculator_state(window->calculator(), out.file());
-    platform.present();
-    qv_page_script_done(index, 0, out.text().c_str(), err.text().c_str());
+    const int status = qv::run_key_script(platform, script, run);
+    qv_page_script_done(index, status, out.text().c_str(), err.text().c_str());
 }
 
 void run_scripts(int count) {

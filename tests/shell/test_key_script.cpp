@@ -1,10 +1,18 @@
 // Key-script tokens: numbers typed on the keypad as a user types them, and
-// readable and control names with their button prefixes.
+// readable and control names with their button prefixes; and the runner
+// that plays them as quorvel-keys and the page do.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "headless_window.h"
 #include "shell/key_script.h"
+#include "shell/platform/headless_platform.h"
+#include "shell/script_runner.h"
 
 namespace {
 
@@ -161,4 +169,131 @@ TEST(KeyScript, UnknownTokensAreRefused) {
         actions_of(bad, &ok);
         EXPECT_FALSE(ok) << bad;
     }
+}
+
+// --- The script runner ---------------------------------------------------------
+
+namespace {
+
+// What a run printed, its exit status and its window's backend.
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+    qv::HeadlessPlatform platform;
+};
+
+void run_tokens(const std::vector<const char*>& tokens, Ran& ran,
+                qv::ScriptFiles* files = nullptr) {
+    qv::KeyScript script;
+    for (const char* token : tokens) ASSERT_TRUE(script.add(token)) << token;
+    char* out = nullptr;
+    char* err = nullptr;
+    size_t out_size = 0, err_size = 0;
+    std::FILE* out_file = open_memstream(&out, &out_size);
+    std::FILE* err_file = open_memstream(&err, &err_size);
+    qv::ScriptRun run;
+    run.seed = 12345u;
+    run.files = files;
+    run.out = out_file;
+    run.err = err_file;
+    ran.status = qv::run_key_script(ran.platform, script, run);
+    std::fclose(out_file);
+    std::fclose(err_file);
+    ran.out.assign(out, out_size);
+    ran.err.assign(err, err_size);
+    std::free(out);
+    std::free(err);
+}
+
+}  // namespace
+
+TEST(ScriptRunner, BadTokenAddsNothing) {
+    qv::KeyScript script;
+    ASSERT_TRUE(script.add("12.5"));
+    ASSERT_TRUE(script.add("sqrt"));
+    const int had = script.count();
+    EXPECT_EQ(had, 5);
+    for (const char* bad : {"sine2", "1.2.3", "right:", ""}) {
+        EXPECT_FALSE(script.add(bad)) << bad;
+        EXPECT_EQ(script.count(), had) << bad;
+    }
+    ASSERT_TRUE(script.add("-6.02E-23"));
+    EXPECT_EQ(script.count(), had + 9);
+}
+
+// The runner plays what a user's clicks do: the same stack, the same trace
+// and the same picture, presented once at the end instead of per key.
+TEST(ScriptRunner, PlaysAsClicksDoAndPresentsOnce) {
+    Ran ran;
+    run_tokens({"2", "enter", "0", "/", "3", "+"}, ran);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err, "");
+    Ran empty;
+    run_tokens({}, empty);
+    EXPECT_EQ(ran.platform.presents(), empty.platform.presents()) << "presented per key";
+
+    HeadlessWindow by_hand;
+    for (const char* name : {"PaintBox2", "enterkey", "PaintBox10", "mathdiv"}) {
+        by_hand.click(name);
+        by_hand.platform.present();
+    }
+    EXPECT_NE(ran.out.find("panel: RC_divze\n"), std::string::npos) << ran.out;
+    for (const char* name : {"PaintBox3", "mathadd"}) {
+        by_hand.click(name);
+        by_hand.platform.present();
+    }
+    const Calculator& calc = by_hand.window->calculator();
+    EXPECT_NE(ran.out.find(std::string("X: ") + calc.stack_text(0)), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find(std::string("Y: ") + calc.stack_text(1)), std::string::npos) << ran.out;
+
+    // Every pixel but the date label's, which shows the day the test runs.
+    const qv::Bitmap& a = ran.platform.canvas();
+    const qv::Bitmap& b = by_hand.platform.canvas();
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    int differ = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const bool label = x >= 400 && x < 680 && y >= 84 && y < 110;
+            const size_t i = static_cast<size_t>(y) * a.width + x;
+            if (!label && a.pixels[i] != b.pixels[i]) ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+// The files' hooks run around the keys: before them on the started window
+// (a state put there is what the keys work on), after them on the end
+// result; a failing after_keys makes the run fail.
+TEST(ScriptRunner, FilesHooksRunAroundTheKeys) {
+    struct Files : qv::ScriptFiles {
+        std::string x_before, x_after;
+        bool ok = true;
+        void before_keys(qv::MainWindow& window) override {
+            x_before = window.calculator().stack_text(0);
+            for (const char* name : {"PaintBox7", "enterkey"}) {
+                const qv::Hotspot* h = qv::find_hotspot(name);
+                window.on_mouse_press(h->x + h->w / 2, h->y + h->h / 2, 0);
+                window.on_mouse_release(h->x + h->w / 2, h->y + h->h / 2, 0);
+            }
+        }
+        bool after_keys(qv::MainWindow& window) override {
+            x_after = window.calculator().stack_text(0);
+            return ok;
+        }
+    };
+    Files files;
+    Ran ran;
+    run_tokens({"3", "+"}, ran, &files);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(files.x_before.rfind("+0.000", 0), 0u) << files.x_before;
+    EXPECT_EQ(files.x_after.rfind("+1.0000", 0), 0u) << "7 enter 3 + gives 10: " << files.x_after;
+    EXPECT_NE(ran.out.find("X: " + files.x_after), std::string::npos) << ran.out;
+
+    Files failing;
+    failing.ok = false;
+    Ran failed;
+    run_tokens({"3"}, failed, &failing);
+    EXPECT_EQ(failed.status, 1);
 }

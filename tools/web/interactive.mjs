@@ -9,11 +9,10 @@
 // the journal as a download and closes the calculator. Ends with
 // "N passed, N failed".
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchChromium, servePage } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -27,23 +26,12 @@ for (const line of fs.readFileSync(path.join(root, 'assets/layout/hotspots.tsv')
   if (name) hotspots[name] = { x: +x + (+w >> 1), y: +y + (+h >> 1) };
 }
 
-const server = http.createServer((req, res) => {
-  res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-  fs.createReadStream(pagePath).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-chromium-'));
+const server = await servePage(pagePath);
+const origin = server.origin;
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
 
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run',
-         '--autoplay-policy=no-user-gesture-required'],
-});
+const chromium = await launchChromium(['--autoplay-policy=no-user-gesture-required']);
+const browser = chromium.browser;
 let passed = 0;
 let failed = 0;
 
@@ -198,9 +186,8 @@ try {
     expect(/closed/.test(said), `the page says "${said}"`);
   });
 } finally {
-  await browser.close();
+  await chromium.close();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
   fs.rmSync(downloads, { recursive: true, force: true });
 }
 console.log(`${passed} passed, ${failed} failed`);
