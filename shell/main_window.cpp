@@ -171,15 +171,15 @@ void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
 
 // The window's own keys: a press (`down`) or a release, `inside` the key.
 void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside) {
-    switch (h.family) {
+    switch (key_info(h.id).family) {
         case Family::Journal:
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
             if (down)
-                status_.press(h.family, h.tag, button);
+                status_.press(h.id, button);
             else
-                status_.release(h.family, h.tag, button);
+                status_.release(h.id, button);
             return;
         case Family::Close:
             if (down)
@@ -271,7 +271,7 @@ bool MainWindow::redo() {
 
 void MainWindow::speaker_click() {
     speaker_on_ = !speaker_on_;
-    const Hotspot* h = find_hotspot(Family::Speaker, 0);
+    const Hotspot* h = &hotspot_of(KeyId::Speaker);
     const Bitmap& image = skin_.image(speaker_on_ ? "RC_spkron" : "RC_spkroff");
     copy_rect_clipped(image, 0, 0, image.width, image.height, platform_.canvas(), h->x, h->y,
                       Rect{h->x, h->y, h->w, h->h});
@@ -279,11 +279,11 @@ void MainWindow::speaker_click() {
 
 void MainWindow::minimise_press() {
     if (speaker_on_) platform_.play_cue("RC_minim", true);
-    draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
+    draw_key_face(skin_, KeyId::Minimise, true, platform_.canvas());
 }
 
 void MainWindow::minimise_release() {
-    draw_key_face(skin_, Family::Minimise, 0, false, platform_.canvas());
+    draw_key_face(skin_, KeyId::Minimise, false, platform_.canvas());
     platform_.present();
     if (!platform_.is_minimised()) platform_.minimise();
 }
@@ -293,11 +293,11 @@ void MainWindow::close_press(int button) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return;
     }
-    draw_key_face(skin_, Family::Close, 0, true, platform_.canvas());
+    draw_key_face(skin_, KeyId::Close, true, platform_.canvas());
 }
 
 void MainWindow::close_release() {
-    draw_key_face(skin_, Family::Close, 0, false, platform_.canvas());
+    draw_key_face(skin_, KeyId::Close, false, platform_.canvas());
     if (speaker_on_) platform_.play_cue("RC_qv_now_dis", true);
     form_close();
 }

@@ -36,27 +36,26 @@ JournalTime local_time() {
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
-const char* status_help_screen(Family family) {
-    const KeyInfo* key = find_key(family, 0);
-    return key ? help_resource(key->help) : nullptr;
-}
+const char* status_help_screen(KeyId key) { return help_resource(key_info(key).help); }
 
-void StatusKeys::press(Family family, int tag, int button) {
+void StatusKeys::press(KeyId key, int button) {
+    const Family family = key_info(key).family;
     if (button == kButtonRight) {
-        panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(family));
+        panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(key));
         return;
     }
-    draw_key_face(skin_, family, tag, true, platform_.canvas());
+    draw_key_face(skin_, key, true, platform_.canvas());
     if (family == Family::Diagnostics) display_test();
     if (family == Family::FixedPoint) show_fixed_point();
 }
 
-void StatusKeys::release(Family family, int tag, int button) {
+void StatusKeys::release(KeyId key, int button) {
+    const Family family = key_info(key).family;
     if (button == kButtonRight) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return;
     }
-    draw_key_face(skin_, family, tag, false, platform_.canvas());
+    draw_key_face(skin_, key, false, platform_.canvas());
     if (family == Family::FixedPoint) painter_.paint_line(calc_.display(), 0);  // X back
     if (family == Family::Journal) write_journal();
     if (family == Family::Cursor) {

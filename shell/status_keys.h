@@ -27,8 +27,8 @@ class StatusKeys {
           calc_(calc),
           journal_(local_time) {}
 
-    void press(Family family, int tag, int button);
-    void release(Family family, int tag, int button);
+    void press(KeyId key, int button);
+    void release(KeyId key, int button);
 
     // Which pointer image slot 3 holds: the animated one at start-up.
     bool default_cursor_active() const { return default_cursor_active_; }
@@ -60,6 +60,6 @@ class StatusKeys {
 };
 
 // The help screen of a shell status key.
-const char* status_help_screen(Family family);
+const char* status_help_screen(KeyId key);
 
 }  // namespace qv
