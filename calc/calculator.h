@@ -21,16 +21,9 @@
 #include "calc/undo_history.h"
 #include "engine/bcd.h"
 
-// How the stack moves after an operation has computed its result.
-enum class StackEffect {
-    Unary,  // X := result
-    Drop,   // drop_stack(), then X := result
-    Lift,   // lift_stack(), then X := result
-};
-
-// What an operation's computation reports to the operation cycle.
+// What an operation's computation reports to the operation cycle. How the
+// stack moves before the result is stored is the key row's (KeyInfo::effect).
 struct Outcome {
-    StackEffect effect = StackEffect::Unary;
     bool refused = false;  // the operands were refused: `alert` says why
     Alert alert = Alert::Domain;
     bool notice = false;   // `alert` is a notice shown before the result is stored
@@ -38,13 +31,14 @@ struct Outcome {
 };
 
 // What a computation reads and writes: X and Y (some keys change them in
-// place), the angle mode, and the result and intermediate of this one
-// operation.
+// place), the angle mode, the key row's circular function number, and the
+// result and intermediate of this one operation.
 struct Operands {
     StackRegister& x;
     StackRegister& y;
     AngleMode angle_mode;
     std::uint32_t& random_state;
+    int circular;           // the row's: sin 0 .. cot 5, or -1
     BcdNumber op_result{};  // stored in X when the stack has moved
     BcdNumber op_temp{};    // intermediate value of operations that need one
 };
@@ -58,16 +52,11 @@ class Calculator {
     // ---- commands of the shell ------------------------------------------------
     // Each starts a new change list in display().
     //
-    // A mouse press or release on key `tag` of `family` with `button`
-    // (kButtonLeft, kButtonRight, kButtonMiddle). The release goes to the key
-    // that received the press. Keys the catalogue gives to the shell are
-    // ignored.
+    // A mouse press or release on `key` with `button`. The release goes to
+    // the key that received the press. Keys the catalogue gives to the shell
+    // are ignored.
     void press(KeyId key, Button button);
     void release(KeyId key, Button button);
-    // The same by the key's family and tag (the window's hotspots, the
-    // scripts); a family without that tag is ignored.
-    void press(KeyFamily family, int tag, int button);
-    void release(KeyFamily family, int tag, int button);
     // Seeds the RANDOM key's generator (and discards one draw).
     void seed_random(std::uint32_t seed);
     // One draw of the generator, 0 .. 32767 (the display test's).
@@ -153,38 +142,43 @@ class Calculator {
     void show_entry();
 
     // ---- faces and overlays --------------------------------------------------------
-    void face(KeyFamily family, int tag, bool lit);
-    void show_help(KeyFamily family, int tag);
+    void face(const KeyInfo& key, bool lit) { display_.set_face(key.id, lit); }
+    void face(KeyId key, bool lit) { display_.set_face(key, lit); }
+    void show_help(const KeyInfo& key);
 
-    // A press (`down`) or release of key `tag` of `family` to its handler.
-    void dispatch(KeyFamily family, int tag, int button, bool down);
+    // A press (`down`) or release of the key of row `key` to its handler.
+    // Every handler gets the row, looked up once from the key's id.
+    void dispatch(const KeyInfo& key, Button button, bool down);
     // The shared operation cycle of the families that compute a result: the
-    // key's row names the computation (see computation_table.cpp).
-    void press_operation(KeyFamily family, int tag, int button);
-    void release_operation(KeyFamily family, int tag, int button);
+    // row names the computation (see computation_table.cpp) and the stack
+    // move around it.
+    void press_operation(const KeyInfo& key, Button button);
+    void release_operation(const KeyInfo& key, Button button);
 
-    void press_keypad(int tag, int button);
-    void release_keypad(int tag, int button);
-    void press_enter();
-    void release_enter();
-    void press_stack_move(int tag, int button);
-    void release_stack_move(int tag, int button);
-    void press_exchange(int tag, int button);
-    void release_exchange(int tag, int button);
-    void press_stack_label(int tag, int button);
-    void release_stack_label(int tag, int button);
-    void press_colour(int tag, int button);
-    void release_colour(int tag, int button);
-    void press_register(int tag, int button);
-    void release_register(int tag, int button);
-    void press_store(int button);
-    void press_recall(int button);
-    void release_arming(int button);
-    void press_angle_mode(int button);
-    void release_angle_mode(int button);
-    void press_angle_conversion(int tag, int button);
-    void release_angle_conversion(int button);
-    void release_polar(int tag, int button);
+    void press_keypad(const KeyInfo& key, Button button);
+    void release_keypad(const KeyInfo& key, Button button);
+    void press_enter(const KeyInfo& key);
+    void release_enter(const KeyInfo& key);
+    void press_stack_move(const KeyInfo& key, Button button);
+    void release_stack_move(const KeyInfo& key, Button button);
+    void press_exchange(const KeyInfo& key, Button button);
+    void release_exchange(const KeyInfo& key, Button button);
+    void press_stack_label(const KeyInfo& key, Button button);
+    void release_stack_label(const KeyInfo& key, Button button);
+    void press_colour(const KeyInfo& key, Button button);
+    void release_colour(const KeyInfo& key, Button button);
+    void press_register(const KeyInfo& key, Button button);
+    void release_register(const KeyInfo& key, Button button);
+    void press_store(const KeyInfo& key, Button button);
+    void press_recall(const KeyInfo& key, Button button);
+    void release_arming(Button button);
+    void press_angle_mode(const KeyInfo& key, Button button);
+    void release_angle_mode(const KeyInfo& key, Button button);
+    void press_angle_conversion(const KeyInfo& key, Button button);
+    void release_angle_conversion(Button button);
+    void release_polar(const KeyInfo& key, Button button);
+    // Every colour swatch's face lit (bright) or not.
+    void colour_faces(bool lit);
 
     // The levels by name.
     StackRegister& x() { return state_.levels[0]; }

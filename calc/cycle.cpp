@@ -12,76 +12,62 @@
 #include "calc/keys_outcome.h"
 #include "calc/keys_scientific.h"
 
-void Calculator::face(KeyFamily family, int tag, bool lit) {
-    if (const KeyInfo* key = find_key(family, tag)) display_.set_face(key->id, lit);
+void Calculator::show_help(const KeyInfo& key) {
+    display_.show_overlay(help_overlay(key.help));
 }
 
-void Calculator::show_help(KeyFamily family, int tag) {
-    const KeyInfo* key = find_key(family, tag);
-    display_.show_overlay(help_overlay(key ? key->help : HelpScreen::None));
+void Calculator::colour_faces(bool lit) {
+    for (const KeyInfo& k : kKeyCatalogue)
+        if (k.family == KeyFamily::Colour) face(k, lit);
 }
 
-void Calculator::press(KeyId key, Button button) {
-    const KeyInfo& k = key_info(key);
-    dispatch(k.family, k.tag, static_cast<int>(button), true);
-}
+void Calculator::press(KeyId key, Button button) { dispatch(key_info(key), button, true); }
 
-void Calculator::release(KeyId key, Button button) {
-    const KeyInfo& k = key_info(key);
-    dispatch(k.family, k.tag, static_cast<int>(button), false);
-}
-
-void Calculator::press(KeyFamily family, int tag, int button) {
-    dispatch(family, tag, button, true);
-}
-
-void Calculator::release(KeyFamily family, int tag, int button) {
-    dispatch(family, tag, button, false);
-}
+void Calculator::release(KeyId key, Button button) { dispatch(key_info(key), button, false); }
 
 // The one choice by family: which handler a press (`down`) or a release
 // goes to. The computing families share the operation cycle, which runs the
 // computation named in the key's row.
-void Calculator::dispatch(KeyFamily family, int tag, int button, bool down) {
+void Calculator::dispatch(const KeyInfo& key, Button button, bool down) {
     display_.begin();
     // A release without its press (a script's up:) is a cycle of its own.
-    if (!is_shell_family(family)) begin_step();
-    switch (family) {
+    if (key.calculator) begin_step();
+    switch (key.family) {
         case KeyFamily::Keypad:
-            down ? press_keypad(tag, button) : release_keypad(tag, button);
+            down ? press_keypad(key, button) : release_keypad(key, button);
             break;
         case KeyFamily::Enter:
-            down ? press_enter() : release_enter();
+            down ? press_enter(key) : release_enter(key);
             break;
         case KeyFamily::StackMove:
-            down ? press_stack_move(tag, button) : release_stack_move(tag, button);
+            down ? press_stack_move(key, button) : release_stack_move(key, button);
             break;
         case KeyFamily::Exchange:
-            down ? press_exchange(tag, button) : release_exchange(tag, button);
+            down ? press_exchange(key, button) : release_exchange(key, button);
             break;
         case KeyFamily::StackLabel:
-            down ? press_stack_label(tag, button) : release_stack_label(tag, button);
+            down ? press_stack_label(key, button) : release_stack_label(key, button);
             break;
         case KeyFamily::Register:
-            down ? press_register(tag, button) : release_register(tag, button);
+            down ? press_register(key, button) : release_register(key, button);
             break;
         case KeyFamily::Store:
-            down ? press_store(button) : release_arming(button);
+            down ? press_store(key, button) : release_arming(button);
             break;
         case KeyFamily::Recall:
-            down ? press_recall(button) : release_arming(button);
+            down ? press_recall(key, button) : release_arming(button);
             break;
         case KeyFamily::Colour:
-            down ? press_colour(tag, button) : release_colour(tag, button);
+            down ? press_colour(key, button) : release_colour(key, button);
             break;
         case KeyFamily::AngleMode:
-            down ? press_angle_mode(button) : release_angle_mode(button);
+            down ? press_angle_mode(key, button) : release_angle_mode(key, button);
             break;
         case KeyFamily::AngleConversion:
-            down ? press_angle_conversion(tag, button) : release_angle_conversion(button);
+            down ? press_angle_conversion(key, button) : release_angle_conversion(button);
             break;
         case KeyFamily::Polar:
-            down ? press_operation(family, tag, button) : release_polar(tag, button);
+            down ? press_operation(key, button) : release_polar(key, button);
             break;
         case KeyFamily::Arithmetic:
         case KeyFamily::Constant:
@@ -93,7 +79,7 @@ void Calculator::dispatch(KeyFamily family, int tag, int button, bool down) {
         case KeyFamily::PowerRoot:
         case KeyFamily::Factorial:
         case KeyFamily::Random:
-            down ? press_operation(family, tag, button) : release_operation(family, tag, button);
+            down ? press_operation(key, button) : release_operation(key, button);
             break;
         case KeyFamily::Journal:
         case KeyFamily::Diagnostics:
@@ -107,25 +93,22 @@ void Calculator::dispatch(KeyFamily family, int tag, int button, bool down) {
     if (!down) end_step();
 }
 
-void Calculator::press_operation(KeyFamily family, int tag, int button) {
-    const EntryEnd entry_end = family_entry_end(family);
-    if (entry_end == EntryEnd::BeforeButton && state_.entry.entry_active) finish_entry();
-    const KeyInfo* key = find_key(family, tag);
-    const HelpScreen help = key ? key->help : HelpScreen::None;
-    const Computation computation = key ? key->computation : Computation::None;
-    if (button == kButtonRight && help != HelpScreen::None) {
-        display_.show_overlay(help_overlay(help));
+void Calculator::press_operation(const KeyInfo& key, Button button) {
+    const KeyFamily family = key.family;
+    if (key.entry_end == EntryEnd::BeforeButton && state_.entry.entry_active) finish_entry();
+    if (button == Button::Right && key.help != HelpScreen::None) {
+        show_help(key);
         return;
     }
-    if (entry_end == EntryEnd::LeftOnly && state_.entry.entry_active) finish_entry();
-    if (family_alerts_at_release(family)) alert_pending_ = false;
+    if (key.entry_end == EntryEnd::LeftOnly && state_.entry.entry_active) finish_entry();
+    if (key.alert_at_release) alert_pending_ = false;
 
     // The computations leave the stack and the display untouched, so the
     // pressed face is shown only once the result stands: a refused key
     // leaves no face lit behind its alert (its release only takes the alert
     // down), whether its operands or its result were refused.
-    Operands in{x(), y(), state_.angle_mode, state_.random_state};
-    Outcome outcome = run_computation(computation, in);
+    Operands in{x(), y(), state_.angle_mode, state_.random_state, key.circular};
+    Outcome outcome = run_computation(key.computation, in);
     // A result the engine marked invalid is a failure, not a value: it is
     // refused like a failed operand check.
     if (!outcome.refused && outcome.computed && sci_is_invalid(in.op_result)) {
@@ -133,12 +116,12 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
         outcome.alert = sci_invalid_alert(in.op_result);
     }
     const bool face_late = family_face_after_compute(family);
-    if (!outcome.refused && !face_late) face(family, tag, true);
+    if (!outcome.refused && !face_late) face(key, true);
     if (outcome.notice) {
         display_.show_overlay(alert_overlay(OverlayKind::TimedNotice, outcome.alert));
     }
     if (outcome.refused) {  // nothing on the stack changes
-        if (family_alerts_at_release(family)) {
+        if (key.alert_at_release) {
             display_.show_overlay(alert_overlay(OverlayKind::PendingAlert, outcome.alert));
             alert_pending_ = true;
             pending_alert_ = outcome.alert;
@@ -149,29 +132,31 @@ void Calculator::press_operation(KeyFamily family, int tag, int button) {
         return;
     }
     if (outcome.computed) {
-        switch (outcome.effect) {
-            case StackEffect::Unary:
+        // The row's stack move (Pair keys changed Y in place already).
+        switch (key.effect) {
+            case KeyEffect::None:
+            case KeyEffect::Unary:
+            case KeyEffect::Pair:
                 break;
-            case StackEffect::Drop:
+            case KeyEffect::Drop:
                 drop_stack();
                 break;
-            case StackEffect::Lift:
+            case KeyEffect::Lift:
                 lift_stack();
                 break;
         }
         store_result(in.op_result);
     }
-    if (face_late) face(family, tag, true);
+    if (face_late) face(key, true);
 }
 
-void Calculator::release_operation(KeyFamily family, int tag, int button) {
-    const KeyInfo* key = find_key(family, tag);
-    if (button == kButtonRight && key && key->help != HelpScreen::None) {
+void Calculator::release_operation(const KeyInfo& key, Button button) {
+    if (button == Button::Right && key.help != HelpScreen::None) {
         display_.hide_overlay();
-        if (family_redraws_x_after_help(family)) show_level(0);
+        if (family_redraws_x_after_help(key.family)) show_level(0);
         return;
     }
-    if (alert_pending_ && family_alerts_at_release(family)) {
+    if (alert_pending_ && key.alert_at_release) {
         alert_pending_ = false;
         display_.show_overlay(alert_overlay(OverlayKind::TimedAlert, pending_alert_));
         show_level(0);
@@ -182,6 +167,6 @@ void Calculator::release_operation(KeyFamily family, int tag, int button) {
         display_.hide_overlay();
         return;
     }
-    face(family, tag, false);
+    face(key, false);
     show_level(0);
 }

@@ -18,13 +18,8 @@
 #include "calc/key_catalogue.h"
 #include "calc/stack_register.h"
 
-// The alerts and notices, by meaning.
-enum class Alert {
-    DivideByZero,
-    Domain,
-    NonInteger,
-    FibonacciNonInteger,  // a notice: the real-argument formula was used
-};
+// The alerts and notices by meaning, Alert, are the catalogue's
+// (calc/key_catalogue.h).
 
 // How a line's text is shown.
 enum class LineForm {

@@ -5,10 +5,6 @@
 
 namespace {
 
-// Character of each keypad Tag.
-constexpr char kKeypadChars[] = "0123456789E.-/";
-constexpr int kKeypadKeys = 14;
-
 // The entry takes characters while X's line has cells for them; every one
 // is drawn and counts in the value. An exponent keeps four digits.
 constexpr int kLineCells = 64;
@@ -121,35 +117,34 @@ void Calculator::show_entry() {
     display_.show_typed(x().text, x().colour_index);
 }
 
-void Calculator::press_keypad(int tag, int button) {
-    if (tag < 0 || tag >= kKeypadKeys) return;
-    if (button == kButtonRight) {
-        show_help(KeyFamily::Keypad, tag);
+// The row's character: a digit, E, the point, - (the sign) or / (backspace).
+void Calculator::press_keypad(const KeyInfo& key, Button button) {
+    if (button == Button::Right) {
+        show_help(key);
         return;
     }
-    face(KeyFamily::Keypad, tag, true);
-    entry_keystroke(kKeypadChars[tag]);
+    face(key, true);
+    entry_keystroke(key.keypad);
 }
 
-void Calculator::release_keypad(int tag, int button) {
-    if (tag < 0 || tag >= kKeypadKeys) return;
-    if (button == kButtonRight) {
+void Calculator::release_keypad(const KeyInfo& key, Button button) {
+    if (button == Button::Right) {
         display_.hide_overlay();
         return;
     }
-    face(KeyFamily::Keypad, tag, false);
+    face(key, false);
 }
 
 // ENTER ends an entry without moving the stack, or else duplicates X.
-void Calculator::press_enter() {
-    face(KeyFamily::Enter, 0, true);
+void Calculator::press_enter(const KeyInfo& key) {
+    face(key, true);
     if (state_.entry.entry_active)
         finish_entry();
     else
         lift_stack();
 }
 
-void Calculator::release_enter() {
-    face(KeyFamily::Enter, 0, false);
+void Calculator::release_enter(const KeyInfo& key) {
+    face(key, false);
     show_number(0);
 }

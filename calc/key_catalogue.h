@@ -62,6 +62,17 @@ enum class KeyEffect {
     Pair,   // X := result; the computation changed Y in place
 };
 
+// The stack move of a stack key.
+enum class StackMove {
+    None,
+    RollUp,      // X := T, Y := X, Z := Y, T := Z
+    RollDown,    // X := Y, Y := Z, Z := T, T := X
+    Dup,         // lift_stack()
+    Drop,        // drop_stack()
+    Exchange,    // X and the row's level change places
+    ClearStack,  // the four levels := zero
+};
+
 // The computations the keys run, by name; calc/ maps each to its function.
 enum class Computation {
     None,
@@ -174,6 +185,15 @@ enum class HelpScreen {
     Cursor,
 };
 constexpr int kHelpScreenCount = 29;
+
+// The alerts the core shows when it refuses operands (and its one notice).
+enum class Alert {
+    DivideByZero,
+    Domain,
+    NonInteger,
+    FibonacciNonInteger,
+};
+constexpr int kAlertCount = 4;
 
 // Every key, in the window's order.
 enum class KeyId {
@@ -327,6 +347,10 @@ struct KeyInfo {
     KeyEffect effect;
     EntryEnd entry_end;   // its family's
     bool alert_at_release;  // its family's
+    char keypad;          // the character a keypad key types, or 0
+    StackMove move;       // the stack move of a stack key
+    int level;            // the level (0 X .. 3 T) it exchanges or recolours, or -1
+    int circular;         // the circular function's number (sin 0 .. cot 5), or -1
 };
 
 // Indexed by KeyId.
@@ -335,8 +359,9 @@ extern const KeyInfo kKeyCatalogue[kKeyCount];
 extern const char* const kKeyFamilyNames[kKeyFamilyCount];
 // Indexed by KeyFamily.
 extern const FamilyRules kFamilyRules[kKeyFamilyCount];
+// Help screen names, indexed by HelpScreen ("None" first).
+extern const char* const kHelpScreenNames[kHelpScreenCount];
+// Alert names, indexed by Alert.
+extern const char* const kAlertNames[kAlertCount];
 // Computation names (the rows' own), indexed by Computation.
 extern const char* const kComputationNames[kComputationCount];
-// The key of each family's tag, indexed by KeyFamily, then tag.
-constexpr int kMaxFamilyTags = 16;
-extern const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags];  // KeyId, or -1

@@ -2,8 +2,8 @@
 //
 // Every key of the window belongs to one family of the key catalogue
 // (calc/key_catalogue.h, generated from the skin's layout); keys of a family
-// share a press and a release handler and are told apart by their Tag. The
-// shell hands a key's family and Tag to Calculator::press / release, or
+// share a press and a release handler, which read what sets a key apart from
+// its row. The shell hands a key's id to Calculator::press / release, or
 // handles the key itself when the catalogue says so.
 #pragma once
 
@@ -21,12 +21,13 @@ constexpr int kButtonMiddle = static_cast<int>(Button::Middle);
 // The catalogue's entry of a key.
 inline const KeyInfo& key_info(KeyId id) { return kKeyCatalogue[static_cast<int>(id)]; }
 
-// The key of `family` with `tag`, or null.
-const KeyInfo* find_key(KeyFamily family, int tag);
-
 // The key with readable name, second readable name or control name `name`
 // (any case), or null. "sqrt", "SQRT" and "sqrt_x" all give the square root.
 const KeyInfo* find_key(const char* name);
+
+// The keypad key that types `c` ("0".."9", "E", ".", "-" the sign, "/"
+// backspace), or null.
+const KeyInfo* find_keypad_key(char c);
 
 // The family's name, e.g. "PowerRoot".
 inline const char* family_name(KeyFamily family) {

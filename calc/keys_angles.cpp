@@ -25,7 +25,7 @@ Outcome pair_done(Operands& c) {
     BcdNumber& y = c.y.number;
     if (y.mant[0] == 0) y = kZero;  // no -0
     bcd_to_number_text(c.y.text, y);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 }  // namespace
@@ -56,61 +56,60 @@ Outcome compute_to_rect(Operands& c) {
 
 Outcome compute_radius(Operands& c) {
     bcd_hypot(c.x.number, c.y.number, c.op_result);
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }
 
 Outcome compute_theta(Operands& c) {
     bcd_polar_angle(c.x.number, c.y.number, c.op_result);
     from_radians(c.angle_mode, c.op_result);
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }
 
 // dtog and gtod scale by the exact ratio 0.9 with one rounding: 90 dtog is
 // 100, 1E-9999 dtog 1.11E-9999 (through radians it would underflow).
 Outcome compute_deg_to_rad(Operands& c) {
     bcd_mul(c.x.number, kPiOver180, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_rad_to_deg(Operands& c) {
     bcd_mul(c.x.number, k180OverPi, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_deg_to_grad(Operands& c) {
     bcd_div(c.x.number, nine_tenths(), c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_grad_to_deg(Operands& c) {
     bcd_mul(c.x.number, nine_tenths(), c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_rad_to_grad(Operands& c) {
     bcd_mul(c.x.number, k200OverPi, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // Release of a polar key: the help taken down on the right button;
 // otherwise the released face, X's line, and for R->P and P->R (which change
 // Y in place) Y's line too.
-void Calculator::release_polar(int tag, int button) {
-    if (button == kButtonRight) {
+void Calculator::release_polar(const KeyInfo& key, Button button) {
+    if (button == Button::Right) {
         display_.hide_overlay();
         return;
     }
-    face(KeyFamily::Polar, tag, false);
+    face(key, false);
     show_number(0);
-    const KeyInfo* key = find_key(KeyFamily::Polar, tag);
-    if (key && key->effect == KeyEffect::Pair) show_number(1);
+    if (key.effect == KeyEffect::Pair) show_number(1);
 }
 
 // A right press shows the help; any other press steps the mode 0, 1, 2,
 // 0 ... and shows it on the key. It never ends an entry.
-void Calculator::press_angle_mode(int button) {
-    if (button == kButtonRight) {
-        display_.show_overlay(help_overlay(HelpScreen::AngleMode));
+void Calculator::press_angle_mode(const KeyInfo& key, Button button) {
+    if (button == Button::Right) {
+        show_help(key);
         return;
     }
     const int next = (static_cast<int>(state_.angle_mode) + 1) % kAngleModeCount;
@@ -118,27 +117,25 @@ void Calculator::press_angle_mode(int button) {
     display_.show_angle_mode(next);
 }
 
-void Calculator::release_angle_mode(int button) {
-    if (button == kButtonRight) display_.hide_overlay(help_overlay(HelpScreen::AngleMode));
+void Calculator::release_angle_mode(const KeyInfo& key, Button button) {
+    if (button == Button::Right) display_.hide_overlay(help_overlay(key.help));
 }
 
 // The five angle-conversion labels: end an entry, then the help on the
 // right button, else convert X and show its line at once. They have no
 // faces; the release only takes down the help.
-void Calculator::press_angle_conversion(int tag, int button) {
+void Calculator::press_angle_conversion(const KeyInfo& key, Button button) {
     if (state_.entry.entry_active) finish_entry();
-    if (button == kButtonRight) {
-        show_help(KeyFamily::AngleConversion, tag);
+    if (button == Button::Right) {
+        show_help(key);
         return;
     }
-    const KeyInfo* key = find_key(KeyFamily::AngleConversion, tag);
-    if (!key) return;
-    Operands in{x(), y(), state_.angle_mode, state_.random_state};
-    if (!run_computation(key->computation, in).computed) return;
+    Operands in{x(), y(), state_.angle_mode, state_.random_state, key.circular};
+    if (!run_computation(key.computation, in).computed) return;
     store_result(in.op_result);
     show_number(0);
 }
 
-void Calculator::release_angle_conversion(int button) {
-    if (button == kButtonRight) display_.hide_overlay();
+void Calculator::release_angle_conversion(Button button) {
+    if (button == Button::Right) display_.hide_overlay();
 }

@@ -26,17 +26,17 @@ void tanh_number(const BcdNumber& x, BcdNumber& r) {
         bcd_tanh(x, r);
 }
 
-// The forward circular function numbered `fn` (sin 0 .. cot 5, as
-// circular_in_unit numbers them) of X in the angle mode. A refused result (a
-// pole) leaves X as it was.
-Outcome forward(Operands& c, int fn, EngineFn radians) {
+// The forward circular function of X in the angle mode: `radians` in
+// radians, else the exact-unit routine's function of the key's row
+// (c.circular). A refused result (a pole) leaves X as it was.
+Outcome forward(Operands& c, EngineFn radians) {
     if (c.angle_mode == AngleMode::Radians) {
         radians(c.x.number, c.op_result);
-    } else if (circular_in_unit(fn, c.x.number, static_cast<int>(c.angle_mode), c.op_result) ==
+    } else if (circular_in_unit(c.circular, c.x.number, static_cast<int>(c.angle_mode), c.op_result) ==
                CircularResult::Pole) {
         return sci_refused(Alert::DivideByZero);
     }
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // op_temp := |X|, which the inverses' operand checks look at.
@@ -48,7 +48,7 @@ const BcdNumber& abs_x(Operands& c) {
 // The angle in op_result (radians) into the angle mode.
 Outcome inverse_done(Operands& c) {
     inverse_angle_in_unit(c.x.number, static_cast<int>(c.angle_mode), c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome inverse(Operands& c, EngineFn fn) {
@@ -60,18 +60,18 @@ Outcome inverse(Operands& c, EngineFn fn) {
 // argument outside a domain); saturated results are stored as given.
 Outcome hyperbolic(Operands& c, EngineFn fn) {
     fn(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 }  // namespace
 
 // Degrees: sin of 30 is 0.5, asin of 1 is 90, asec of -1 is 180.
-Outcome compute_sin(Operands& c) { return forward(c, 0, bcd_sin); }
-Outcome compute_cos(Operands& c) { return forward(c, 1, bcd_cos); }
-Outcome compute_tan(Operands& c) { return forward(c, 2, bcd_tan); }
-Outcome compute_csc(Operands& c) { return forward(c, 3, bcd_csc); }
-Outcome compute_sec(Operands& c) { return forward(c, 4, bcd_sec); }
-Outcome compute_cot(Operands& c) { return forward(c, 5, bcd_cot); }
+Outcome compute_sin(Operands& c) { return forward(c, bcd_sin); }
+Outcome compute_cos(Operands& c) { return forward(c, bcd_cos); }
+Outcome compute_tan(Operands& c) { return forward(c, bcd_tan); }
+Outcome compute_csc(Operands& c) { return forward(c, bcd_csc); }
+Outcome compute_sec(Operands& c) { return forward(c, bcd_sec); }
+Outcome compute_cot(Operands& c) { return forward(c, bcd_cot); }
 
 Outcome compute_asin(Operands& c) {
     if (bcd_cmp(abs_x(c), kOne) > 0) return sci_refused(Alert::Domain);

@@ -24,32 +24,32 @@ void floor_number(const BcdNumber& x, BcdNumber& result) {
 
 Outcome compute_int(Operands& c) {
     bcd_int(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_signed_frac(Operands& c) {
     bcd_frac(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_frac(Operands& c) {
     bcd_frac(c.x.number, c.op_result);
     if (sci_is_negative(c.op_result)) bcd_add(c.op_result, kOne, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_reciprocal(Operands& c) {
     if (sci_is_zero(c.x.number)) return sci_refused(Alert::DivideByZero);
     bcd_div(kOne, c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_ceil(Operands& c) {
     ceil_number(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_floor(Operands& c) {
     floor_number(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }

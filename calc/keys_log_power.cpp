@@ -26,17 +26,17 @@ Outcome compute_log2(Operands& c) {
         c.op_result = c.op_temp;
     else
         bcd_div(c.op_temp, kLn2, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_ln(Operands& c) {
     bcd_ln(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_log10(Operands& c) {
     bcd_log10(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // The division does not carry the logarithms' marks: they are checked
@@ -52,25 +52,25 @@ Outcome compute_log_y(Operands& c) {
         // log_b 0 is saturated like ln 0: -infinity for a base above 1,
         // +infinity for a base below it.
         c.op_result = sci_is_negative(c.op_temp) ? kMaxPos : kMaxNeg;
-        return sci_moved(StackEffect::Drop);
+        return sci_stored();
     }
     bcd_div(c.op_result, c.op_temp, c.op_result);
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }
 
 Outcome compute_pow2(Operands& c) {
     bcd_pow(kTwo, c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_exp(Operands& c) {
     bcd_exp(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_pow10(Operands& c) {
     bcd_pow10(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // y2x
@@ -86,17 +86,17 @@ Outcome compute_y_pow_x(Operands& c) {
             return sci_refused(Alert::Domain);
         bcd_pow(y, x, c.op_result);
     }
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }
 
 Outcome compute_square(Operands& c) {
     bcd_mul(c.x.number, c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 Outcome compute_cube(Operands& c) {
     bcd_pow(c.x.number, kThree, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // x2y
@@ -109,20 +109,20 @@ Outcome compute_x_pow_y(Operands& c) {
         c.op_result = x;
     else
         bcd_pow(x, y, c.op_result);
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }
 
 Outcome compute_sqrt(Operands& c) {
     if (sci_is_negative(c.x.number)) return sci_refused(Alert::Domain);
     bcd_sqrt(c.x.number, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // -27 gives -3
 Outcome compute_cbrt(Operands& c) {
     bcd_abs(c.x.number, c.op_temp);
     signed_root(c.x.number, kThird, c.op_result);
-    return sci_moved(StackEffect::Unary);
+    return sci_stored();
 }
 
 // ythrt_x: 3, ENTER, -8 gives -2
@@ -135,5 +135,5 @@ Outcome compute_y_root(Operands& c) {
     if (sci_is_negative(x) && bcd_is_odd(c.op_temp) != 1) return sci_refused(Alert::Domain);
     bcd_div(kOne, c.op_temp, c.op_temp);
     signed_root(x, c.op_temp, c.op_result);
-    return sci_moved(StackEffect::Drop);
+    return sci_stored();
 }

@@ -17,11 +17,8 @@ inline Outcome sci_not_computed() {
     return o;
 }
 
-inline Outcome sci_moved(StackEffect effect) {
-    Outcome o;
-    o.effect = effect;
-    return o;
-}
+// A result in op_result, stored by the cycle after the row's stack move.
+inline Outcome sci_stored() { return Outcome{}; }
 
 // A number is zero exactly when its first mantissa byte is zero.
 inline bool sci_is_zero(const BcdNumber& a) { return a.mant[0] == 0; }

@@ -31,5 +31,5 @@ Outcome compute_random(Operands& c) {
     char text[kRandomTextSize];
     random_text(c.random_state, text);
     text_to_bcd(text, c.op_result);
-    return sci_moved(StackEffect::Lift);
+    return sci_stored();
 }

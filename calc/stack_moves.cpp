@@ -25,7 +25,7 @@ CalcState initial_state() {
 Calculator::Calculator() {
     // The published lines start as the zero lines; the swatches rest bright.
     for (int i = 0; i < kLevelCount; ++i) display_.show_number(i, kZeroText, 0);
-    for (int n = 0; n < kColourCount; ++n) display_.set_face(find_key(KeyFamily::Colour, n)->id, true);
+    colour_faces(true);
     display_.begin();
 }
 

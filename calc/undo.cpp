@@ -32,10 +32,10 @@ bool Calculator::step_or_redo(bool undo) {
 // Everything the state shows, so the window matches it whatever changed.
 void Calculator::show_state() {
     for (int i = 0; i < kLevelCount; ++i) show_level(i);
-    face(KeyFamily::Store, 0, state_.store_armed);
-    face(KeyFamily::Recall, 0, state_.recall_armed);
+    face(KeyId::Store, state_.store_armed);
+    face(KeyId::Recall, state_.recall_armed);
     display_.show_angle_mode(static_cast<int>(state_.angle_mode));
-    for (int k = 0; k < kColourCount; ++k) face(KeyFamily::Colour, k, true);
+    colour_faces(true);
 }
 
 void Calculator::set_state(const CalcState& state) {

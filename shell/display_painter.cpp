@@ -18,19 +18,7 @@ bool shifted(const Overlay& o) {
 
 }  // namespace
 
-const char* alert_resource(Alert alert) {
-    switch (alert) {
-        case Alert::DivideByZero:
-            return "RC_divze";
-        case Alert::Domain:
-            return "RC_domain";
-        case Alert::NonInteger:
-            return "RC_nonint";
-        case Alert::FibonacciNonInteger:
-            return "RC_fibint";
-    }
-    return "RC_domain";
-}
+const char* alert_resource(Alert alert) { return kAlertResources[static_cast<int>(alert)]; }
 
 DisplayPainter::DisplayPainter(Skin& skin, Platform& platform, Panels& panels)
     : skin_(skin), platform_(platform), panels_(panels) {
@@ -112,10 +100,9 @@ void DisplayPainter::paint_typed(const char* text, int colour_index, int left, i
 }
 
 void DisplayPainter::paint_face(const Display& display, KeyId key) {
-    const KeyInfo& k = key_info(key);
     // The angle-mode key shows the mode's cell, lit or not.
-    const int tag = k.family == KeyFamily::AngleMode ? display.angle_mode : k.tag;
-    draw_key_face(skin_, k.family, tag, display.lit[static_cast<int>(key)], platform_.canvas());
+    draw_key_face(skin_, key, display.lit[static_cast<int>(key)], platform_.canvas(),
+                  display.angle_mode);
 }
 
 void DisplayPainter::paint_popup(const Display& display) {

@@ -2,15 +2,11 @@
 
 namespace qv {
 
-bool face_source(Family family, int tag, bool pressed, FaceSource& out) {
-    // The angle-mode key's Tag is the mode whose cell it shows.
-    const bool mode = family == Family::AngleMode;
-    const KeyInfo* key = find_key(family, mode ? 0 : tag);
-    if (!key) return false;
-    const KeyFace& face = kKeyFaces[static_cast<int>(key->id)];
+bool face_source(KeyId key, bool pressed, FaceSource& out, int mode) {
+    const KeyFace& face = kKeyFaces[static_cast<int>(key)];
     if (!face.pressed) return false;
-    if (mode)
-        out = FaceSource{face.pressed, face.w * tag, 0, face.w, face.h};
+    if (key_info(key).family == Family::AngleMode)
+        out = FaceSource{face.pressed, face.w * mode, 0, face.w, face.h};
     else if (pressed)
         out = FaceSource{face.pressed, face.pressed_x, 0, face.w, face.h};
     else
@@ -23,11 +19,10 @@ void draw_face(const Skin& skin, const FaceSource& face, const Hotspot& h, Bitma
                       Rect{h.x, h.y, h.w, h.h});
 }
 
-void draw_key_face(const Skin& skin, Family family, int tag, bool pressed, Bitmap& canvas) {
+void draw_key_face(const Skin& skin, KeyId key, bool pressed, Bitmap& canvas, int mode) {
     FaceSource face;
-    const Hotspot* h = find_hotspot(family, family == Family::AngleMode ? 0 : tag);
-    if (!h || !face_source(family, tag, pressed, face)) return;
-    draw_face(skin, face, *h, canvas);
+    if (!face_source(key, pressed, face, mode)) return;
+    draw_face(skin, face, hotspot_of(key), canvas);
 }
 
 }  // namespace qv

@@ -32,18 +32,17 @@ struct KeyFace {
 // Indexed by KeyId (shell/key_geometry_table.cpp).
 extern const KeyFace kKeyFaces[kKeyCount];
 
-// The face of key `tag` of `family`, pressed (bright, lit) or released.
-// AngleMode takes the mode (0 RAD, 1 DEG, 2 GRAD) as `tag` and ignores
-// `pressed`. Returns false for keys without faces (angle conversions, the
-// speaker, whose two images are drawn whole).
-bool face_source(Family family, int tag, bool pressed, FaceSource& out);
+// The face of `key`, pressed (bright, lit) or released. The angle-mode key
+// shows the cell of `mode` (0 RAD, 1 DEG, 2 GRAD) and ignores `pressed`.
+// Returns false for keys without faces (angle conversions, the speaker,
+// whose two images are drawn whole).
+bool face_source(KeyId key, bool pressed, FaceSource& out, int mode = 0);
 
 // Copies `face` to the top-left corner of hotspot `h` on the canvas; the part
 // outside the hotspot is clipped away.
 void draw_face(const Skin& skin, const FaceSource& face, const Hotspot& h, Bitmap& canvas);
 
-// face_source + draw_face for the key `family`/`tag`; does nothing when the
-// key has no face.
-void draw_key_face(const Skin& skin, Family family, int tag, bool pressed, Bitmap& canvas);
+// face_source + draw_face for `key`; does nothing when the key has no face.
+void draw_key_face(const Skin& skin, KeyId key, bool pressed, Bitmap& canvas, int mode = 0);
 
 }  // namespace qv

@@ -1,7 +1,5 @@
 #include "shell/hotspots.h"
 
-#include <cstring>
-
 namespace qv {
 
 const Hotspot* hotspot_at(int x, int y) {
@@ -14,16 +12,9 @@ const Hotspot* hotspot_at(int x, int y) {
     return nullptr;
 }
 
-const Hotspot* find_hotspot(Family family, int tag) {
-    const KeyInfo* key = find_key(family, tag);
-    return key ? &hotspot_of(key->id) : nullptr;
-}
-
 const Hotspot* find_hotspot(const char* name) {
-    for (const Hotspot& h : kHotspots) {
-        if (std::strcmp(h.name, name) == 0) return &h;
-    }
-    return nullptr;
+    const KeyInfo* key = find_key(name);
+    return key ? &hotspot_of(key->id) : nullptr;
 }
 
 }  // namespace qv

@@ -9,11 +9,6 @@ namespace qv {
 
 namespace {
 
-// Keypad Tags: digits 0..9, E 10, point 11, sign 12.
-constexpr int kTagE = 10;
-constexpr int kTagPoint = 11;
-constexpr int kTagSign = 12;
-
 bool add(const Hotspot* h, int button, bool press, bool release, KeyAction* out, int capacity,
          int& count) {
     if (!h || count >= capacity) return false;
@@ -21,8 +16,10 @@ bool add(const Hotspot* h, int button, bool press, bool release, KeyAction* out,
     return true;
 }
 
-bool add_keypad(int tag, KeyAction* out, int capacity, int& count) {
-    return add(find_hotspot(Family::Keypad, tag), 0, true, true, out, capacity, count);
+// The keypad key that types `c`: a digit, E, the point or - (the sign key).
+bool add_keypad(char c, KeyAction* out, int capacity, int& count) {
+    const KeyInfo* key = find_keypad_key(c);
+    return add(key ? &hotspot_of(key->id) : nullptr, 0, true, true, out, capacity, count);
 }
 
 bool is_number(const char* s) {
@@ -52,25 +49,22 @@ bool type_number(const char* s, KeyAction* out, int capacity, int& count) {
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
     for (; *p && *p != 'E' && *p != 'e'; ++p) {
-        if (!add_keypad(*p == '.' ? kTagPoint : *p - '0', out, capacity, count)) return false;
+        if (!add_keypad(*p, out, capacity, count)) return false;
     }
-    if (negative && !add_keypad(kTagSign, out, capacity, count)) return false;
+    if (negative && !add_keypad('-', out, capacity, count)) return false;
     if (!*p) return true;
     ++p;
-    if (!add_keypad(kTagE, out, capacity, count)) return false;
-    if (*p == '-' && !add_keypad(kTagSign, out, capacity, count)) return false;
+    if (!add_keypad('E', out, capacity, count)) return false;
+    if (*p == '-' && !add_keypad('-', out, capacity, count)) return false;
     if (*p == '+' || *p == '-') ++p;
     for (; *p; ++p) {
-        if (!add_keypad(*p - '0', out, capacity, count)) return false;
+        if (!add_keypad(*p, out, capacity, count)) return false;
     }
     return true;
 }
 
 // A key by readable name or control name, in any case.
-const Hotspot* find_control(const char* name) {
-    const KeyInfo* key = find_key(name);
-    return key ? &hotspot_of(key->id) : nullptr;
-}
+const Hotspot* find_control(const char* name) { return find_hotspot(name); }
 
 }  // namespace
 

@@ -109,7 +109,7 @@ Pause MainWindow::continue_after(Busy kind) {
             panels_.erase(kPanelAnchorX, kPanelAnchorY);
             return Pause{};
         case Busy::MinimiseCue:
-            draw_key_face(skin_, Family::Minimise, 0, true, platform_.canvas());
+            draw_key_face(skin_, KeyId::Minimise, true, platform_.canvas());
             return Pause{};
         case Busy::ClosingCue:
             form_close();
@@ -282,13 +282,13 @@ void MainWindow::release_key(const Hotspot& h, int button, bool inside) {
 
 // The window's own keys: a press (`down`) or a release, `inside` the key.
 void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside) {
-    switch (h.family) {
+    switch (key_info(h.id).family) {
         case Family::Journal:
         case Family::Diagnostics:
         case Family::FixedPoint:
         case Family::Cursor:
-            wait_for(Busy::Status, down ? status_.press(h.family, h.tag, button)
-                                        : status_.release(h.family, h.tag, button));
+            wait_for(Busy::Status, down ? status_.press(h.id, button)
+                                        : status_.release(h.id, button));
             return;
         case Family::Close:
             if (down)
@@ -398,7 +398,7 @@ bool MainWindow::redo() {
 
 void MainWindow::speaker_click() {
     speaker_on_ = !speaker_on_;
-    const Hotspot* h = find_hotspot(Family::Speaker, 0);
+    const Hotspot* h = &hotspot_of(KeyId::Speaker);
     const Bitmap& image = skin_.image(speaker_on_ ? "RC_spkron" : "RC_spkroff");
     copy_rect_clipped(image, 0, 0, image.width, image.height, platform_.canvas(), h->x, h->y,
                       Rect{h->x, h->y, h->w, h->h});
@@ -413,7 +413,7 @@ void MainWindow::minimise_press() {
 }
 
 void MainWindow::minimise_release() {
-    draw_key_face(skin_, Family::Minimise, 0, false, platform_.canvas());
+    draw_key_face(skin_, KeyId::Minimise, false, platform_.canvas());
     platform_.present();  // the released face before the window goes
     if (!platform_.is_minimised()) platform_.minimise();
 }
@@ -423,11 +423,11 @@ void MainWindow::close_press(int button) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return;
     }
-    draw_key_face(skin_, Family::Close, 0, true, platform_.canvas());
+    draw_key_face(skin_, KeyId::Close, true, platform_.canvas());
 }
 
 void MainWindow::close_release() {
-    draw_key_face(skin_, Family::Close, 0, false, platform_.canvas());
+    draw_key_face(skin_, KeyId::Close, false, platform_.canvas());
     // The window closes once the closing cue has played.
     if (speaker_on_)
         wait_for(Busy::ClosingCue, Pause{0, "RC_qv_now_dis"});

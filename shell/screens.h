@@ -13,4 +13,7 @@ inline const char* help_resource(HelpScreen screen) {
     return kHelpScreenResources[static_cast<int>(screen)];
 }
 
+// Indexed by Alert (shell/key_geometry_table.cpp).
+extern const char* const kAlertResources[kAlertCount];
+
 }  // namespace qv

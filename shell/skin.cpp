@@ -23,24 +23,8 @@ const SkinResource kLineResources[] = {
     {"RC_bcdorz", 640, 28}, {"RC_bcdwhz", 640, 28}, {"RC_bcdaqz", 640, 28}};
 const int kLineResourceCount = 3;
 
-const SkinResource kPanelResources[] = {
-    {"RC_keypadh", 360, 180}, {"RC_consth", 364, 200}, {"RC_percenth", 360, 180},
-    {"RC_signh", 364, 224},   {"RC_stkoph", 364, 224}, {"RC_trigh", 364, 224},
-    {"RC_hyph", 364, 224},    {"RC_factgh", 364, 224}, {"RC_rfacth", 364, 200},
-    {"RC_ffacth", 364, 200},  {"RC_fibh", 364, 224},   {"RC_inth", 364, 180},
-    {"RC_frach", 364, 246},   {"RC_reciph", 364, 200}, {"RC_ceilfh", 364, 224},
-    {"RC_logexph", 364, 198}, {"RC_pwrth", 364, 224},  {"RC_rpconvh", 364, 246},
-    {"RC_xchgh", 364, 200},   {"RC_colh", 364, 204},   {"RC_convh", 364, 224},
-    {"RC_regh", 360, 180},    {"RC_jrnlh", 360, 180},  {"RC_diagh", 364, 180},
-    {"RC_crsrh", 364, 200},   {"RC_fixh", 364, 256},   {"RC_randh", 364, 237},
-    {"RC_amodeh", 364, 180},  {"RC_divze", 364, 180},  {"RC_domain", 364, 202},
-    {"RC_nonint", 364, 248},  {"RC_fibint", 364, 224}, {"RC_jrnlerr", 0, 0},
-    {"RC_notnum", 0, 0},      {"RC_jrnlnote", 0, 0},
-};
-const int kPanelResourceCount =
-    static_cast<int>(sizeof kPanelResources / sizeof kPanelResources[0]);
-
-static_assert(sizeof kPanelResources / sizeof kPanelResources[0] <= 40);
+// kPanelResources, every help, alert and notice panel at its size, is
+// generated from the layout (shell/key_geometry_table.cpp).
 static_assert(sizeof kStartupImages / sizeof kStartupImages[0] +
                   sizeof kLineResources / sizeof kLineResources[0] <=
               Skin::kMaxImages);
@@ -87,6 +71,10 @@ bool Skin::load(char* error, size_t error_size, SkinLookup lookup) {
     }
     for (int i = 0; i < kLineResourceCount; ++i) {
         if (!check_image(kLineResources[i])) return false;
+    }
+    if (kPanelResourceCount > kMaxPanels) {
+        std::snprintf(error, error_size, "%d panels: more than the skin holds", kPanelResourceCount);
+        return false;
     }
     int widest = 0;
     int tallest = 0;

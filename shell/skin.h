@@ -124,7 +124,8 @@ class Skin {
     Bitmap background_;
     mutable LazyImage images_[kMaxImages];  // kKeyFaceImages, kStartupImages, kLineResources
     int image_count_ = 0;
-    ResourceBytes panel_bytes_[40];  // the checked bytes of each screen
+    static constexpr int kMaxPanels = 40;
+    ResourceBytes panel_bytes_[kMaxPanels];  // the checked bytes of each screen
     int font_index_[kFontCount] = {};
     Bitmap colour_lines_[kLineSlotCount];
     Bitmap white_lines_[kLineSlotCount];

@@ -36,17 +36,15 @@ JournalTime local_time() {
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
-const char* status_help_screen(Family family) {
-    const KeyInfo* key = find_key(family, 0);
-    return key ? help_resource(key->help) : nullptr;
-}
+const char* status_help_screen(KeyId key) { return help_resource(key_info(key).help); }
 
-Pause StatusKeys::press(Family family, int tag, int button) {
+Pause StatusKeys::press(KeyId key, int button) {
+    const Family family = key_info(key).family;
     if (button == kButtonRight) {
-        panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(family));
+        panels_.show(kPanelAnchorX, kPanelAnchorY, status_help_screen(key));
         return Pause{};
     }
-    draw_key_face(skin_, family, tag, true, platform_.canvas());
+    draw_key_face(skin_, key, true, platform_.canvas());
     if (family == Family::Diagnostics) {
         step_ = Step::Flashing;
         step_index_ = 0;
@@ -56,12 +54,13 @@ Pause StatusKeys::press(Family family, int tag, int button) {
     return Pause{};
 }
 
-Pause StatusKeys::release(Family family, int tag, int button) {
+Pause StatusKeys::release(KeyId key, int button) {
+    const Family family = key_info(key).family;
     if (button == kButtonRight) {
         panels_.erase(kPanelAnchorX, kPanelAnchorY);
         return Pause{};
     }
-    draw_key_face(skin_, family, tag, false, platform_.canvas());
+    draw_key_face(skin_, key, false, platform_.canvas());
     if (family == Family::FixedPoint) painter_.paint_line(calc_.display(), 0);  // X back
     if (family == Family::Journal) return write_journal();
     if (family == Family::Cursor) {

@@ -29,8 +29,8 @@ class StatusKeys {
           calc_(calc),
           journal_(local_time) {}
 
-    Pause press(Family family, int tag, int button);
-    Pause release(Family family, int tag, int button);
+    Pause press(KeyId key, int button);
+    Pause release(KeyId key, int button);
     // The next step after a pause: the display test's next flash or line, or
     // the journal's panel taken down. Returns the step's own pause.
     Pause resume();
@@ -75,6 +75,6 @@ class StatusKeys {
 };
 
 // The help screen of a shell status key.
-const char* status_help_screen(Family family);
+const char* status_help_screen(KeyId key);
 
 }  // namespace qv

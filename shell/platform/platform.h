@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "shell/platform/bitmap.h"
+#include "shell/platform/key_input.h"
 #include "shell/platform/resources.h"
 
 namespace qv {
@@ -24,35 +25,9 @@ constexpr int kWindowHeight = 600;
 // The two pointer images of pointer slot 3.
 enum class PointerImage { Animated, Blue };
 
-// The computer-keyboard keys the window answers, whatever the toolkit calls
-// them: the keypad's characters, ENTER, the arithmetic keys, clear, and the
-// clipboard's copy and paste (Ctrl+C, Ctrl+V).
-enum class KeyInput {
-    Digit0,
-    Digit1,
-    Digit2,
-    Digit3,
-    Digit4,
-    Digit5,
-    Digit6,
-    Digit7,
-    Digit8,
-    Digit9,
-    Exponent,
-    Point,
-    Sign,
-    Backspace,
-    Enter,
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    Clear,
-    Copy,
-    Paste,
-    Undo,
-    Redo,
-};
+// The computer-keyboard keys the window answers (KeyInput) are generated
+// from the keys' rows: shell/platform/key_input.h.
+
 
 // Receives what the platform delivers while its event loop runs.
 class PlatformEvents {

@@ -6,8 +6,6 @@ namespace qv {
 
 namespace {
 
-KeyInput digit(int n) { return static_cast<KeyInput>(static_cast<int>(KeyInput::Digit0) + n); }
-
 bool is_keypad(SDL_Scancode code) {
     return (code >= SDL_SCANCODE_KP_DIVIDE && code <= SDL_SCANCODE_KP_PERIOD) ||
            code == SDL_SCANCODE_KP_EQUALS || code == SDL_SCANCODE_KP_COMMA ||
@@ -50,80 +48,7 @@ bool map_shortcut(SDL_Keycode key, SDL_Scancode code, bool shift, KeyInput& out)
 bool map_symbol_key(SDL_Keycode key, SDL_Scancode code, Uint16 modifiers, KeyInput& out) {
     if (modifiers & (KMOD_ALT | KMOD_GUI)) return false;
     if (modifiers & KMOD_CTRL) return map_shortcut(key, code, (modifiers & KMOD_SHIFT) != 0, out);
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {  // SDL orders the keypad 1..9, 0
-        out = digit(1 + (key - SDLK_KP_1));
-        return true;
-    }
-    switch (key) {
-        case SDLK_KP_0:
-            out = KeyInput::Digit0;
-            return true;
-        case SDLK_KP_PERIOD:
-        case SDLK_KP_COMMA:
-        case SDLK_KP_DECIMAL:
-            out = KeyInput::Point;
-            return true;
-        case SDLK_KP_PLUS:
-            out = KeyInput::Add;
-            return true;
-        case SDLK_KP_MINUS:
-            out = KeyInput::Subtract;
-            return true;
-        case SDLK_KP_MULTIPLY:
-            out = KeyInput::Multiply;
-            return true;
-        case SDLK_KP_DIVIDE:
-            out = KeyInput::Divide;
-            return true;
-        case SDLK_RETURN:
-        case SDLK_RETURN2:
-        case SDLK_KP_ENTER:
-            out = KeyInput::Enter;
-            return true;
-        case SDLK_BACKSPACE:
-            out = KeyInput::Backspace;
-            return true;
-        case SDLK_ESCAPE:
-            out = KeyInput::Clear;
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool map_typed_char(char c, KeyInput& out) {
-    if (c >= '0' && c <= '9') {
-        out = digit(c - '0');
-        return true;
-    }
-    switch (c) {
-        case '.':
-        case ',':
-            out = KeyInput::Point;
-            return true;
-        case '+':
-            out = KeyInput::Add;
-            return true;
-        case '-':
-            out = KeyInput::Subtract;
-            return true;
-        case '*':
-            out = KeyInput::Multiply;
-            return true;
-        case '/':
-            out = KeyInput::Divide;
-            return true;
-        case 'e':
-        case 'E':
-            out = KeyInput::Exponent;
-            return true;
-        case 'n':
-        case 'N':
-            out = KeyInput::Sign;
-            return true;
-        default:
-            return false;
-    }
+    return map_key_symbol(key, out);
 }
 
 KeyReader::KeyReader() { std::memset(held_, -1, sizeof held_); }

@@ -28,7 +28,10 @@ namespace qv {
 bool map_symbol_key(SDL_Keycode key, SDL_Scancode code, Uint16 modifiers, KeyInput& out);
 
 // The calculator key of one typed character; false for any other character.
+// Generated from the keys' rows (sdl_key_table.cpp), as is:
 bool map_typed_char(char c, KeyInput& out);
+// The calculator key an unmodified key symbol stands for.
+bool map_key_symbol(SDL_Keycode key, KeyInput& out);
 
 struct KeyEdge {
     KeyInput key;

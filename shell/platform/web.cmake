@@ -9,10 +9,11 @@ target_link_libraries(quorvel-web PRIVATE qv_shell)
 set_target_properties(quorvel-web PROPERTIES
   OUTPUT_NAME quorvel SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
-  LINK_DEPENDS "${QV_WEB_DIR}/web_platform.js;${QV_WEB_DIR}/web_page.js;${QV_WEB_DIR}/web_page.html")
+  LINK_DEPENDS "${QV_WEB_DIR}/web_keys.js;${QV_WEB_DIR}/web_platform.js;${QV_WEB_DIR}/web_page.js;${QV_WEB_DIR}/web_page.html")
 # No call blocks: the page's own event loop drives the program (qv_web_pump),
 # so the build needs no Asyncify.
 target_link_options(quorvel-web PRIVATE
+  "SHELL:--pre-js ${QV_WEB_DIR}/web_keys.js"
   "SHELL:--js-library ${QV_WEB_DIR}/web_platform.js"
   "SHELL:--js-library ${QV_WEB_DIR}/web_page.js"
   "SHELL:--shell-file ${QV_WEB_DIR}/web_page.html"

@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
     panels: [],
     pasteCode: null,
 
-    // Key numbers are KeyInput's order in platform.h.
+    // Key numbers are KeyInput's order (key_input.h, generated).
     keyNumber: function (e) {
       var k = e.key;
       if (e.altKey || e.metaKey) return -1;
@@ -41,29 +41,18 @@ mergeInto(LibraryManager.library, {
         // whose letters are not Latin.
         var letter = k.length === 1 && /[a-z]/i.test(k) ? k.toLowerCase()
                    : (e.code && e.code.indexOf('Key') === 0 ? e.code.charAt(3).toLowerCase() : '');
-        if (e.shiftKey) return letter === 'z' ? 23 : -1;   // Ctrl+Shift+Z: redo
+        var c = QV_KEY_COMMANDS;
+        if (e.shiftKey) return letter === 'z' ? c.redo : -1;   // Ctrl+Shift+Z: redo
         switch (letter) {
-          case 'c': return 20;
-          case 'v': return 21;
-          case 'z': return 22;
-          case 'y': return 23;
+          case 'c': return c.copy;
+          case 'v': return c.paste;
+          case 'z': return c.undo;
+          case 'y': return c.redo;
         }
         return -1;
       }
-      if (k.length === 1 && k >= '0' && k <= '9') return k.charCodeAt(0) - 48;
-      switch (k) {
-        case 'e': case 'E': return 10;
-        case '.': case ',': case 'Decimal': return 11;
-        case 'n': case 'N': return 12;
-        case 'Backspace': return 13;
-        case 'Enter': return 14;
-        case '+': return 15;
-        case '-': return 16;
-        case '*': return 17;
-        case '/': return 18;
-        case 'Escape': return 19;
-      }
-      return -1;
+      // The keys' bindings (web_keys.js, generated from the keys' rows).
+      return Object.prototype.hasOwnProperty.call(QV_KEY_NUMBERS, k) ? QV_KEY_NUMBERS[k] : -1;
     },
 
     push: function (type, a, b, c) {
@@ -164,7 +153,7 @@ mergeInto(LibraryManager.library, {
         var key = QV.keyNumber(e);
         if (key < 0) return;
         QV.startAudio();
-        if (key === 21) {
+        if (key === QV_KEY_COMMANDS.paste) {
           // Ctrl+V: the browser's paste event brings the text, no permission asked.
           QV.pasteCode = e.code || 'paste';
           return;
@@ -189,9 +178,10 @@ mergeInto(LibraryManager.library, {
         QV.pasted = text || '';
         var code = QV.pasteCode;
         QV.pasteCode = null;
-        QV.push(4, 21, 0, 0);
-        if (code && QV.held[code] === undefined) QV.held[code] = 21;
-        else QV.push(5, 21, 0, 0);  // pasted from a menu: a whole key press
+        var paste = QV_KEY_COMMANDS.paste;
+        QV.push(4, paste, 0, 0);
+        if (code && QV.held[code] === undefined) QV.held[code] = paste;
+        else QV.push(5, paste, 0, 0);  // pasted from a menu: a whole key press
       });
     },
   },

@@ -65,43 +65,12 @@ class FakeUi {
     }
 
     static std::string overlay_name(const Overlay& o) {
-        static const char* const kAlerts[] = {"DivideByZero", "Domain", "NonInteger",
-                                              "FibonacciNonInteger"};
-        static const char* const kHelp[] = {"None",
-                                            "Keypad",
-                                            "StackMoves",
-                                            "Exchange",
-                                            "Colours",
-                                            "Constants",
-                                            "Sign",
-                                            "Percent",
-                                            "Circular",
-                                            "Hyperbolic",
-                                            "Integer",
-                                            "Fraction",
-                                            "Reciprocal",
-                                            "CeilingFloor",
-                                            "LogExp",
-                                            "PowerRoot",
-                                            "FactorialGamma",
-                                            "RisingFactorial",
-                                            "FallingFactorial",
-                                            "Fibonacci",
-                                            "Polar",
-                                            "AngleConversion",
-                                            "AngleMode",
-                                            "Registers",
-                                            "Random",
-                                            "Journal",
-                                            "Diagnostics",
-                                            "FixedPoint",
-                                            "Cursor"};
-        const std::string alert = kAlerts[static_cast<int>(o.alert)];
+        const std::string alert = kAlertNames[static_cast<int>(o.alert)];
         switch (o.kind) {
             case OverlayKind::None:
                 return "None";
             case OverlayKind::Help:
-                return std::string("Help ") + kHelp[static_cast<int>(o.help)];
+                return std::string("Help ") + kHelpScreenNames[static_cast<int>(o.help)];
             case OverlayKind::HeldAlert:
                 return "HeldAlert " + alert;
             case OverlayKind::PendingAlert:
@@ -134,18 +103,36 @@ class FakeUi {
     void add(std::string e) { events.push_back(std::move(e)); }
 };
 
-// A calculator whose every command's display changes go to a FakeUi.
+// A key of the scripts by its catalogue name (readable name, alias or control
+// name: "enter", "div", "stk_t", "r07"), or one of the keypad's characters
+// 0..9 E . and the short names sgn and bs.
+inline KeyId key_named(const std::string& name) {
+    static const char* const kShort[][2] = {{"E", "eex"}, {".", "point"}, {"sgn", "chs"},
+                                            {"bs", "bksp"}};
+    const char* catalogue_name = name.c_str();
+    for (const auto& s : kShort)
+        if (name == s[0]) catalogue_name = s[1];
+    const KeyInfo* k = find_key(catalogue_name);
+    if (k != nullptr) return k->id;
+    ADD_FAILURE() << "unknown key name " << name;
+    return KeyId::Backspace;
+}
+
+// A calculator whose every command's display changes go to a FakeUi. Keys
+// go by id or by name (as key_named reads it).
 class TestCalc : public Calculator {
   public:
     explicit TestCalc(FakeUi& ui) : ui_(ui) {}
-    void press(KeyFamily family, int tag, int button) {
-        Calculator::press(family, tag, button);
+    void press(KeyId key, int button) {
+        Calculator::press(key, static_cast<Button>(button));
         ui_.collect(display());
     }
-    void release(KeyFamily family, int tag, int button) {
-        Calculator::release(family, tag, button);
+    void release(KeyId key, int button) {
+        Calculator::release(key, static_cast<Button>(button));
         ui_.collect(display());
     }
+    void press(const std::string& name, int button) { press(key_named(name), button); }
+    void release(const std::string& name, int button) { release(key_named(name), button); }
 
   private:
     FakeUi& ui_;
@@ -153,29 +140,10 @@ class TestCalc : public Calculator {
 
 // Picks line colour `colour` (0..6) with its swatch, unrecorded.
 inline void select_colour(Calculator& calc, int colour) {
-    calc.press(KeyFamily::Colour, colour, kButtonLeft);
-    calc.release(KeyFamily::Colour, colour, kButtonLeft);
+    const KeyId swatch = key_named("colour" + std::to_string(colour + 1));
+    calc.press(swatch, Button::Left);
+    calc.release(swatch, Button::Left);
     EXPECT_EQ(calc.selected_colour(), colour);
-}
-
-struct Key {
-    KeyFamily family;
-    int tag;
-};
-
-// A key of the scripts by its catalogue name (readable name, alias or control
-// name: "enter", "div", "stk_t", "r07"), or one of the keypad's characters
-// 0..9 E . and the short names sgn and bs.
-inline Key key_named(const std::string& name) {
-    static const char* const kShort[][2] = {{"E", "eex"}, {".", "point"}, {"sgn", "chs"},
-                                            {"bs", "bksp"}};
-    const char* catalogue_name = name.c_str();
-    for (const auto& s : kShort)
-        if (name == s[0]) catalogue_name = s[1];
-    const KeyInfo* k = find_key(catalogue_name);
-    if (k != nullptr) return {k->family, k->tag};
-    ADD_FAILURE() << "unknown key name " << name;
-    return {KeyFamily::Keypad, 13};
 }
 
 // Presses and releases each space-separated key of `script` in turn.
@@ -183,9 +151,9 @@ inline void tap(TestCalc& calc, const std::string& script, int button = kButtonL
     std::istringstream in(script);
     std::string name;
     while (in >> name) {
-        const Key k = key_named(name);
-        calc.press(k.family, k.tag, button);
-        calc.release(k.family, k.tag, button);
+        const KeyId k = key_named(name);
+        calc.press(k, button);
+        calc.release(k, button);
     }
 }
 

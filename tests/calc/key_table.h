@@ -49,16 +49,16 @@ inline void expect_key_case(const KeyCase& c) {
     std::string script = keypad_script(c.script);
     const size_t last = script.find_last_of(' ');
     sci_tap(calc, script.substr(0, last == std::string::npos ? 0 : last));
-    const Key key = sci_key(last == std::string::npos ? script : script.substr(last + 1));
+    const KeyId key = sci_key(last == std::string::npos ? script : script.substr(last + 1));
     if (calc.entry_active()) {  // the key would end it first
-        calc.press(KeyFamily::Enter, 0, kButtonLeft);
-        calc.release(KeyFamily::Enter, 0, kButtonLeft);
+        calc.press("enter", kButtonLeft);
+        calc.release("enter", kButtonLeft);
     }
     BcdNumber before[4];
     for (int i = 0; i < 4; ++i) before[i] = calc.level(i).number;
-    calc.press(key.family, key.tag, kButtonLeft);
+    calc.press(key, kButtonLeft);
     const Overlay overlay = calc.display().overlay;
-    calc.release(key.family, key.tag, kButtonLeft);
+    calc.release(key, kButtonLeft);
     const std::string want = c.want;
     const bool refused =
         overlay.kind == OverlayKind::HeldAlert || overlay.kind == OverlayKind::PendingAlert;

@@ -11,7 +11,7 @@
 
 // A key by the short names of these tests (e_k, chs, pct, sq, fact, rp, ...)
 // or, for any other name, as key_named finds it ("sin", "dtor", "angle").
-inline Key sci_key(const std::string& name) {
+inline KeyId sci_key(const std::string& name) {
     static const char* const kShort[][2] = {
         {"e_k", "const-e"}, {"eulg", "const-gamma"}, {"neg", "-abs"}, {"chs", "+/-"},
         {"pct", "%"},       {"inv", "1/x"},          {"2x", "2^x"},   {"ex", "e^x"},
@@ -29,9 +29,9 @@ inline void sci_tap(TestCalc& calc, const std::string& script, int button = kBut
     std::istringstream in(script);
     std::string name;
     while (in >> name) {
-        const Key k = sci_key(name);
-        calc.press(k.family, k.tag, button);
-        calc.release(k.family, k.tag, button);
+        const KeyId k = sci_key(name);
+        calc.press(k, button);
+        calc.release(k, button);
     }
 }
 
@@ -66,14 +66,14 @@ inline void expect_held_refusal(const char* setup, const char* key, const char* 
         numbers[i] = calc.level(i).number;
     }
     ui.clear();
-    const Key k = sci_key(key);
-    calc.press(k.family, k.tag, kButtonLeft);
+    const KeyId k = sci_key(key);
+    calc.press(k, kButtonLeft);
     EXPECT_TRUE(calc.alert_shown());
     ASSERT_FALSE(ui.events.empty());
     EXPECT_EQ(ui.events.back(), std::string("show HeldAlert ") + alert);
     EXPECT_EQ(ui.with_prefix("line").size(), 0u);
     ui.clear();
-    calc.release(k.family, k.tag, kButtonLeft);
+    calc.release(k, kButtonLeft);
     EXPECT_FALSE(calc.alert_shown());
     EXPECT_EQ(ui.joined(), "hide\n");
     for (int i = 0; i < 4; ++i) {

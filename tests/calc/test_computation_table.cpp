@@ -21,6 +21,6 @@ TEST(ComputationTable, EachComputingRowHasItsFunction) {
 TEST(ComputationTable, NoneComputesNothing) {
     StackRegister x{}, y{};
     std::uint32_t random_state = 1;
-    Operands in{x, y, AngleMode::Radians, random_state};
+    Operands in{x, y, AngleMode::Radians, random_state, -1};
     EXPECT_FALSE(run_computation(Computation::None, in).computed);
 }

@@ -5,52 +5,52 @@
 namespace {
 
 struct HelpCase {
-    KeyFamily family;
-    int tag;
+    const char* key;
     const char* screen;
     bool ends_entry;  // a right press ends a pending entry
 };
 
 const HelpCase kHelpCases[] = {
-    {KeyFamily::Keypad, 5, "Help Keypad", false},
-    {KeyFamily::StackMove, 0, "Help StackMoves", true},
-    {KeyFamily::Exchange, 0, "Help Exchange", true},
-    {KeyFamily::StackLabel, 2, "Help Colours", false},
-    {KeyFamily::Constant, 1, "Help Constants", false},
-    {KeyFamily::Sign, 0, "Help Sign", true},
-    {KeyFamily::Sign, 3, "Help Percent", true},
-    {KeyFamily::Circular, 7, "Help Circular", true},
-    {KeyFamily::Hyperbolic, 2, "Help Hyperbolic", true},
-    {KeyFamily::IntegerPart, 0, "Help Integer", true},
-    {KeyFamily::IntegerPart, 2, "Help Fraction", true},
-    {KeyFamily::IntegerPart, 3, "Help Reciprocal", true},
-    {KeyFamily::IntegerPart, 5, "Help CeilingFloor", true},
-    {KeyFamily::LogExp, 7, "Help LogExp", true},
-    {KeyFamily::PowerRoot, 5, "Help PowerRoot", true},
-    {KeyFamily::Factorial, 0, "Help FactorialGamma", false},
-    {KeyFamily::Factorial, 1, "Help RisingFactorial", false},
-    {KeyFamily::Factorial, 2, "Help FallingFactorial", false},
-    {KeyFamily::Factorial, 3, "Help FactorialGamma", false},
-    {KeyFamily::Factorial, 4, "Help Fibonacci", false},
-    {KeyFamily::Polar, 2, "Help Polar", true},
-    {KeyFamily::AngleConversion, 4, "Help AngleConversion", true},
-    {KeyFamily::Store, 0, "Help Registers", false},
-    {KeyFamily::Recall, 0, "Help Registers", false},
-    {KeyFamily::Random, 0, "Help Random", true},
+    {"5", "Help Keypad", false},
+    {"rollup", "Help StackMoves", true},
+    {"t<>x", "Help Exchange", true},
+    {"label-y", "Help Colours", false},
+    {"const-e", "Help Constants", false},
+    {"-abs", "Help Sign", true},
+    {"%", "Help Percent", true},
+    {"acos", "Help Circular", true},
+    {"tanh", "Help Hyperbolic", true},
+    {"int", "Help Integer", true},
+    {"+frac", "Help Fraction", true},
+    {"1/x", "Help Reciprocal", true},
+    {"floor", "Help CeilingFloor", true},
+    {"y^x", "Help LogExp", true},
+    {"yroot", "Help PowerRoot", true},
+    {"n!", "Help FactorialGamma", false},
+    {"risefact", "Help RisingFactorial", false},
+    {"fallfact", "Help FallingFactorial", false},
+    {"gamma", "Help FactorialGamma", false},
+    {"lngamma", "Help Fibonacci", false},
+    {"r", "Help Polar", true},
+    {"rad-grad", "Help AngleConversion", true},
+    {"sto", "Help Registers", false},
+    {"rcl", "Help Registers", false},
+    {"random", "Help Random", true},
 };
 
 TEST(CalcCycle, RightButtonShowsHelpAndChangesNothingElse) {
     for (const HelpCase& c : kHelpCases) {
-        SCOPED_TRACE(::testing::Message() << FakeUi::family_name(c.family) << " " << c.tag);
+        SCOPED_TRACE(c.key);
         FakeUi ui;
         TestCalc calc(ui);
         tap(calc, "3 enter 4");
         ui.clear();
-        calc.press(c.family, c.tag, kButtonRight);
-        calc.release(c.family, c.tag, kButtonRight);
+        calc.press(c.key, kButtonRight);
+        calc.release(c.key, kButtonRight);
         std::vector<std::string> expected = {std::string("show ") + c.screen, "hide"};
         // The circular and hyperbolic families redraw X after their help.
-        if (c.family == KeyFamily::Circular || c.family == KeyFamily::Hyperbolic)
+        const KeyFamily family = key_info(key_named(c.key)).family;
+        if (family == KeyFamily::Circular || family == KeyFamily::Hyperbolic)
             expected.push_back("line 0 c0 " + number_text("4", 0));
         EXPECT_EQ(ui.events, expected);
         EXPECT_EQ(calc.entry_active(), !c.ends_entry);
@@ -67,15 +67,15 @@ TEST(CalcCycle, AngleModeCyclesWithoutEndingEntry) {
     ui.clear();
     const int modes[] = {1, 2, 0, 1};
     for (int expected : modes) {
-        calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
-        calc.release(KeyFamily::AngleMode, 0, kButtonMiddle);
+        calc.press("angle", kButtonMiddle);
+        calc.release("angle", kButtonMiddle);
         EXPECT_EQ(static_cast<int>(calc.angle_mode()), expected);
         EXPECT_EQ(ui.events.back(), "face AngleMode " + std::to_string(expected) + " hi");
     }
     EXPECT_TRUE(calc.entry_active());
     ui.clear();
-    calc.press(KeyFamily::AngleMode, 0, kButtonRight);
-    calc.release(KeyFamily::AngleMode, 0, kButtonRight);
+    calc.press("angle", kButtonRight);
+    calc.release("angle", kButtonRight);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"show Help AngleMode", "hide"}));
     EXPECT_EQ(calc.angle_mode(), AngleMode::Degrees);
 }
@@ -94,14 +94,13 @@ TEST(CalcCycle, ArithmeticHasNoHelpAndEndsEntryOnAnyButton) {
 TEST(CalcCycle, HeldAlertFromPressToRelease) {
     struct AlertCase {
         const char* keys;
-        KeyFamily family;
-        int tag;
+        const char* key;
         std::vector<std::string> press;
     };
     const AlertCase cases[] = {
         // No family draws its pressed face for a refused key.
-        {"4 sgn", KeyFamily::PowerRoot, 3, {"show HeldAlert Domain"}},
-        {"0", KeyFamily::IntegerPart, 3, {"show HeldAlert DivideByZero"}},
+        {"4 sgn", "sqrt", {"show HeldAlert Domain"}},
+        {"0", "1/x", {"show HeldAlert DivideByZero"}},
     };
     for (const AlertCase& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -109,11 +108,11 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
         TestCalc calc(ui);
         tap(calc, std::string("7 enter ") + c.keys);
         ui.clear();
-        calc.press(c.family, c.tag, kButtonLeft);
+        calc.press(c.key, kButtonLeft);
         EXPECT_EQ(ui.events, c.press);
         EXPECT_TRUE(calc.alert_shown());
         ui.clear();
-        calc.release(c.family, c.tag, kButtonLeft);
+        calc.release(c.key, kButtonLeft);
         EXPECT_EQ(ui.events, (std::vector<std::string>{"hide"}));
         EXPECT_FALSE(calc.alert_shown());
         EXPECT_FALSE(calc.entry_active());
@@ -122,8 +121,8 @@ TEST(CalcCycle, HeldAlertFromPressToRelease) {
     FakeUi ui;
     TestCalc calc(ui);
     tap(calc, "4 sgn");
-    calc.press(KeyFamily::PowerRoot, 3, kButtonLeft);
-    calc.release(KeyFamily::PowerRoot, 3, kButtonLeft);
+    calc.press("sqrt", kButtonLeft);
+    calc.release("sqrt", kButtonLeft);
     EXPECT_EQ(calc.stack_text(0), number_text("-4", 0));
 }
 

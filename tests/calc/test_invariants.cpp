@@ -114,6 +114,14 @@ const FamilyKeys kAllFamilies[] = {
     {KeyFamily::Recall, 1},      {KeyFamily::Random, 1},
 };
 
+// The `place`-th key of `family` in the catalogue's order.
+KeyId key_of(KeyFamily family, int place) {
+    for (const KeyInfo& k : kKeyCatalogue)
+        if (k.family == family && place-- == 0) return k.id;
+    ADD_FAILURE() << "no such key";
+    return KeyId::Enter;
+}
+
 // The same invariants hold across every family, alerts included.
 TEST(CalcInvariants, RandomSequenceOverAllFamilies) {
     FakeUi ui;
@@ -124,11 +132,12 @@ TEST(CalcInvariants, RandomSequenceOverAllFamilies) {
     for (int step = 0; step < 3000; ++step) {
         const FamilyKeys& f = kAllFamilies[pick(rng)];
         const int tag = std::uniform_int_distribution<int>(0, f.tags - 1)(rng);
+        const KeyId key = key_of(f.family, tag);
         const int button = percent(rng) < 8 ? kButtonRight : kButtonLeft;
         SCOPED_TRACE(::testing::Message() << "step " << step << " family "
                                           << FakeUi::family_name(f.family) << " tag " << tag);
-        calc.press(f.family, tag, button);
-        calc.release(f.family, tag, button);
+        calc.press(key, button);
+        calc.release(key, button);
         ui.clear();
         ASSERT_NO_FATAL_FAILURE(check_state(calc));
     }

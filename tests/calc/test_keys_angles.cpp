@@ -48,10 +48,10 @@ TEST_F(AngleKeys, PolarConversionsInEveryMode) {
 TEST_F(AngleKeys, PolarReleaseRedrawsXAndY) {
     sci_tap(calc, "1 enter 1");
     ui.clear();
-    calc.press(KeyFamily::Polar, 0, kButtonLeft);
+    calc.press("to-polar", kButtonLeft);
     EXPECT_EQ(ui.joined(), "face Polar 0 hi\n");  // lines drawn at release
     ui.clear();
-    calc.release(KeyFamily::Polar, 0, kButtonLeft);
+    calc.release("to-polar", kButtonLeft);
     const std::vector<std::string> want = {"face Polar 0 md", "line 0 c0 " + text(0),
                                            "line 1 c0 " + text(1)};
     EXPECT_EQ(ui.events, want);
@@ -59,10 +59,10 @@ TEST_F(AngleKeys, PolarReleaseRedrawsXAndY) {
     // r drops at press (X shows old Y meanwhile) and draws X at release.
     sci_tap(calc, "3 enter 4");
     ui.clear();
-    calc.press(KeyFamily::Polar, 2, kButtonLeft);
+    calc.press("r", kButtonLeft);
     EXPECT_EQ(ui.with_prefix("line").size(), 3u);
     ui.clear();
-    calc.release(KeyFamily::Polar, 2, kButtonLeft);
+    calc.release("r", kButtonLeft);
     EXPECT_EQ(ui.events.back(), "line 0 c0 " + number_text("5", 0));
     EXPECT_EQ(ui.events.size(), 2u);
 }
@@ -93,15 +93,15 @@ TEST_F(AngleKeys, ConversionsIgnoreTheModeAndDrawAtPress) {
     // The entry ends; X is drawn during the press; the release draws nothing.
     sci_tap(calc, "9 0");
     ui.clear();
-    calc.press(KeyFamily::AngleConversion, 2, kButtonLeft);
+    calc.press("deg-grad", kButtonLeft);
     EXPECT_FALSE(calc.entry_active());
     ASSERT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ui.events[0], "line 0 c0 " + text(0));
     ui.clear();
-    calc.release(KeyFamily::AngleConversion, 2, kButtonLeft);
+    calc.release("deg-grad", kButtonLeft);
     EXPECT_TRUE(ui.events.empty());
-    calc.press(KeyFamily::AngleConversion, 2, kButtonRight);
-    calc.release(KeyFamily::AngleConversion, 2, kButtonRight);
+    calc.press("deg-grad", kButtonRight);
+    calc.release("deg-grad", kButtonRight);
     EXPECT_EQ(ui.joined(), "show Help AngleConversion\nhide\n");
 }
 
@@ -118,6 +118,6 @@ TEST_F(AngleKeys, AngleModeCyclesAndKeepsTheEntry) {
     sci_tap(calc, "angle", kButtonRight);
     EXPECT_EQ(calc.angle_mode(), AngleMode::Radians);
     EXPECT_EQ(ui.joined(), "show Help AngleMode\nhide\n");
-    calc.press(KeyFamily::AngleMode, 0, kButtonMiddle);
+    calc.press("angle", kButtonMiddle);
     EXPECT_EQ(calc.angle_mode(), AngleMode::Degrees);
 }

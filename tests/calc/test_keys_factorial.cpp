@@ -153,13 +153,13 @@ TEST_F(FactorialKeys, RefusalsLeaveTheStackAlone) {
 TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
     sci_tap(calc, "2 . 5");
     ui.clear();
-    calc.press(KeyFamily::Factorial, 5, kButtonLeft);
+    calc.press("fib", kButtonLeft);
     const std::vector<std::string> want = {"face Factorial 5 hi",
                                            "show TimedNotice FibonacciNonInteger"};
     EXPECT_EQ(ui.events, want);
     EXPECT_FALSE(calc.alert_shown());
     ui.clear();
-    calc.release(KeyFamily::Factorial, 5, kButtonLeft);
+    calc.release("fib", kButtonLeft);
     ASSERT_EQ(ui.events.size(), 2u);
     EXPECT_EQ(ui.events[0], "face Factorial 5 md");
     EXPECT_EQ(ui.events[1], "line 0 c0 " + text(0));
@@ -175,10 +175,10 @@ TEST_F(FactorialKeys, FibonacciNoticeOnlyForNonIntegers) {
 TEST_F(FactorialKeys, RightButtonShowsHelpWithoutEndingTheEntry) {
     sci_tap(calc, "5");
     ui.clear();
-    calc.press(KeyFamily::Factorial, 4, kButtonRight);
+    calc.press("lngamma", kButtonRight);
     EXPECT_TRUE(calc.entry_active());
     EXPECT_EQ(ui.joined(), "show Help Fibonacci\n");
     ui.clear();
-    calc.release(KeyFamily::Factorial, 4, kButtonRight);
+    calc.release("lngamma", kButtonRight);
     EXPECT_EQ(ui.joined(), "hide\n");
 }

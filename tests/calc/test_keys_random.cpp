@@ -63,8 +63,8 @@ TEST_F(RandomKey, LiftsAndEndsAnEntry) {
         EXPECT_NE(text(i), number_text("0", 0)) << i;
     }
     ui.clear();
-    calc.press(KeyFamily::Random, 0, kButtonRight);
-    calc.release(KeyFamily::Random, 0, kButtonRight);
+    calc.press("random", kButtonRight);
+    calc.release("random", kButtonRight);
     EXPECT_EQ(ui.joined(), "show Help Random\nhide\n");
 }
 

@@ -181,12 +181,12 @@ TEST_F(SciKeys, RefusedOperandsShowAHeldAlert) {
 TEST_F(SciKeys, IntegerPartFaceOnlyAfterSuccess) {
     sci_tap(calc, "0");
     ui.clear();
-    calc.press(KeyFamily::IntegerPart, 3, kButtonLeft);
+    calc.press("1/x", kButtonLeft);
     EXPECT_TRUE(ui.with_prefix("face").empty());
-    calc.release(KeyFamily::IntegerPart, 3, kButtonLeft);
+    calc.release("1/x", kButtonLeft);
     sci_tap(calc, "4");
     ui.clear();
-    calc.press(KeyFamily::IntegerPart, 3, kButtonLeft);
+    calc.press("1/x", kButtonLeft);
     EXPECT_EQ(ui.with_prefix("face"), std::vector<std::string>{"face IntegerPart 3 hi"});
 }
 
@@ -201,19 +201,19 @@ TEST_F(SciKeys, CircularFacesAreTheKeysOwn) {
     // Right button: help, an entry ended first, X redrawn after the help.
     sci_tap(calc, "5");
     ui.clear();
-    calc.press(KeyFamily::Circular, 0, kButtonRight);
+    calc.press("sin", kButtonRight);
     EXPECT_FALSE(calc.entry_active());
     EXPECT_EQ(ui.joined(), "show Help Circular\n");
     ui.clear();
-    calc.release(KeyFamily::Circular, 0, kButtonRight);
+    calc.release("sin", kButtonRight);
     EXPECT_EQ(ui.events.size(), 2u);
     EXPECT_EQ(ui.events[0], "hide");
     EXPECT_EQ(ui.events[1].rfind("line 0 ", 0), 0u);
     // Constants end an entry only for an operating button.
     sci_tap(calc, "7");
-    calc.press(KeyFamily::Constant, 0, kButtonRight);
+    calc.press("pi", kButtonRight);
     EXPECT_TRUE(calc.entry_active());
-    calc.release(KeyFamily::Constant, 0, kButtonRight);
+    calc.release("pi", kButtonRight);
 }
 
 // Saturated results (overflow, ln 0) are values: stored with their mark.

@@ -76,11 +76,11 @@ TEST(Refusals, EveryRefusedKeyLeavesNoFaceLit) {
                 TestCalc twin(twin_ui);
                 sci_tap(twin, setup + "enter");
                 const Display before = calc.display();
-                calc.press(key.family, key.tag, kButtonLeft);
+                calc.press(key.id, kButtonLeft);
                 const OverlayKind shown = calc.display().overlay.kind;
                 const bool refusal =
                     shown == OverlayKind::HeldAlert || shown == OverlayKind::PendingAlert;
-                calc.release(key.family, key.tag, kButtonLeft);
+                calc.release(key.id, kButtonLeft);
                 if (!refusal) continue;
                 refused.insert(key.control);
                 const Display& after = calc.display();

@@ -73,9 +73,9 @@ TEST_F(RegistersTest, RecallLiftsAndKeepsStoredColour) {
     EXPECT_EQ(calc.memory_register(2).colour_index, 6);  // storing leaves X's colour alone
     EXPECT_EQ(calc.level(0).colour_index, 1);
     ui.clear();
-    calc.press(KeyFamily::Recall, 0, kButtonLeft);
-    calc.release(KeyFamily::Recall, 0, kButtonLeft);
-    calc.press(KeyFamily::Register, 2, kButtonLeft);
+    calc.press("rcl", kButtonLeft);
+    calc.release("rcl", kButtonLeft);
+    calc.press("r02", kButtonLeft);
     const std::vector<std::string> expected = {
         "face Recall 0 hi",
         "line 3 c0 " + kZeroNumberText,
@@ -85,7 +85,7 @@ TEST_F(RegistersTest, RecallLiftsAndKeepsStoredColour) {
         "face Register 2 hi",
     };
     EXPECT_EQ(ui.events, expected);
-    calc.release(KeyFamily::Register, 2, kButtonLeft);
+    calc.release("r02", kButtonLeft);
     EXPECT_EQ(ui.events.back(), "face Register 2 md");
     EXPECT_EQ(calc.level(0).colour_index, 6);
 }
@@ -102,11 +102,11 @@ TEST_F(RegistersTest, RightButtonShowsPopupLine) {
     select_colour(calc, 3);
     tap(calc, "7 x_lbl sto r15 sto 8");
     ui.clear();
-    calc.press(KeyFamily::Register, 15, kButtonRight);
+    calc.press("r15", kButtonRight);
     EXPECT_FALSE(calc.entry_active());  // the entry ends before the button test
     EXPECT_EQ(ui.events, (std::vector<std::string>{"popup c3 " + number_text("7", 0)}));
     ui.clear();
-    calc.release(KeyFamily::Register, 15, kButtonRight);
+    calc.release("r15", kButtonRight);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"popup hidden", "face Register 15 md"}));
     EXPECT_EQ(text(0), number_text("8", 0));
 }

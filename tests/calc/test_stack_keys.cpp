@@ -45,7 +45,7 @@ TEST_F(StackKeysTest, ArithmeticTakesYOpX) {
 
 TEST_F(StackKeysTest, ArithmeticCycleOrder) {
     fill("4", "3", "2", "1");
-    calc.press(KeyFamily::Arithmetic, 3, kButtonRight);  // the right button adds too
+    calc.press("+", kButtonRight);  // the right button adds too
     const std::vector<std::string> press_events = {
         "line 0 c0 " + number_text("2", 0), "line 1 c0 " + number_text("3", 0),
         "line 2 c0 " + number_text("4", 0),
@@ -54,7 +54,7 @@ TEST_F(StackKeysTest, ArithmeticCycleOrder) {
     EXPECT_EQ(ui.events, press_events);
     EXPECT_EQ(text(0), number_text("3", 0));  // stored at press, drawn at release
     ui.clear();
-    calc.release(KeyFamily::Arithmetic, 3, kButtonRight);
+    calc.release("+", kButtonRight);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"face Arithmetic 3 md",
                                                    "line 0 c0 " + number_text("3", 0)}));
 }
@@ -63,12 +63,12 @@ TEST_F(StackKeysTest, DivisionByZeroAlertsAtRelease) {
     fill("4", "3", "2", "5");
     tap(calc, "0");
     ui.clear();
-    calc.press(KeyFamily::Arithmetic, 0, kButtonLeft);
+    calc.press("/", kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"show PendingAlert DivideByZero"}));
     EXPECT_TRUE(calc.alert_pending());
     EXPECT_FALSE(calc.entry_active());
     ui.clear();
-    calc.release(KeyFamily::Arithmetic, 0, kButtonLeft);
+    calc.release("/", kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"show TimedAlert DivideByZero",
                                                    "line 0 c0 " + kZeroNumberText}));
     EXPECT_FALSE(calc.alert_pending());
@@ -104,7 +104,7 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
     fill("4", "3", "2", "1");
     tap(calc, "5");
     ui.clear();
-    calc.press(KeyFamily::StackMove, 1, kButtonLeft);  // roll down
+    calc.press("rolldown", kButtonLeft);  // roll down
     const std::vector<std::string> expected = {
         "face StackMove 1 hi",
         "line 0 c0 " + number_text("1", 0),
@@ -114,18 +114,18 @@ TEST_F(StackKeysTest, StackMovesEndEntryAndRedrawInOrder) {
     };
     EXPECT_EQ(ui.events, expected);
     ui.clear();
-    calc.release(KeyFamily::StackMove, 1, kButtonLeft);
+    calc.release("rolldown", kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"face StackMove 1 md"}));  // X not redrawn
 }
 
 TEST_F(StackKeysTest, ExchangeHighlightsWhileHeld) {
     fill("4", "3", "2", "1");
-    calc.press(KeyFamily::Exchange, 1, kButtonLeft);
+    calc.press("z<>x", kButtonLeft);
     EXPECT_EQ(ui.events,
               (std::vector<std::string>{"face Exchange 1 hi", "highlight 2", "highlight 0"}));
     expect_stack("1", "2", "3", "4");  // nothing moves before the release
     ui.clear();
-    calc.release(KeyFamily::Exchange, 1, kButtonLeft);
+    calc.release("z<>x", kButtonLeft);
     const std::vector<std::string> expected = {
         "face Exchange 1 md",
         "line 2 c0 " + number_text("1", 0),
@@ -137,7 +137,7 @@ TEST_F(StackKeysTest, ExchangeHighlightsWhileHeld) {
 TEST_F(StackKeysTest, ExchangeAfterEntryHighlightsTheEnteredValue) {
     tap(calc, "7");
     ui.clear();
-    calc.press(KeyFamily::Exchange, 2, kButtonLeft);
+    calc.press("x<>y", kButtonLeft);
     // X is shown as the entered number first, so its highlight is that number.
     EXPECT_EQ(ui.events, (std::vector<std::string>{"face Exchange 2 hi", "highlight 0",
                                                    "highlight 1", "highlight 0"}));
@@ -150,7 +150,7 @@ TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
     select_colour(calc, 6);
     tap(calc, "y_lbl x_lbl");
     ui.clear();
-    calc.press(KeyFamily::Exchange, 3, kButtonLeft);
+    calc.press("clrstk", kButtonLeft);
     EXPECT_EQ(ui.events,
               (std::vector<std::string>{"face Exchange 3 hi"}));  // the lines wait for the release
     for (int level = 0; level < 4; ++level) {
@@ -158,7 +158,7 @@ TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
         EXPECT_EQ(calc.level(level).colour_index, 0);
     }
     ui.clear();
-    calc.release(KeyFamily::Exchange, 3, kButtonLeft);
+    calc.release("clrstk", kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{
                              "face Exchange 3 md", "line 0 c0 " + kZeroNumberText,
                              "line 1 c0 " + kZeroNumberText, "line 2 c0 " + kZeroNumberText,
@@ -168,9 +168,9 @@ TEST_F(StackKeysTest, ClearStackResetsValuesAndColours) {
 TEST_F(StackKeysTest, LabelsRecolourAndColourTravels) {
     fill("4", "3", "2", "1");
     select_colour(calc, 4);
-    calc.press(KeyFamily::StackLabel, 3, kButtonLeft);
+    calc.press("label-x", kButtonLeft);
     EXPECT_EQ(calc.level(0).colour_index, 0);  // recoloured at release
-    calc.release(KeyFamily::StackLabel, 3, kButtonLeft);
+    calc.release("label-x", kButtonLeft);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"face StackLabel 3 hi", "face StackLabel 3 md",
                                                    "line 0 c4 " + number_text("1", 0)}));
     tap(calc, "rollup");
@@ -196,20 +196,19 @@ TEST_F(StackKeysTest, XLabelDuringEntryKeepsEntryAndShowsItInNewColour) {
 
 TEST_F(StackKeysTest, HelpScreensOfTheFamilies) {
     struct HelpCase {
-        KeyFamily family;
-        int tag;
+        const char* key;
         const char* screen;
     };
     const HelpCase cases[] = {
-        {KeyFamily::StackMove, 2, "Help StackMoves"},
-        {KeyFamily::Exchange, 3, "Help Exchange"},
-        {KeyFamily::StackLabel, 0, "Help Colours"},
+        {"dup", "Help StackMoves"},
+        {"clrstk", "Help Exchange"},
+        {"label-t", "Help Colours"},
     };
     fill("4", "3", "2", "1");
     for (const HelpCase& c : cases) {
         ui.clear();
-        calc.press(c.family, c.tag, kButtonRight);
-        calc.release(c.family, c.tag, kButtonRight);
+        calc.press(c.key, kButtonRight);
+        calc.release(c.key, kButtonRight);
         EXPECT_EQ(ui.events, (std::vector<std::string>{std::string("show ") + c.screen, "hide"}));
         expect_stack("1", "2", "3", "4");
     }

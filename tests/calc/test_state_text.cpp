@@ -18,8 +18,8 @@ CalcState session() {
     TestCalc calc(ui);
     tap(calc, "2 enter enter enter");
     tap(calc, "7 sto r03 1 . 5 E 3 0 r15 sto");
-    calc.press(KeyFamily::AngleMode, 0, kButtonLeft);
-    calc.release(KeyFamily::AngleMode, 0, kButtonLeft);
+    calc.press("angle", kButtonLeft);
+    calc.release("angle", kButtonLeft);
     tap(calc, "rcl 1 2 . 5 sgn E sgn 3");
     select_colour(calc, 6);
     tap(calc, "t_lbl");  // recolours T without ending the entry

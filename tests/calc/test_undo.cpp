@@ -45,15 +45,15 @@ TEST_F(UndoTest, RestorePublishesEveryLineAndTheModeFaces) {
     EXPECT_NE(std::find(faces.begin(), faces.end(), "face Recall 0 md"), faces.end())
         << ui.joined();
     EXPECT_FALSE(calc.store_armed());
-    EXPECT_FALSE(calc.display().lit[static_cast<int>(find_key(KeyFamily::Store, 0)->id)]);
+    EXPECT_FALSE(calc.display().lit[static_cast<int>(find_key("sto")->id)]);
 }
 
 TEST_F(UndoTest, IgnoredWhileAKeyIsHeldAndShowOnlyKeysAreNoSteps) {
     tap(calc, "2 enter 3");
-    calc.press(KeyFamily::Arithmetic, 3, kButtonLeft);  // + held
+    calc.press("+", kButtonLeft);  // + held
     EXPECT_FALSE(calc.undo());
     EXPECT_FALSE(calc.redo());
-    calc.release(KeyFamily::Arithmetic, 3, kButtonLeft);
+    calc.release("+", kButtonLeft);
     EXPECT_EQ(text(0), number_text("5", 0));
     // A help screen changes nothing: the next undo takes back the +.
     tap(calc, "add", kButtonRight);

@@ -141,13 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const qv::Hotspot& h = *captured;
         if (!press && held == 0) captured = nullptr;
-        if (h.family == qv::Family::Close && !press) break;  // the window closes
+        if (h.id == KeyId::Close && !press) break;  // the window closes
         if (key_info(h.id).calculator) {
             if (press)
-                calc->press(h.family, h.tag, button);
+                calc->press(h.id, static_cast<Button>(button));
             else
-                calc->release(h.family, h.tag, button);
-        } else if (press && h.family == qv::Family::Diagnostics && button != kButtonRight) {
+                calc->release(h.id, static_cast<Button>(button));
+        } else if (press && h.id == KeyId::Diagnose && button != kButtonRight) {
             run_display_test(*calc);
         }
         check_state(*calc);

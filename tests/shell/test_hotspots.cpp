@@ -52,39 +52,37 @@ TEST(Hotspots, TableMatchesTheLayoutFileRowForRow) {
     ASSERT_EQ(static_cast<int>(rows.size()), qv::kHotspotCount);
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const qv::Hotspot& h = qv::kHotspots[i];
+        const KeyInfo& k = key_info(h.id);
         const TsvRow& r = rows[i];
-        EXPECT_EQ(r.name, h.name);
-        EXPECT_EQ(r.family, h.family_control) << h.name;
-        EXPECT_EQ(r.tag, h.tag) << h.name;
-        EXPECT_EQ(r.x, h.x) << h.name;
-        EXPECT_EQ(r.y, h.y) << h.name;
-        EXPECT_EQ(r.w, h.w) << h.name;
-        EXPECT_EQ(r.h, h.h) << h.name;
+        EXPECT_EQ(r.name, k.control);
+        EXPECT_EQ(r.tag, k.tag) << k.control;
+        EXPECT_EQ(r.x, h.x) << k.control;
+        EXPECT_EQ(r.y, h.y) << k.control;
+        EXPECT_EQ(r.w, h.w) << k.control;
+        EXPECT_EQ(r.h, h.h) << k.control;
     }
 }
 
-TEST(Hotspots, NamesAndFamilyTagsAreUniqueAndEveryKeyCanBeHit) {
+TEST(Hotspots, EveryNameFindsItsKeyAndEveryKeyCanBeHit) {
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const qv::Hotspot& a = qv::kHotspots[i];
-        EXPECT_EQ(qv::find_hotspot(a.name), &a);
-        EXPECT_EQ(qv::find_hotspot(a.family, a.tag), &a) << a.name;
-        EXPECT_EQ(qv::hotspot_at(a.x + a.w / 2, a.y + a.h / 2), &a) << a.name;
+        const KeyInfo& k = key_info(a.id);
+        EXPECT_EQ(qv::find_hotspot(k.control), &a);
+        EXPECT_EQ(qv::find_hotspot(k.name), &a) << k.control;
+        EXPECT_EQ(qv::hotspot_at(a.x + a.w / 2, a.y + a.h / 2), &a) << k.control;
     }
     EXPECT_EQ(qv::hotspot_at(5, 5), nullptr);
     // Where the stack labels overlap, the lower label (later key) gets the click.
-    EXPECT_STREQ(qv::hotspot_at(40, 224)->name, "y_lbl");
-    EXPECT_STREQ(qv::hotspot_at(40, 251)->name, "x_lbl");
+    EXPECT_EQ(qv::hotspot_at(40, 224)->id, KeyId::LabelY);
+    EXPECT_EQ(qv::hotspot_at(40, 251)->id, KeyId::LabelX);
 }
 
 TEST(Hotspots, EveryCalculatorFamilyGoesToTheCoreAndTheRestStay) {
     std::string shell_keys;
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const qv::Hotspot& h = qv::kHotspots[i];
-        EXPECT_EQ(static_cast<int>(h.id), i) << h.name;
-        EXPECT_EQ(key_info(h.id).family, h.family) << h.name;
-        EXPECT_EQ(key_info(h.id).tag, h.tag) << h.name;
-        EXPECT_STREQ(key_info(h.id).control, h.name);
-        if (!key_info(h.id).calculator) shell_keys += std::string(h.name) + " ";
+        EXPECT_EQ(static_cast<int>(h.id), i) << key_info(h.id).control;
+        if (!key_info(h.id).calculator) shell_keys += std::string(key_info(h.id).control) + " ";
     }
     // The shell keeps its own keys; every other key goes to the core.
     EXPECT_EQ(shell_keys, "jrnl diagnolbl fixpt crsrlbl spkr minim closelbl ");
@@ -129,13 +127,13 @@ TEST(Skin, BackgroundShowsEachKeysReleasedFaceClippedToTheKey) {
         const qv::Hotspot& h = qv::kHotspots[i];
         qv::FaceSource face;
         // The swatches rest bright, as every swatch release draws them.
-        const bool rest_bright = h.family == qv::Family::Colour;
-        if (!qv::face_source(h.family, h.tag, rest_bright, face)) continue;  // speaker, conversions
+        const bool rest_bright = key_info(h.id).family == qv::Family::Colour;
+        if (!qv::face_source(h.id, rest_bright, face)) continue;  // speaker, conversions
         const int w = face.w < h.w ? face.w : h.w;
         const int hh = face.h < h.h ? face.h : h.h;
         EXPECT_TRUE(
             qv::same_pixels(s.background(), h.x, h.y, s.image(face.image), face.x, face.y, w, hh))
-            << h.name;
+            << key_info(h.id).control;
     }
 }
 
@@ -145,7 +143,7 @@ TEST(Skin, FaceDrawingNeverLeavesTheHotspot) {
     assign_bitmap(skin().background(), canvas);
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const qv::Hotspot& h = qv::kHotspots[i];
-        qv::draw_key_face(skin(), h.family, h.tag, true, canvas);
+        qv::draw_key_face(skin(), h.id, true, canvas);
     }
     const qv::Bitmap& bg = skin().background();
     for (int y = 0; y < 600; ++y) {

@@ -26,7 +26,7 @@ std::string actions_of(const char* token, bool* ok = nullptr) {
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (!out.empty()) out += ' ';
-        out += actions[i].hotspot->name;
+        out += key_info(actions[i].hotspot->id).control;
         const qv::KeyAction& a = actions[i];
         if (a.button != 0 || !a.press || !a.release)
             out += "/" + std::to_string(a.button) + (a.press ? "d" : "") + (a.release ? "u" : "");
@@ -62,11 +62,11 @@ TEST(KeyScript, ControlNamesAndButtonPrefixes) {
 TEST(KeyScript, EveryHotspotIsReachableByBothNames) {
     for (int i = 0; i < qv::kHotspotCount; ++i) {
         const KeyInfo& k = key_info(qv::kHotspots[i].id);
-        EXPECT_EQ(actions_of(qv::kHotspots[i].name), qv::kHotspots[i].name);
+        EXPECT_EQ(actions_of(kKeyCatalogue[i].control), kKeyCatalogue[i].control);
         // Digits typed by name are numbers, typed on the same keypad key.
-        EXPECT_EQ(actions_of(k.name), qv::kHotspots[i].name) << k.name;
+        EXPECT_EQ(actions_of(k.name), kKeyCatalogue[i].control) << k.name;
         if (k.alias) {
-            EXPECT_EQ(actions_of(k.alias), qv::kHotspots[i].name) << k.alias;
+            EXPECT_EQ(actions_of(k.alias), kKeyCatalogue[i].control) << k.alias;
         }
     }
 }

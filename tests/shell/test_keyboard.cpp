@@ -137,12 +137,9 @@ SDL_Event sdl_event(const Ev& ev) {
     return e;
 }
 
-// "+6 -6": the calculator keys' downs (+) and ups (-) in order.
+// "+6 -6": the calculator keys' downs (+) and ups (-) in order, by the
+// bound keys' readable names.
 std::string edges_of(const std::vector<Ev>& events) {
-    static const char* const kNames[] = {"0",    "1",    "2",     "3",     "4", "5", "6",
-                                         "7",    "8",    "9",     "E",     ".", "n", "bksp",
-                                         "enter", "+",   "-",     "*",     "/", "clr", "copy",
-                                         "paste", "undo", "redo"};
     qv::KeyReader reader;
     std::string out;
     for (const Ev& ev : events) {
@@ -151,7 +148,7 @@ std::string edges_of(const std::vector<Ev>& events) {
         for (int i = 0; i < n; ++i) {
             if (!out.empty()) out += ' ';
             out += edges[i].down ? '+' : '-';
-            out += kNames[static_cast<int>(edges[i].key)];
+            out += qv::kKeyInputNames[static_cast<int>(edges[i].key)];
         }
     }
     return out;
@@ -179,14 +176,14 @@ TEST(KeyReader, KeyboardEventsToCalculatorKeys) {
         {"French unshifted 4 key types an apostrophe",
          {down(SDL_SCANCODE_4, '\'', KMOD_NONE), text("'"), up(SDL_SCANCODE_4, '\'')}, ""},
         {"a comma is the decimal point",
-         {down(SDL_SCANCODE_COMMA, ','), text(","), up(SDL_SCANCODE_COMMA, ',')}, "+. -."},
+         {down(SDL_SCANCODE_COMMA, ','), text(","), up(SDL_SCANCODE_COMMA, ',')}, "+point -point"},
         {"keypad 4 and its text count once",
          {down(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), text("4"), up(SDL_SCANCODE_KP_4, SDLK_KP_4)},
          "+4 -4"},
         {"German keypad decimal types a comma, once",
          {down(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM), text(","),
           up(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD)},
-         "+. -."},
+         "+point -point"},
         {"keypad * /", {down(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY), text("*"),
                         up(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY),
                         down(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE), text("/"),
@@ -195,7 +192,7 @@ TEST(KeyReader, KeyboardEventsToCalculatorKeys) {
          {down(SDL_SCANCODE_E, 'e'), text("e"), up(SDL_SCANCODE_E, 'e'),
           down(SDL_SCANCODE_E, 'e', KMOD_RSHIFT), text("E"), up(SDL_SCANCODE_E, 'e'),
           down(SDL_SCANCODE_N, 'n'), text("n"), up(SDL_SCANCODE_N, 'n')},
-         "+E -E +E -E +n -n"},
+         "+eex -eex +eex -eex +chs -chs"},
         {"Return, BackSpace, Escape by symbol",
          {down(SDL_SCANCODE_RETURN, SDLK_RETURN), up(SDL_SCANCODE_RETURN, SDLK_RETURN),
           down(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER), up(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER),
@@ -261,7 +258,7 @@ TEST(KeyMap, EachCalculatorKeyHasItsHotspot) {
     for (const Case& c : kCases) {
         const qv::Hotspot* h = qv::key_hotspot(c.key);
         ASSERT_NE(h, nullptr) << c.control;
-        EXPECT_STREQ(h->name, c.control);
+        EXPECT_STREQ(key_info(h->id).control, c.control);
     }
     EXPECT_EQ(qv::key_hotspot(KeyInput::Copy), nullptr);
     EXPECT_EQ(qv::key_hotspot(KeyInput::Paste), nullptr);
@@ -394,7 +391,7 @@ TEST(KeyboardOnWindow, KeyActsAsTheClickOnItsHotspot) {
                              KeyInput::Sign,   KeyInput::Backspace, KeyInput::Digit0,
                              KeyInput::Divide, KeyInput::Clear};
     for (KeyInput key : keys) {
-        const char* name = qv::key_hotspot(key)->name;
+        const char* name = key_info(qv::key_hotspot(key)->id).control;
         by_key.window->on_key(key, true);
         by_mouse.press(name);
         EXPECT_TRUE(qv::same_pixels(by_key.canvas(), 0, 0, by_mouse.canvas(), 0, 0, 800, 600))

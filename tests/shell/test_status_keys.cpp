@@ -257,7 +257,7 @@ TEST_F(StatusKeysTest, SwatchPicksTheLabelColourAndRestsBright) {
     const qv::Bitmap& bright = skin().image("RC_fcolhi");
     const qv::Bitmap& dim = skin().image("RC_fcollo");
     auto swatch_is = [&](int k, const qv::Bitmap& strip) {
-        const qv::Hotspot& h = *qv::find_hotspot(qv::Family::Colour, k);
+        const qv::Hotspot& h = *qv::find_hotspot(("colour" + std::to_string(k + 1)).c_str());
         return qv::same_pixels(canvas(), h.x, h.y, strip, 32 * k, 0, 32, 12);
     };
     // At rest the window shows them bright, as the background has them.
@@ -269,7 +269,7 @@ TEST_F(StatusKeysTest, SwatchPicksTheLabelColourAndRestsBright) {
     release("fcolr6");
     EXPECT_EQ(calc().selected_colour(), 5);
     for (int k = 0; k < 7; ++k) EXPECT_TRUE(swatch_is(k, bright)) << k;
-    const qv::Hotspot& first = *qv::find_hotspot(qv::Family::Colour, 0);
+    const qv::Hotspot& first = *qv::find_hotspot("colour1");
     EXPECT_TRUE(qv::same_pixels(canvas(), first.x, first.y, skin().background(), first.x, first.y,
                                 7 * 34, 12));
 

@@ -41,9 +41,9 @@ std::string state_of(HeadlessWindow& w) {
     for (int n = 0; n < kRegisterCount; ++n)
         s << "R" << n << " c" << calc.memory_register(n).colour_index << "\n";
     s << "store " << calc.store_armed() << " lit "
-      << d.lit[static_cast<int>(find_key(KeyFamily::Store, 0)->id)] << " recall "
+      << d.lit[static_cast<int>(find_key("sto")->id)] << " recall "
       << calc.recall_armed() << " lit "
-      << d.lit[static_cast<int>(find_key(KeyFamily::Recall, 0)->id)] << " angle face "
+      << d.lit[static_cast<int>(find_key("rcl")->id)] << " angle face "
       << d.angle_mode << " colour " << calc.selected_colour() << "\n";
     return s.str();
 }

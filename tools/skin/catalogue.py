@@ -42,6 +42,16 @@ def check_names():
     ids = [k.ident for k in layout.KEYS]
     assert len(set(ids)) == len(ids), "duplicate key identifier"
     helps = {h[0] for h in layout.HELP_SCREENS}
+    inputs = [k.keyboard.input for k in layout.KEYS if k.keyboard]
+    assert len(set(inputs)) == len(inputs), "two keys bound to one keyboard input"
+    assert not set(inputs) & set(layout.KEYBOARD_COMMANDS)
+    typed = [c for k in layout.KEYS if k.keyboard for c in k.keyboard.chars]
+    assert len(set(typed)) == len(typed), "one character types two keys"
+    symbols = [s for k in layout.KEYS if k.keyboard for s in k.keyboard.sdl + k.keyboard.browser]
+    assert len(set(symbols)) == len(symbols), "one key symbol stands for two keys"
+    panels = [p[1] for p in layout.HELP_SCREENS + layout.ALERT_PANELS] + [
+        p[0] for p in layout.SHELL_PANELS]
+    assert len(set(panels)) == len(panels), "two panels share a resource"
     places = set()
     for k in layout.KEYS:
         assert k.family in layout.FAMILY, k
@@ -51,9 +61,16 @@ def check_names():
         assert (k.computation is None) == (k.effect is None), k
         assert k.effect in (None, "Unary", "Drop", "Lift", "Pair"), k
         assert k.entry_end in ENTRY_ENDS, k
+        assert k.move in (None, "RollUp", "RollDown", "Dup", "Drop", "Exchange", "ClearStack"), k
+        assert (k.char is not None) == (k.family == "Keypad"), k
+        assert (k.circular is not None) == (k.computation in CIRCULAR), k
+    chars = [k.char for k in layout.KEYS if k.char]
+    assert len(set(chars)) == len(chars), "two keypad keys type one character"
 
 
 ENTRY_ENDS = ["Never", "BeforeButton", "LeftOnly"]
+# The forward circular computations, which take the function's number.
+CIRCULAR = ("sin", "cos", "tan", "csc", "sec", "cot")
 
 
 def camel(snake):
@@ -103,6 +120,16 @@ def catalogue_header():
                "    Lift,   // lift_stack(), then X := result\n"
                "    Pair,   // X := result; the computation changed Y in place\n"
                "};\n\n")
+    out.append("// The stack move of a stack key.\n"
+               "enum class StackMove {\n"
+               "    None,\n"
+               "    RollUp,      // X := T, Y := X, Z := Y, T := Z\n"
+               "    RollDown,    // X := Y, Y := Z, Z := T, T := X\n"
+               "    Dup,         // lift_stack()\n"
+               "    Drop,        // drop_stack()\n"
+               "    Exchange,    // X and the row's level change places\n"
+               "    ClearStack,  // the four levels := zero\n"
+               "};\n\n")
     out.append("// The computations the keys run, by name; calc/ maps each to its function.\n")
     out.append("enum class Computation {\n    None,\n")
     for c in computations():
@@ -111,10 +138,16 @@ def catalogue_header():
     out.append("constexpr int kComputationCount = %d;\n\n" % (len(computations()) + 1))
     out.append("// The help screens, by what they explain.\n")
     out.append("enum class HelpScreen {\n    None,\n")
-    for name, _ in layout.HELP_SCREENS:
+    for name, _, _ in layout.HELP_SCREENS:
         out.append("    %s,\n" % name)
     out.append("};\n")
     out.append("constexpr int kHelpScreenCount = %d;\n\n" % (len(layout.HELP_SCREENS) + 1))
+    out.append("// The alerts the core shows when it refuses operands (and its one notice).\n")
+    out.append("enum class Alert {\n")
+    for name, _, _ in layout.ALERT_PANELS:
+        out.append("    %s,\n" % name)
+    out.append("};\n")
+    out.append("constexpr int kAlertCount = %d;\n\n" % len(layout.ALERT_PANELS))
     out.append("// Every key, in the window's order.\n")
     out.append("enum class KeyId {\n")
     for k in layout.KEYS:
@@ -135,6 +168,10 @@ def catalogue_header():
                "    KeyEffect effect;\n"
                "    EntryEnd entry_end;   // its family's\n"
                "    bool alert_at_release;  // its family's\n"
+               "    char keypad;          // the character a keypad key types, or 0\n"
+               "    StackMove move;       // the stack move of a stack key\n"
+               "    int level;            // the level (0 X .. 3 T) it exchanges or recolours, or -1\n"
+               "    int circular;         // the circular function's number (sin 0 .. cot 5), or -1\n"
                "};\n\n")
     out.append("// Indexed by KeyId.\n")
     out.append("extern const KeyInfo kKeyCatalogue[kKeyCount];\n")
@@ -142,11 +179,12 @@ def catalogue_header():
     out.append("extern const char* const kKeyFamilyNames[kKeyFamilyCount];\n")
     out.append("// Indexed by KeyFamily.\n")
     out.append("extern const FamilyRules kFamilyRules[kKeyFamilyCount];\n")
+    out.append("// Help screen names, indexed by HelpScreen (\"None\" first).\n")
+    out.append("extern const char* const kHelpScreenNames[kHelpScreenCount];\n")
+    out.append("// Alert names, indexed by Alert.\n")
+    out.append("extern const char* const kAlertNames[kAlertCount];\n")
     out.append("// Computation names (the rows' own), indexed by Computation.\n")
     out.append("extern const char* const kComputationNames[kComputationCount];\n")
-    out.append("// The key of each family's tag, indexed by KeyFamily, then tag.\n")
-    out.append("constexpr int kMaxFamilyTags = %d;\n" % (max(k.tag for k in layout.KEYS) + 1))
-    out.append("extern const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags];  // KeyId, or -1\n")
     return "".join(out)
 
 
@@ -156,12 +194,14 @@ def catalogue_source():
     for k in layout.KEYS:
         alias = layout.ALIASES.get(k.name)
         out.append("    {KeyId::%s, %s, %s, %s, KeyFamily::%s, %d, HelpScreen::%s, %s, %s,\n"
-                   "     Computation::%s, KeyEffect::%s, EntryEnd::%s, %s},\n" % (
+                   "     Computation::%s, KeyEffect::%s, EntryEnd::%s, %s, %s, StackMove::%s, %d, %d},\n" % (
                        k.ident, c_string(k.name), c_string(alias) if alias else "nullptr",
                        c_string(k.control), k.family, k.tag, k.help or "None",
                        c_bool(k.calculator), c_string(k.action),
                        camel(k.computation) if k.computation else "None", k.effect or "None",
-                       k.entry_end, c_bool(k.alert_at_release)))
+                       k.entry_end, c_bool(k.alert_at_release), c_char(k.char),
+                       k.move or "None", -1 if k.level is None else k.level,
+                       -1 if k.circular is None else k.circular))
     out.append("};\n\n")
     out.append("const char* const kKeyFamilyNames[kKeyFamilyCount] = {\n")
     for f in layout.FAMILIES:
@@ -173,18 +213,17 @@ def catalogue_source():
             f.entry_end, c_bool(f.alert_at_release), c_bool(f.face_after_compute),
             c_bool(f.redraws_x_after_help), c_bool(f.handler == "calc"), f.name))
     out.append("};\n\n")
+    out.append("const char* const kHelpScreenNames[kHelpScreenCount] = {\n    \"None\",\n")
+    for name, _, _ in layout.HELP_SCREENS:
+        out.append("    %s,\n" % c_string(name))
+    out.append("};\n\n")
+    out.append("const char* const kAlertNames[kAlertCount] = {\n")
+    for name, _, _ in layout.ALERT_PANELS:
+        out.append("    %s,\n" % c_string(name))
+    out.append("};\n\n")
     out.append("const char* const kComputationNames[kComputationCount] = {\n    \"none\",\n")
     for c in computations():
         out.append("    %s,\n" % c_string(c))
-    out.append("};\n\n")
-    width = max(k.tag for k in layout.KEYS) + 1
-    out.append("const int kFamilyKeys[kKeyFamilyCount][kMaxFamilyTags] = {\n")
-    for f in layout.FAMILIES:
-        row = ["-1"] * width
-        for i, k in enumerate(layout.KEYS):
-            if k.family == f.name:
-                row[k.tag] = str(i)
-        out.append("    {%s},  // %s\n" % (", ".join(row), f.name))
     out.append("};\n")
     return "".join(out)
 
@@ -203,6 +242,12 @@ def computation_table():
         out.append("    compute_%s,\n" % c)
     out.append("};\n")
     return "".join(out)
+
+
+def c_char(c):
+    if c is None:
+        return "'\\0'"
+    return "'" + c.replace("\\", "\\\\").replace("'", "\\'") + "'"
 
 
 def c_bool(v):
@@ -238,8 +283,7 @@ def geometry_source():
     out.append("const Hotspot kHotspots[kKeyCount] = {\n")
     for k in layout.KEYS:
         x, y, w, h = k.box
-        out.append("    {%s, KeyFamily::%s, %s, %d, %d, %d, %d, %d, KeyId::%s},\n" % (
-            c_string(k.control), k.family, c_string(k.first), k.tag, x, y, w, h, k.ident))
+        out.append("    {KeyId::%s, %d, %d, %d, %d},\n" % (k.ident, x, y, w, h))
     out.append("};\n\n")
     out.append("const KeyFace kKeyFaces[kKeyCount] = {\n")
     for k in layout.KEYS:
@@ -255,13 +299,95 @@ def geometry_source():
     bound = [k for k in layout.KEYS if k.keyboard]
     out.append("const KeyBinding kKeyBindings[%d] = {\n" % len(bound))
     for k in bound:
-        out.append("    {KeyInput::%s, KeyId::%s},\n" % (k.keyboard, k.ident))
+        out.append("    {KeyInput::%s, KeyId::%s},\n" % (k.keyboard.input, k.ident))
     out.append("};\n")
     out.append("const int kKeyBindingCount = %d;\n\n" % len(bound))
     out.append("const char* const kHelpScreenResources[kHelpScreenCount] = {\n    nullptr,\n")
-    for _, resource in layout.HELP_SCREENS:
+    for _, resource, _ in layout.HELP_SCREENS:
         out.append('    "RC_%s",\n' % resource)
+    out.append("};\n\n")
+    out.append("const char* const kAlertResources[kAlertCount] = {\n")
+    for _, resource, _ in layout.ALERT_PANELS:
+        out.append('    "RC_%s",\n' % resource)
+    out.append("};\n\n")
+    sizes = layout.panel_sizes()
+    out.append("// Every help, alert and notice panel at its size.\n")
+    out.append("const SkinResource kPanelResources[] = {\n")
+    for name, (w, h) in sizes.items():
+        out.append("    {%s, %d, %d},\n" % (c_string(name), w, h))
+    out.append("};\n")
+    out.append("const int kPanelResourceCount = %d;\n\n}  // namespace qv\n" % len(sizes))
+    return "".join(out)
+
+
+def key_inputs():
+    return [k.keyboard.input for k in layout.KEYS if k.keyboard] + layout.KEYBOARD_COMMANDS
+
+
+def key_input_header():
+    out = [BANNER, "// The computer-keyboard keys the window answers, whatever the toolkit calls\n"
+                   "// them: one per bound key of the window, then the keyboard's own commands\n"
+                   "// (the clipboard's copy and paste, undo and redo).\n"
+                   "#pragma once\n\nnamespace qv {\n\nenum class KeyInput {\n"]
+    for name in key_inputs():
+        out.append("    %s,\n" % name)
+    out.append("};\nconstexpr int kKeyInputCount = %d;\n\n" % len(key_inputs()))
+    names = [k.name for k in layout.KEYS if k.keyboard] + [
+        c.lower() for c in layout.KEYBOARD_COMMANDS]
+    out.append("// Indexed by KeyInput: the bound key's readable name, or the command's.\n"
+               "constexpr const char* kKeyInputNames[kKeyInputCount] = {\n")
+    for name in names:
+        out.append("    %s,\n" % c_string(name))
     out.append("};\n\n}  // namespace qv\n")
+    return "".join(out)
+
+
+def c_char_literal(c):
+    return "'\\''" if c == "'" else ("'\\\\'" if c == "\\" else "'%s'" % c)
+
+
+def sdl_key_table():
+    bound = [k for k in layout.KEYS if k.keyboard]
+    out = [BANNER, "// The keys' keyboard bindings as SDL delivers them.\n"
+                   '#include "shell/platform/sdl_keys.h"\n\nnamespace qv {\n\n'
+                   "bool map_key_symbol(SDL_Keycode key, KeyInput& out) {\n    switch (key) {\n"]
+    for k in bound:
+        for sym in k.keyboard.sdl:
+            out.append("        case %s:\n" % sym)
+        if k.keyboard.sdl:
+            out.append("            out = KeyInput::%s;\n            return true;\n" % k.keyboard.input)
+    out.append("        default:\n            return false;\n    }\n}\n\n")
+    out.append("bool map_typed_char(char c, KeyInput& out) {\n    switch (c) {\n")
+    for k in bound:
+        for c in k.keyboard.chars:
+            out.append("        case %s:\n" % c_char_literal(c))
+        if k.keyboard.chars:
+            out.append("            out = KeyInput::%s;\n            return true;\n" % k.keyboard.input)
+    out.append("        default:\n            return false;\n    }\n}\n\n}  // namespace qv\n")
+    return "".join(out)
+
+
+def js_string(s):
+    return "'" + s.replace("\\", "\\\\").replace("'", "\\'") + "'"
+
+
+def web_key_table():
+    inputs = key_inputs()
+    out = [BANNER.replace("// ", "// ", 1),
+           "// The keys' keyboard bindings as the browser delivers them: KeyboardEvent.key\n"
+           "// (a typed character or a key's name) to the key number, KeyInput's order\n"
+           "// (shell/platform/key_input.h). Loaded before the page's library code.\n"
+           "var QV_KEY_NUMBERS = {\n"]
+    for k in layout.KEYS:
+        if not k.keyboard:
+            continue
+        n = inputs.index(k.keyboard.input)
+        for name in list(k.keyboard.chars) + list(k.keyboard.browser):
+            out.append("  %s: %d,\n" % (js_string(name), n))
+    out.append("};\n// The keyboard's own commands.\nvar QV_KEY_COMMANDS = {\n")
+    for name in layout.KEYBOARD_COMMANDS:
+        out.append("  %s: %d,\n" % (name.lower(), inputs.index(name)))
+    out.append("};\n")
     return "".join(out)
 
 
@@ -270,6 +396,9 @@ OUTPUTS = {
     "calc/key_catalogue.cpp": catalogue_source,
     "calc/computation_table.cpp": computation_table,
     "shell/key_geometry_table.cpp": geometry_source,
+    "shell/platform/key_input.h": key_input_header,
+    "shell/platform/sdl_key_table.cpp": sdl_key_table,
+    "shell/platform/web_keys.js": web_key_table,
 }
 
 

@@ -36,20 +36,8 @@ SIZES = {
     "RC_fcolmd": (224, 12),
     "RC_spkron": (42, 42), "RC_spkroff": (42, 42),
     "RC_speakrlbl": (60, 18), "RC_alertlbl": (60, 18),
-    "RC_keypadh": (360, 180), "RC_consth": (364, 200), "RC_percenth": (360, 180),
-    "RC_signh": (364, 224), "RC_stkoph": (364, 224), "RC_trigh": (364, 224),
-    "RC_hyph": (364, 224), "RC_factgh": (364, 224), "RC_rfacth": (364, 200),
-    "RC_ffacth": (364, 200), "RC_fibh": (364, 224), "RC_inth": (364, 180),
-    "RC_frach": (364, 246), "RC_reciph": (364, 200), "RC_ceilfh": (364, 224),
-    "RC_logexph": (364, 198), "RC_pwrth": (364, 224), "RC_rpconvh": (364, 246),
-    "RC_xchgh": (364, 200), "RC_colh": (364, 204), "RC_convh": (364, 224),
-    "RC_regh": (360, 180), "RC_jrnlh": (360, 180), "RC_diagh": (364, 180),
-    "RC_crsrh": (364, 200), "RC_fixh": (364, 256), "RC_randh": (364, 237),
-    "RC_amodeh": (364, 180),
-    "RC_divze": (364, 180), "RC_domain": (364, 202), "RC_nonint": (364, 248),
-    "RC_fibint": (364, 224), "RC_jrnlerr": (364, 200), "RC_notnum": (364, 200),
-    "RC_jrnlnote": (364, 200),
 }
+SIZES.update(layout.panel_sizes())  # the help, alert and notice panels
 for p in ("or", "bl", "aq", "tn", "gr", "wh", "rd"):
     SIZES["RC_%snums" % p] = (160, 28)
 for name, w, h in layout.face_images():

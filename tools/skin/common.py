@@ -5,7 +5,9 @@ import os
 from PIL import Image, ImageDraw, ImageFont
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+# Where the generators write: the repository's assets/, or another tree
+# (tools/regenerate.py --check draws into a scratch one and compares).
+ASSETS = os.environ.get("QV_ASSETS_OUT") or os.path.join(ROOT, "assets")
 SKIN_DIR = os.path.join(ASSETS, "skin")
 
 SYSTEM_FONTS = "/usr/share/fonts/truetype/dejavu"

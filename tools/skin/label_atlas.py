@@ -31,7 +31,10 @@ import sys
 import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-FONT_DIR = os.path.join(ROOT, "assets", "fonts")
+FONT_DIR = os.path.join(ROOT, "assets", "fonts")  # the fonts it reads
+# Where the atlas goes: assets/fonts, or the same place in another tree
+# (tools/regenerate.py --check).
+OUT_DIR = os.path.join(os.environ.get("QV_ASSETS_OUT") or os.path.join(ROOT, "assets"), "fonts")
 PIXELS = 11
 STYLES = (("regular", "DejaVuSans.ttf"), ("oblique", "DejaVuSans-Oblique.ttf"))
 CHARS = [chr(c) for c in range(32, 127)]
@@ -148,9 +151,10 @@ def write(ttf):
                          f"{minx} {maxx} {advance}")
             for y in range(height):
                 strip[y].extend(rows[y] if y < len(rows) else [0] * width)
-        with open(os.path.join(FONT_DIR, f"labels_{style}.png"), "wb") as f:
+        os.makedirs(OUT_DIR, exist_ok=True)
+        with open(os.path.join(OUT_DIR, f"labels_{style}.png"), "wb") as f:
             f.write(png_bytes(strip))
-    with open(os.path.join(FONT_DIR, "labels.txt"), "w") as f:
+    with open(os.path.join(OUT_DIR, "labels.txt"), "w") as f:
         f.write("\n".join(table) + "\n")
 
 

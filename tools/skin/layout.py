@@ -65,19 +65,45 @@ FAMILIES = [
 ]
 FAMILY = {f.name: f for f in FAMILIES}
 
-# Help screens by meaning: identifier and resource (without "RC_").
+# Help screens by meaning: identifier, resource (without "RC_") and size.
 HELP_SCREENS = [
-    ("Keypad", "keypadh"), ("StackMoves", "stkoph"), ("Exchange", "xchgh"),
-    ("Colours", "colh"), ("Constants", "consth"), ("Sign", "signh"),
-    ("Percent", "percenth"), ("Circular", "trigh"), ("Hyperbolic", "hyph"),
-    ("Integer", "inth"), ("Fraction", "frach"), ("Reciprocal", "reciph"),
-    ("CeilingFloor", "ceilfh"), ("LogExp", "logexph"), ("PowerRoot", "pwrth"),
-    ("FactorialGamma", "factgh"), ("RisingFactorial", "rfacth"),
-    ("FallingFactorial", "ffacth"), ("Fibonacci", "fibh"), ("Polar", "rpconvh"),
-    ("AngleConversion", "convh"), ("AngleMode", "amodeh"), ("Registers", "regh"),
-    ("Random", "randh"), ("Journal", "jrnlh"), ("Diagnostics", "diagh"),
-    ("FixedPoint", "fixh"), ("Cursor", "crsrh"),
+    ("Keypad", "keypadh", (360, 180)), ("StackMoves", "stkoph", (364, 224)),
+    ("Exchange", "xchgh", (364, 200)), ("Colours", "colh", (364, 204)),
+    ("Constants", "consth", (364, 200)), ("Sign", "signh", (364, 224)),
+    ("Percent", "percenth", (360, 180)), ("Circular", "trigh", (364, 224)),
+    ("Hyperbolic", "hyph", (364, 224)), ("Integer", "inth", (364, 180)),
+    ("Fraction", "frach", (364, 246)), ("Reciprocal", "reciph", (364, 200)),
+    ("CeilingFloor", "ceilfh", (364, 224)), ("LogExp", "logexph", (364, 198)),
+    ("PowerRoot", "pwrth", (364, 224)), ("FactorialGamma", "factgh", (364, 224)),
+    ("RisingFactorial", "rfacth", (364, 200)), ("FallingFactorial", "ffacth", (364, 200)),
+    ("Fibonacci", "fibh", (364, 224)), ("Polar", "rpconvh", (364, 246)),
+    ("AngleConversion", "convh", (364, 224)), ("AngleMode", "amodeh", (364, 180)),
+    ("Registers", "regh", (360, 180)), ("Random", "randh", (364, 237)),
+    ("Journal", "jrnlh", (360, 180)), ("Diagnostics", "diagh", (364, 180)),
+    ("FixedPoint", "fixh", (364, 256)), ("Cursor", "crsrh", (364, 200)),
 ]
+
+# The calculator core's alerts by meaning (the core names them, the shell
+# draws them): identifier, resource and size.
+ALERT_PANELS = [
+    ("DivideByZero", "divze", (364, 180)), ("Domain", "domain", (364, 202)),
+    ("NonInteger", "nonint", (364, 248)),
+    ("FibonacciNonInteger", "fibint", (364, 224)),  # a notice: the real formula was used
+]
+
+# The shell's own alerts and notices: resource and size.
+SHELL_PANELS = [("jrnlerr", (364, 200)), ("notnum", (364, 200)), ("jrnlnote", (364, 200))]
+
+
+def panel_sizes():
+    """{"RC_<resource>": (w, h)} of every help, alert and notice panel."""
+    out = {}
+    for entry in HELP_SCREENS + ALERT_PANELS:
+        out["RC_" + entry[1]] = entry[2]
+    for name, size in SHELL_PANELS:
+        out["RC_" + name] = size
+    return out
+
 
 # Faces: ("cell", strip, index) is the 60 x 24 cell `index` at stride 64 of
 # RC_<strip>hi (pressed) and RC_<strip>md (released); ("strip", lit, unlit,
@@ -92,12 +118,30 @@ def _strip(lit, unlit, stride, w, h):
     return lambda index: ("strip", lit, unlit, stride, w, h, index)
 
 
+# A keyboard binding: the KeyInput it delivers, the characters that type it
+# (as the user's layout types them, read from the toolkit's text), and the
+# keys read by symbol: SDL key symbols and the browser's KeyboardEvent.key
+# names. Characters are the same for both.
+@dataclass(frozen=True)
+class Binding:
+    input: str
+    chars: str = ""
+    sdl: tuple = ()
+    browser: tuple = ()
+
+
+# The keyboard's commands that are no key of the window (Ctrl chords, read
+# by the platforms themselves): they follow the keys' inputs in KeyInput.
+KEYBOARD_COMMANDS = ["Copy", "Paste", "Undo", "Redo"]
+
+
 # Each key, one row: what it is, where it is and what it does.
 #   control, name, ident  the control name, the readable name (quorvel-keys,
 #                         the key scripts) and the identifier (KeyId)
 #   family, tag           its family and its place in it
 #   box, face             hotspot (x, y, w, h) and face (above)
-#   help, keyboard        its help screen and its keyboard binding, or None
+#   help, keyboard        its help screen and its keyboard binding (Binding,
+#                         below), or None
 #   action                what it does, in words
 #   label                 the caption its face shows, where the face is drawn
 #                         from these rows (cells, the exchange and label strips)
@@ -107,6 +151,15 @@ def _strip(lit, unlit, stride, w, h):
 #                         (lift, then X := result), Pair (X := result, Y
 #                         changed in place), or None
 #   angle_mode            the computation reads or gives angles in the mode
+#   char                  the character a keypad key types into the entry
+#                         ("/" takes one back)
+#   move                  the stack move of a stack key: RollUp, RollDown,
+#                         Dup, Drop, Exchange (X with `level`), ClearStack
+#   level                 the stack level (0 X .. 3 T) the key exchanges
+#                         with X or recolours
+#   circular              the circular function's number as the exact-unit
+#                         routine counts them (sin 0, cos 1, tan 2, csc 3,
+#                         sec 4, cot 5)
 # The family's entry rule and alert style travel with each row (entry_end,
 # alert_at_release). The order is the window's: where hotspots overlap, the
 # later key lies on top.
@@ -126,6 +179,10 @@ class Key:
     computation: str = None
     effect: str = None
     angle_mode: bool = False
+    char: str = None
+    move: str = None
+    level: int = None
+    circular: int = None
 
     @property
     def entry_end(self):
@@ -146,26 +203,26 @@ class Key:
 
 
 KEYS = [
-    Key('PaintBox10', '0', 'Digit0', 'Keypad', 0, (604, 542, 60, 24), _cell('numk', 0), 'Keypad', 'Digit0', 'types 0', label='0'),
-    Key('PaintBox1', '1', 'Digit1', 'Keypad', 1, (540, 458, 60, 24), _cell('numk', 1), 'Keypad', 'Digit1', 'types 1', label='1'),
-    Key('PaintBox2', '2', 'Digit2', 'Keypad', 2, (604, 458, 60, 24), _cell('numk', 2), 'Keypad', 'Digit2', 'types 2', label='2'),
-    Key('PaintBox3', '3', 'Digit3', 'Keypad', 3, (668, 458, 60, 24), _cell('numk', 3), 'Keypad', 'Digit3', 'types 3', label='3'),
-    Key('PaintBox4', '4', 'Digit4', 'Keypad', 4, (540, 486, 60, 24), _cell('numk', 4), 'Keypad', 'Digit4', 'types 4', label='4'),
-    Key('PaintBox5', '5', 'Digit5', 'Keypad', 5, (604, 486, 60, 24), _cell('numk', 5), 'Keypad', 'Digit5', 'types 5', label='5'),
-    Key('PaintBox6', '6', 'Digit6', 'Keypad', 6, (668, 486, 60, 24), _cell('numk', 6), 'Keypad', 'Digit6', 'types 6', label='6'),
-    Key('PaintBox7', '7', 'Digit7', 'Keypad', 7, (540, 514, 60, 24), _cell('numk', 7), 'Keypad', 'Digit7', 'types 7', label='7'),
-    Key('PaintBox8', '8', 'Digit8', 'Keypad', 8, (604, 516, 60, 24), _cell('numk', 8), 'Keypad', 'Digit8', 'types 8', label='8'),
-    Key('keypad', '9', 'Digit9', 'Keypad', 9, (668, 514, 60, 24), _cell('numk', 9), 'Keypad', 'Digit9', 'types 9', label='9'),
-    Key('PaintBox11', 'eex', 'Exponent', 'Keypad', 10, (540, 542, 60, 24), _cell('numk', 10), 'Keypad', 'Exponent', 'starts the exponent', label='E'),
-    Key('PaintBox12', 'point', 'Point', 'Keypad', 11, (668, 542, 60, 24), _cell('numk', 11), 'Keypad', 'Point', 'types the decimal point', label='.'),
-    Key('PaintBox13', 'chs', 'EntrySign', 'Keypad', 12, (540, 572, 60, 24), _cell('editk', 0), 'Keypad', 'Sign', 'changes the sign of the mantissa or exponent typed', label='±'),
-    Key('PaintBox14', 'bksp', 'Backspace', 'Keypad', 13, (670, 572, 60, 24), _cell('editk', 1), 'Keypad', 'Backspace', 'takes back the last character typed', label='←'),
-    Key('enterkey', 'enter', 'Enter', 'Enter', 0, (604, 570, 60, 24), _cell('editk', 2), None, 'Enter', 'ends the entry, or duplicates X', label='ENTER'),
-    Key('mathdiv', '/', 'Divide', 'Arithmetic', 0, (734, 458, 60, 24), _cell('math', 0), None, 'Divide', 'Y / X', label='÷', computation='divide', effect='Drop'),
-    Key('mathmul', '*', 'Multiply', 'Arithmetic', 1, (732, 486, 60, 24), _cell('math', 1), None, 'Multiply', 'Y * X', label='×', computation='multiply', effect='Drop'),
-    Key('mathsub', '-', 'Subtract', 'Arithmetic', 2, (734, 514, 60, 24), _cell('math', 2), None, 'Subtract', 'Y - X', label='−', computation='subtract', effect='Drop'),
-    Key('mathadd', '+', 'Add', 'Arithmetic', 3, (732, 542, 60, 24), _cell('math', 3), None, 'Add', 'Y + X', label='+', computation='add', effect='Drop'),
-    Key('clr', 'clr', 'Clear', 'Arithmetic', 4, (734, 572, 60, 24), _cell('math', 4), None, 'Clear', 'drops the stack and leaves 0 in X', label='CLR', computation='clear', effect='Drop'),
+    Key('PaintBox10', '0', 'Digit0', 'Keypad', 0, (604, 542, 60, 24), _cell('numk', 0), 'Keypad', Binding('Digit0', '0', ('SDLK_KP_0',)), 'types 0', label='0', char='0'),
+    Key('PaintBox1', '1', 'Digit1', 'Keypad', 1, (540, 458, 60, 24), _cell('numk', 1), 'Keypad', Binding('Digit1', '1', ('SDLK_KP_1',)), 'types 1', label='1', char='1'),
+    Key('PaintBox2', '2', 'Digit2', 'Keypad', 2, (604, 458, 60, 24), _cell('numk', 2), 'Keypad', Binding('Digit2', '2', ('SDLK_KP_2',)), 'types 2', label='2', char='2'),
+    Key('PaintBox3', '3', 'Digit3', 'Keypad', 3, (668, 458, 60, 24), _cell('numk', 3), 'Keypad', Binding('Digit3', '3', ('SDLK_KP_3',)), 'types 3', label='3', char='3'),
+    Key('PaintBox4', '4', 'Digit4', 'Keypad', 4, (540, 486, 60, 24), _cell('numk', 4), 'Keypad', Binding('Digit4', '4', ('SDLK_KP_4',)), 'types 4', label='4', char='4'),
+    Key('PaintBox5', '5', 'Digit5', 'Keypad', 5, (604, 486, 60, 24), _cell('numk', 5), 'Keypad', Binding('Digit5', '5', ('SDLK_KP_5',)), 'types 5', label='5', char='5'),
+    Key('PaintBox6', '6', 'Digit6', 'Keypad', 6, (668, 486, 60, 24), _cell('numk', 6), 'Keypad', Binding('Digit6', '6', ('SDLK_KP_6',)), 'types 6', label='6', char='6'),
+    Key('PaintBox7', '7', 'Digit7', 'Keypad', 7, (540, 514, 60, 24), _cell('numk', 7), 'Keypad', Binding('Digit7', '7', ('SDLK_KP_7',)), 'types 7', label='7', char='7'),
+    Key('PaintBox8', '8', 'Digit8', 'Keypad', 8, (604, 516, 60, 24), _cell('numk', 8), 'Keypad', Binding('Digit8', '8', ('SDLK_KP_8',)), 'types 8', label='8', char='8'),
+    Key('keypad', '9', 'Digit9', 'Keypad', 9, (668, 514, 60, 24), _cell('numk', 9), 'Keypad', Binding('Digit9', '9', ('SDLK_KP_9',)), 'types 9', label='9', char='9'),
+    Key('PaintBox11', 'eex', 'Exponent', 'Keypad', 10, (540, 542, 60, 24), _cell('numk', 10), 'Keypad', Binding('Exponent', 'eE'), 'starts the exponent', label='E', char='E'),
+    Key('PaintBox12', 'point', 'Point', 'Keypad', 11, (668, 542, 60, 24), _cell('numk', 11), 'Keypad', Binding('Point', '.,', ('SDLK_KP_PERIOD', 'SDLK_KP_COMMA', 'SDLK_KP_DECIMAL'), ('Decimal',)), 'types the decimal point', label='.', char='.'),
+    Key('PaintBox13', 'chs', 'EntrySign', 'Keypad', 12, (540, 572, 60, 24), _cell('editk', 0), 'Keypad', Binding('Sign', 'nN'), 'changes the sign of the mantissa or exponent typed', label='±', char='-'),
+    Key('PaintBox14', 'bksp', 'Backspace', 'Keypad', 13, (670, 572, 60, 24), _cell('editk', 1), 'Keypad', Binding('Backspace', '', ('SDLK_BACKSPACE',), ('Backspace',)), 'takes back the last character typed', label='←', char='/'),
+    Key('enterkey', 'enter', 'Enter', 'Enter', 0, (604, 570, 60, 24), _cell('editk', 2), None, Binding('Enter', '', ('SDLK_RETURN', 'SDLK_RETURN2', 'SDLK_KP_ENTER'), ('Enter',)), 'ends the entry, or duplicates X', label='ENTER'),
+    Key('mathdiv', '/', 'Divide', 'Arithmetic', 0, (734, 458, 60, 24), _cell('math', 0), None, Binding('Divide', '/', ('SDLK_KP_DIVIDE',)), 'Y / X', label='÷', computation='divide', effect='Drop'),
+    Key('mathmul', '*', 'Multiply', 'Arithmetic', 1, (732, 486, 60, 24), _cell('math', 1), None, Binding('Multiply', '*', ('SDLK_KP_MULTIPLY',)), 'Y * X', label='×', computation='multiply', effect='Drop'),
+    Key('mathsub', '-', 'Subtract', 'Arithmetic', 2, (734, 514, 60, 24), _cell('math', 2), None, Binding('Subtract', '-', ('SDLK_KP_MINUS',)), 'Y - X', label='−', computation='subtract', effect='Drop'),
+    Key('mathadd', '+', 'Add', 'Arithmetic', 3, (732, 542, 60, 24), _cell('math', 3), None, Binding('Add', '+', ('SDLK_KP_PLUS',)), 'Y + X', label='+', computation='add', effect='Drop'),
+    Key('clr', 'clr', 'Clear', 'Arithmetic', 4, (734, 572, 60, 24), _cell('math', 4), None, Binding('Clear', '', ('SDLK_ESCAPE',), ('Escape',)), 'drops the stack and leaves 0 in X', label='CLR', computation='clear', effect='Drop'),
     Key('k_pi', 'pi', 'Pi', 'Constant', 0, (540, 358, 60, 24), _cell('konst', 0), 'Constants', None, 'pushes pi', label='π', computation='pi', effect='Lift'),
     Key('k_e', 'const-e', 'ConstE', 'Constant', 1, (604, 358, 60, 24), _cell('konst', 1), 'Constants', None, 'pushes e', label='e', computation='const_e', effect='Lift'),
     Key('k_phi', 'phi', 'Phi', 'Constant', 2, (668, 358, 60, 24), _cell('konst', 2), 'Constants', None, 'pushes the golden ratio', label='φ', computation='phi', effect='Lift'),
@@ -174,16 +231,16 @@ KEYS = [
     Key('math_chs', '+/-', 'PlusMinus', 'Sign', 1, (604, 414, 60, 24), _cell('negch', 1), 'Sign', None, '-X', label='+/−', computation='plus_minus', effect='Unary'),
     Key('math_abs', 'abs', 'Abs', 'Sign', 2, (668, 414, 60, 24), _cell('negch', 2), 'Sign', None, '|X|', label='|x|', computation='abs', effect='Unary'),
     Key('math_percent', '%', 'Percent', 'Sign', 3, (732, 414, 60, 24), _cell('negch', 3), 'Percent', None, 'X percent of Y', label='%', computation='percent', effect='Drop'),
-    Key('rollup', 'rollup', 'RollUp', 'StackMove', 0, (540, 312, 60, 24), _cell('stkop', 0), 'StackMoves', None, 'rolls the stack up: X := T', label='R↑'),
-    Key('rolldn', 'rolldown', 'RollDown', 'StackMove', 1, (602, 312, 60, 24), _cell('stkop', 1), 'StackMoves', None, 'rolls the stack down: X := Y', label='R↓'),
-    Key('dup', 'dup', 'Dup', 'StackMove', 2, (666, 312, 60, 24), _cell('stkop', 2), 'StackMoves', None, 'duplicates X', label='DUP'),
-    Key('drop', 'drop', 'Drop', 'StackMove', 3, (730, 312, 60, 24), _cell('stkop', 3), 'StackMoves', None, 'drops X', label='DROP'),
-    Key('sine', 'sin', 'Sin', 'Circular', 0, (124, 314, 60, 24), _cell('trig', 0), 'Circular', None, 'sine of X', label='sin', computation='sin', effect='Unary', angle_mode=True),
-    Key('cosine', 'cos', 'Cos', 'Circular', 1, (188, 314, 60, 24), _cell('trig', 1), 'Circular', None, 'cosine of X', label='cos', computation='cos', effect='Unary', angle_mode=True),
-    Key('tang', 'tan', 'Tan', 'Circular', 2, (252, 314, 60, 24), _cell('trig', 2), 'Circular', None, 'tangent of X', label='tan', computation='tan', effect='Unary', angle_mode=True),
-    Key('csc', 'csc', 'Csc', 'Circular', 3, (124, 342, 60, 24), _cell('trig', 3), 'Circular', None, 'cosecant of X', label='csc', computation='csc', effect='Unary', angle_mode=True),
-    Key('sec', 'sec', 'Sec', 'Circular', 4, (188, 342, 60, 24), _cell('trig', 4), 'Circular', None, 'secant of X', label='sec', computation='sec', effect='Unary', angle_mode=True),
-    Key('cot', 'cot', 'Cot', 'Circular', 5, (252, 342, 60, 24), _cell('trig', 5), 'Circular', None, 'cotangent of X', label='cot', computation='cot', effect='Unary', angle_mode=True),
+    Key('rollup', 'rollup', 'RollUp', 'StackMove', 0, (540, 312, 60, 24), _cell('stkop', 0), 'StackMoves', None, 'rolls the stack up: X := T', label='R↑', move='RollUp'),
+    Key('rolldn', 'rolldown', 'RollDown', 'StackMove', 1, (602, 312, 60, 24), _cell('stkop', 1), 'StackMoves', None, 'rolls the stack down: X := Y', label='R↓', move='RollDown'),
+    Key('dup', 'dup', 'Dup', 'StackMove', 2, (666, 312, 60, 24), _cell('stkop', 2), 'StackMoves', None, 'duplicates X', label='DUP', move='Dup'),
+    Key('drop', 'drop', 'Drop', 'StackMove', 3, (730, 312, 60, 24), _cell('stkop', 3), 'StackMoves', None, 'drops X', label='DROP', move='Drop'),
+    Key('sine', 'sin', 'Sin', 'Circular', 0, (124, 314, 60, 24), _cell('trig', 0), 'Circular', None, 'sine of X', label='sin', computation='sin', effect='Unary', angle_mode=True, circular=0),
+    Key('cosine', 'cos', 'Cos', 'Circular', 1, (188, 314, 60, 24), _cell('trig', 1), 'Circular', None, 'cosine of X', label='cos', computation='cos', effect='Unary', angle_mode=True, circular=1),
+    Key('tang', 'tan', 'Tan', 'Circular', 2, (252, 314, 60, 24), _cell('trig', 2), 'Circular', None, 'tangent of X', label='tan', computation='tan', effect='Unary', angle_mode=True, circular=2),
+    Key('csc', 'csc', 'Csc', 'Circular', 3, (124, 342, 60, 24), _cell('trig', 3), 'Circular', None, 'cosecant of X', label='csc', computation='csc', effect='Unary', angle_mode=True, circular=3),
+    Key('sec', 'sec', 'Sec', 'Circular', 4, (188, 342, 60, 24), _cell('trig', 4), 'Circular', None, 'secant of X', label='sec', computation='sec', effect='Unary', angle_mode=True, circular=4),
+    Key('cot', 'cot', 'Cot', 'Circular', 5, (252, 342, 60, 24), _cell('trig', 5), 'Circular', None, 'cotangent of X', label='cot', computation='cot', effect='Unary', angle_mode=True, circular=5),
     Key('asin', 'asin', 'Asin', 'Circular', 6, (124, 370, 60, 24), _cell('atrig', 0), 'Circular', None, 'arc sine of X', label='sin^{−1}', computation='asin', effect='Unary', angle_mode=True),
     Key('acos', 'acos', 'Acos', 'Circular', 7, (188, 370, 60, 24), _cell('atrig', 1), 'Circular', None, 'arc cosine of X', label='cos^{−1}', computation='acos', effect='Unary', angle_mode=True),
     Key('atan', 'atan', 'Atan', 'Circular', 8, (252, 370, 60, 24), _cell('atrig', 2), 'Circular', None, 'arc tangent of X', label='tan^{−1}', computation='atan', effect='Unary', angle_mode=True),
@@ -232,14 +289,14 @@ KEYS = [
     Key('p2r', 'to-rect', 'ToRect', 'Polar', 1, (604, 386, 60, 24), _cell('r2p', 1), 'Polar', None, 'r, theta in X, Y to x, y', label='P→R', computation='to_rect', effect='Pair', angle_mode=True),
     Key('hyp', 'r', 'Radius', 'Polar', 2, (668, 386, 60, 24), _cell('r2p', 2), 'Polar', None, 'r of x, y in X, Y', label='r', computation='radius', effect='Drop'),
     Key('theta', 'theta', 'Theta', 'Polar', 3, (732, 386, 60, 24), _cell('r2p', 3), 'Polar', None, 'theta of x, y in X, Y', label='θ', computation='theta', effect='Drop', angle_mode=True),
-    Key('stk_t', 't<>x', 'ExchangeT', 'Exchange', 0, (734, 173, 60, 25), _strip('stkwh', 'stkbl', 64, 60, 26)(0), 'Exchange', None, 'exchanges T and X', label='T↔X'),
-    Key('stk_z', 'z<>x', 'ExchangeZ', 'Exchange', 1, (734, 201, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(1), 'Exchange', None, 'exchanges Z and X', label='Z↔X'),
-    Key('stk_y', 'x<>y', 'ExchangeY', 'Exchange', 2, (734, 229, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(2), 'Exchange', None, 'exchanges Y and X', label='Y↔X'),
-    Key('clr_stk', 'clrstk', 'ClearStack', 'Exchange', 3, (734, 257, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(3), 'Exchange', None, 'clears the four levels', label='CLR STK'),
-    Key('t_lbl', 'label-t', 'LabelT', 'StackLabel', 0, (36, 167, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(0), 'Colours', None, 'draws T in the selected colour', label='T:'),
-    Key('z_lbl', 'label-z', 'LabelZ', 'StackLabel', 1, (36, 197, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(1), 'Colours', None, 'draws Z in the selected colour', label='Z:'),
-    Key('y_lbl', 'label-y', 'LabelY', 'StackLabel', 2, (36, 222, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(2), 'Colours', None, 'draws Y in the selected colour', label='Y:'),
-    Key('x_lbl', 'label-x', 'LabelX', 'StackLabel', 3, (36, 251, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(3), 'Colours', None, 'draws X in the selected colour', label='X:'),
+    Key('stk_t', 't<>x', 'ExchangeT', 'Exchange', 0, (734, 173, 60, 25), _strip('stkwh', 'stkbl', 64, 60, 26)(0), 'Exchange', None, 'exchanges T and X', label='T↔X', move='Exchange', level=3),
+    Key('stk_z', 'z<>x', 'ExchangeZ', 'Exchange', 1, (734, 201, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(1), 'Exchange', None, 'exchanges Z and X', label='Z↔X', move='Exchange', level=2),
+    Key('stk_y', 'x<>y', 'ExchangeY', 'Exchange', 2, (734, 229, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(2), 'Exchange', None, 'exchanges Y and X', label='Y↔X', move='Exchange', level=1),
+    Key('clr_stk', 'clrstk', 'ClearStack', 'Exchange', 3, (734, 257, 60, 26), _strip('stkwh', 'stkbl', 64, 60, 26)(3), 'Exchange', None, 'clears the four levels', label='CLR STK', move='ClearStack'),
+    Key('t_lbl', 'label-t', 'LabelT', 'StackLabel', 0, (36, 167, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(0), 'Colours', None, 'draws T in the selected colour', label='T:', level=3),
+    Key('z_lbl', 'label-z', 'LabelZ', 'StackLabel', 1, (36, 197, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(1), 'Colours', None, 'draws Z in the selected colour', label='Z:', level=2),
+    Key('y_lbl', 'label-y', 'LabelY', 'StackLabel', 2, (36, 222, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(2), 'Colours', None, 'draws Y in the selected colour', label='Y:', level=1),
+    Key('x_lbl', 'label-x', 'LabelX', 'StackLabel', 3, (36, 251, 32, 30), _strip('stklblwh', 'stklblbk', 32, 32, 30)(3), 'Colours', None, 'draws X in the selected colour', label='X:', level=0),
     Key('dtor', 'deg-rad', 'DegToRad', 'AngleConversion', 0, (90, 278, 80, 14), None, 'AngleConversion', None, 'degrees to radians', computation='deg_to_rad', effect='Unary'),
     Key('rtod', 'rad-deg', 'RadToDeg', 'AngleConversion', 1, (186, 278, 80, 14), None, 'AngleConversion', None, 'radians to degrees', computation='rad_to_deg', effect='Unary'),
     Key('dtog', 'deg-grad', 'DegToGrad', 'AngleConversion', 2, (285, 278, 90, 14), None, 'AngleConversion', None, 'degrees to grads', computation='deg_to_grad', effect='Unary'),

@@ -4,6 +4,7 @@ from PIL import Image, ImageDraw
 
 from common import font, mix, save_skin, _runs
 import help_text
+import layout
 import keys
 
 CARD = (242, 240, 234)
@@ -162,11 +163,17 @@ def alert_screen(name, size, title, cause, remedy, note, bar=ALERT_RED, sign=war
 
 
 def build():
-    for name, size, title, colour, key_w, items in help_text.HELP:
+    sizes = layout.panel_sizes()
+    for name, title, colour, key_w, items in help_text.HELP:
+        size = sizes[name]
         save_skin(help_screen(name, size, title, colour, key_w, items), name, size)
-    for name, size, title, cause, remedy, note in help_text.ALERTS:
+    for name, title, cause, remedy, note in help_text.ALERTS:
+        size = sizes[name]
         save_skin(alert_screen(name, size, title, cause, remedy, note), name, size)
-    for name, size, title, cause, remedy, note in help_text.NOTICES:
+    for name, title, cause, remedy, note in help_text.NOTICES:
+        size = sizes[name]
         save_skin(alert_screen(name, size, title, cause, remedy, note, NOTICE_BAR, info_sign),
                   name, size)
+    written = [h[0] for h in help_text.HELP + help_text.ALERTS + help_text.NOTICES]
+    assert sorted(written) == sorted(sizes), "panels without wording or without a size"
     return len(help_text.HELP), len(help_text.ALERTS) + len(help_text.NOTICES)
