@@ -42,11 +42,13 @@ cc -std=c11 -pedantic -Wall -Wextra -Werror tests/consumer/engine_example.c $fla
 
 # The library each example loads is the scratch one.
 for program in "$scratch/cmake-build/engine_example" "$scratch/cmake-build/engine_example_cxx"; do
-  ldd "$program" | grep -q "libquorvel-engine.so.0 => $libdir/" ||
-    fail "$(basename "$program") does not load the scratch library: $(ldd "$program")"
+  loaded=$(ldd "$program")
+  grep -qF "libquorvel-engine.so.0 => $libdir/" <<<"$loaded" ||
+    fail "$(basename "$program") does not load the scratch library: $loaded"
 done
-LD_LIBRARY_PATH=$libdir ldd "$scratch/engine_example_pc" |
-  grep -q "libquorvel-engine.so.0 => $libdir/" || fail "the pkg-config build does not load $libdir"
+loaded=$(LD_LIBRARY_PATH=$libdir ldd "$scratch/engine_example_pc")
+grep -qF "libquorvel-engine.so.0 => $libdir/" <<<"$loaded" ||
+  fail "the pkg-config build does not load $libdir: $loaded"
 
 # OP A [B] and the keys that compute the same on the calculator (radians).
 table=(
