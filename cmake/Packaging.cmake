@@ -87,36 +87,37 @@ install(CODE "
 # package registers the library through dpkg's ldconfig trigger (no
 # maintainer scripts) and ships the symbols and shlibs files that let other
 # packages depend on it by version.
-if(NOT TARGET quorvel_engine)
-  message(FATAL_ERROR "packaging needs the shared engine library (QV_ENGINE_SHARED)")
+# Builds without the shared library (sanitizers, QV_ENGINE_SHARED=OFF)
+# package the programs alone.
+if(TARGET quorvel_engine)
+  get_target_property(QV_ENGINE_SOVERSION quorvel_engine SOVERSION)
+  set(QV_ENGINE_DEB_OUT ${QV_PACKAGING_OUT}/libquorvel-engine0)
+  configure_file(packaging/copyright-engine.in ${QV_PACKAGING_OUT}/copyright-engine @ONLY)
+  file(READ packaging/libquorvel-engine0.symbols qv_symbols)
+  file(WRITE ${QV_ENGINE_DEB_OUT}/symbols "${qv_symbols}")
+  file(WRITE ${QV_ENGINE_DEB_OUT}/shlibs
+       "libquorvel-engine ${QV_ENGINE_SOVERSION} libquorvel-engine0 (>= ${PROJECT_VERSION})\n")
+  file(WRITE ${QV_ENGINE_DEB_OUT}/triggers "activate-noawait ldconfig\n")
+  foreach(package libquorvel-engine0 libquorvel-engine-dev)
+    if(package STREQUAL "libquorvel-engine0")
+      set(component engine)
+    else()
+      set(component engine-dev)
+    endif()
+    install(FILES ${QV_PACKAGING_OUT}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+    install(FILES ${QV_PACKAGING_OUT}/copyright-engine
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} RENAME copyright
+            COMPONENT ${component})
+  endforeach()
+  # The stripped library keeps no .comment section either.
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${QV_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QV_ENGINE_LIBDIR}/$<TARGET_FILE_NAME:quorvel_engine>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT engine)
 endif()
-get_target_property(QV_ENGINE_SOVERSION quorvel_engine SOVERSION)
-set(QV_ENGINE_DEB_OUT ${QV_PACKAGING_OUT}/libquorvel-engine0)
-configure_file(packaging/copyright-engine.in ${QV_PACKAGING_OUT}/copyright-engine @ONLY)
-file(READ packaging/libquorvel-engine0.symbols qv_symbols)
-file(WRITE ${QV_ENGINE_DEB_OUT}/symbols "${qv_symbols}")
-file(WRITE ${QV_ENGINE_DEB_OUT}/shlibs
-     "libquorvel-engine ${QV_ENGINE_SOVERSION} libquorvel-engine0 (>= ${PROJECT_VERSION})\n")
-file(WRITE ${QV_ENGINE_DEB_OUT}/triggers "activate-noawait ldconfig\n")
-foreach(package libquorvel-engine0 libquorvel-engine-dev)
-  if(package STREQUAL "libquorvel-engine0")
-    set(component engine)
-  else()
-    set(component engine-dev)
-  endif()
-  install(FILES ${QV_PACKAGING_OUT}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
-  install(FILES ${QV_PACKAGING_OUT}/copyright-engine
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} RENAME copyright
-          COMPONENT ${component})
-endforeach()
-# The stripped library keeps no .comment section either.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${QV_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QV_ENGINE_LIBDIR}/$<TARGET_FILE_NAME:quorvel_engine>\"
-      COMMAND_ERROR_IS_FATAL ANY)
-  endif()" COMPONENT engine)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)
@@ -147,17 +148,23 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # One package per component.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL quorvel engine engine-dev)
+if(TARGET quorvel_engine)
+  set(CPACK_COMPONENTS_ALL quorvel engine engine-dev)
+else()
+  set(CPACK_COMPONENTS_ALL quorvel)
+endif()
 set(CPACK_DEBIAN_QUORVEL_PACKAGE_NAME quorvel)
 set(CPACK_DEBIAN_QUORVEL_PACKAGE_SECTION math)
 
 set(CPACK_DEBIAN_ENGINE_PACKAGE_NAME libquorvel-engine0)
 set(CPACK_DEBIAN_ENGINE_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_ENGINE_PACKAGE_SHLIBDEPS OFF)  # see cmake/EngineDepends.cmake.in
-get_target_property(qv_engine_dir quorvel_engine BINARY_DIR)
-set(QV_ENGINE_LIBRARY_FILE ${qv_engine_dir}/libquorvel-engine.so.${PROJECT_VERSION})
-configure_file(cmake/EngineDepends.cmake.in ${QV_PACKAGING_OUT}/EngineDepends.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${QV_PACKAGING_OUT}/EngineDepends.cmake)
+if(TARGET quorvel_engine)
+  get_target_property(qv_engine_dir quorvel_engine BINARY_DIR)
+  set(QV_ENGINE_LIBRARY_FILE ${qv_engine_dir}/libquorvel-engine.so.${PROJECT_VERSION})
+  configure_file(cmake/EngineDepends.cmake.in ${QV_PACKAGING_OUT}/EngineDepends.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${QV_PACKAGING_OUT}/EngineDepends.cmake)
+endif()
 set(CPACK_DEBIAN_ENGINE_PACKAGE_CONTROL_EXTRA
     ${QV_ENGINE_DEB_OUT}/shlibs ${QV_ENGINE_DEB_OUT}/symbols ${QV_ENGINE_DEB_OUT}/triggers)
 set(CPACK_DEBIAN_ENGINE_DESCRIPTION
