@@ -59,6 +59,11 @@ cmake --build "$build" -j"$(nproc)"
 if [ "$mode" = test ]; then
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
+  # The engine as a library: installed into a scratch prefix, then C and C++
+  # programs built against it with find_package and pkg-config, their
+  # results compared with quorvel-keys.
+  bash tools/engine_consumer_check.sh "$build"
+
   # The same suite again under AddressSanitizer and UBSan: any report fails.
   asan=${QV_ASAN_BUILD_DIR:-build-asan}
   cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF
@@ -109,8 +114,9 @@ if [ "$mode" = test ]; then
   # A short smoke run of every fuzz target.
   bash tools/fuzz.sh "${QV_FUZZ_SECONDS:-15}"
 
-  # The Debian package: contents, dependencies, a run of the extracted
-  # programs, the desktop entry and metainfo validators, the manual pages.
+  # The Debian packages: contents, dependencies, a run of the extracted
+  # programs, the desktop entry and metainfo validators, the manual pages;
+  # the engine library's two packages extracted and built against.
   bash tools/package_check.sh "$build"
 
   # The web page in headless Chromium: the whole golden corpus through its
