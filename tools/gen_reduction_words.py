@@ -33,6 +33,7 @@ import sys
 from fractions import Fraction
 
 from bcd_table_common import write
+from gen_two_over_pi import arctan_inverse
 
 sys.set_int_max_str_digits(0)
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -41,17 +42,6 @@ SHORT_BANDS = 60    # e = 0..59: the window starts at the first decimal
 GUARD = 8
 LARGE_WORDS = 24
 WORD_COUNT = 24
-
-
-def arctan_inverse(n, unity):
-    total = term = unity // n
-    n2, k, sign = n * n, 1, 1
-    while term:
-        term //= n2
-        k += 2
-        sign = -sign
-        total += sign * (term // k)
-    return total
 
 
 def pi_fraction():

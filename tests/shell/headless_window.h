@@ -9,14 +9,16 @@
 #include "shell/main_window.h"
 #include "shell/platform/headless_platform.h"
 
-struct HeadlessWindow {
-    qv::HeadlessPlatform platform;
+// `Platform` is the headless backend or a test's variant of it.
+template <class Platform>
+struct HeadlessWindowOn {
+    Platform platform;
     std::unique_ptr<qv::MainWindow> window;
 
     // Loads every resource and runs start-up up to the first paint (the
     // virtual clock runs through the please-wait cue); with `ready`, also
     // lets the 1500 ms start-up timer fire.
-    explicit HeadlessWindow(bool ready = true) {
+    explicit HeadlessWindowOn(bool ready = true) {
         window = std::make_unique<qv::MainWindow>(platform);
         char error[512] = {};
         const bool loaded = window->load(error, sizeof error);
@@ -45,6 +47,8 @@ struct HeadlessWindow {
     const qv::Bitmap& canvas() { return platform.canvas(); }
     const qv::Bitmap& background() { return window->skin().background(); }
 };
+
+using HeadlessWindow = HeadlessWindowOn<qv::HeadlessPlatform>;
 
 // True when the canvas equals the background in (x, y, w, h).
 inline bool shows_background(HeadlessWindow& w, int x, int y, int width, int height) {

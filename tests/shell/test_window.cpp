@@ -232,36 +232,13 @@ class HeldClockPlatform : public qv::HeadlessPlatform {
     void settle(qv::PlatformEvents&) override {}
 };
 
-struct HeldClockWindow {
-    HeldClockPlatform platform;
-    std::unique_ptr<qv::MainWindow> window;
-
+struct HeldClockWindow : HeadlessWindowOn<HeldClockPlatform> {
     // Loads and starts; with `ready`, lets the please-wait cue and the
     // start-up timer pass.
-    explicit HeldClockWindow(bool ready = true) {
-        window = std::make_unique<qv::MainWindow>(platform);
-        char error[512] = {};
-        const bool loaded = window->load(error, sizeof error);
-        EXPECT_TRUE(loaded) << error;
-        if (!loaded) return;
-        window->start(12345u);
+    explicit HeldClockWindow(bool ready = true) : HeadlessWindowOn(false) {
         if (ready) pass(platform.find_cue("RC_plswait")->duration_ms + qv::kStartupTimerMs);
     }
     void pass(int ms) { platform.advance(ms, *window); }
-    void press(const char* name, int button = 0) {
-        const qv::Hotspot* h = qv::find_hotspot(name);
-        ASSERT_NE(h, nullptr) << name;
-        window->on_mouse_press(h->x + h->w / 2, h->y + h->h / 2, button);
-    }
-    void release(const char* name, int button = 0) {
-        const qv::Hotspot* h = qv::find_hotspot(name);
-        ASSERT_NE(h, nullptr) << name;
-        window->on_mouse_release(h->x + h->w / 2, h->y + h->h / 2, button);
-    }
-    void click(const char* name) {
-        press(name);
-        release(name);
-    }
     bool played(const char* cue) const {
         for (int i = 0; i < platform.cue_count(); ++i)
             if (std::strcmp(platform.cue(i), cue) == 0) return true;
