@@ -66,7 +66,10 @@ FAMILIES = [
 FAMILY = {f.name: f for f in FAMILIES}
 
 # Help screens by meaning: identifier, resource (without "RC_") and size.
-HELP_SCREENS = [
+# These are shared by a family's keys; a key with a screen of its own
+# declares it in its row instead (help=(identifier, resource, size)), and
+# HELP_SCREENS, below the rows, lists both.
+SHARED_HELP_SCREENS = [
     ("Keypad", "keypadh", (360, 180)), ("StackMoves", "stkoph", (364, 224)),
     ("Exchange", "xchgh", (364, 200)), ("Colours", "colh", (364, 204)),
     ("Constants", "consth", (364, 200)), ("Sign", "signh", (364, 224)),
@@ -140,8 +143,10 @@ KEYBOARD_COMMANDS = ["Copy", "Paste", "Undo", "Redo"]
 #                         the key scripts) and the identifier (KeyId)
 #   family, tag           its family and its place in it
 #   box, face             hotspot (x, y, w, h) and face (above)
-#   help, keyboard        its help screen and its keyboard binding (Binding,
-#                         below), or None
+#   help, keyboard        its help screen (a shared screen's identifier, or
+#                         (identifier, resource, size) for a screen of its
+#                         own) and its keyboard binding (Binding, below), or
+#                         None
 #   action                what it does, in words
 #   label                 the caption its face shows, where the face is drawn
 #                         from these rows (cells, the exchange and label strips)
@@ -183,6 +188,15 @@ class Key:
     move: str = None
     level: int = None
     circular: int = None
+
+    def __post_init__(self):
+        # A screen declared in the row: keep it whole in own_help and let
+        # `help` name it, as it names a shared screen.
+        if isinstance(self.help, tuple):
+            object.__setattr__(self, "own_help", self.help)
+            object.__setattr__(self, "help", self.help[0])
+        else:
+            object.__setattr__(self, "own_help", None)
 
     @property
     def entry_end(self):
@@ -332,6 +346,9 @@ ALIASES = {"/": "div", "*": "mul", "-": "sub", "+": "add"}
 
 # name, family (its first control), tag, x, y, w, h
 HOTSPOTS = [(k.control, k.first, k.tag) + k.box for k in KEYS]
+
+# Every help screen: the shared ones, then those declared in rows.
+HELP_SCREENS = SHARED_HELP_SCREENS + [k.own_help for k in KEYS if k.own_help]
 
 # Faces a strip holds that no key shows, kept so the strip keeps its size.
 SPARE_FACES = {("stkop", 4): "CLR STK"}
