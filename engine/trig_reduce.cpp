@@ -193,6 +193,14 @@ QuarterTurns quarter_turns_of(const Fractions& f) {
     return t;
 }
 
+// |x| below 1 is its own reduced angle: t gets a = |x|, b = pi/2 - |x|.
+bool below_one(const BcdNumber& x, QuarterTurns& t) {
+    if (!is_zero(x) && signed_exponent(x) >= 0) return false;
+    bcd_abs(x, t.a);
+    bcd_sub(kHalfPi, t.a, t.b);
+    return true;
+}
+
 }  // namespace
 
 // |x| = (N + d) pi/2 for |x| >= 1 by the digits of 2/pi; |x| below 1 is its
@@ -200,11 +208,7 @@ QuarterTurns quarter_turns_of(const Fractions& f) {
 // however small the other is.
 QuarterTurns bcd_quarter_turns(const BcdNumber& x) {
     QuarterTurns t{};
-    bcd_abs(x, t.a);
-    if (is_zero(x) || signed_exponent(x) < 0) {
-        bcd_sub(kHalfPi, t.a, t.b);
-        return t;
-    }
+    if (below_one(x, t)) return t;
     // First a window for a fraction with up to kFirstTryZeros leading zeros
     // (almost every argument), then the window for the closest approach of
     // the band, then the 180 digits.
@@ -220,11 +224,7 @@ QuarterTurns bcd_quarter_turns(const BcdNumber& x) {
 
 QuarterTurns bcd_quarter_turns_long(const BcdNumber& x) {
     QuarterTurns t{};
-    bcd_abs(x, t.a);
-    if (is_zero(x) || signed_exponent(x) < 0) {
-        bcd_sub(kHalfPi, t.a, t.b);
-        return t;
-    }
+    if (below_one(x, t)) return t;
     return quarter_turns_of(reduce_long(x, signed_exponent(x)));
 }
 
