@@ -1,6 +1,8 @@
 // The browser side of the web platform (web_platform.cpp): the page's
-// canvas, pointer and keyboard events, CSS pointers, Web Audio cues, the
-// clipboard, downloads and the keep-state box. Linked with --js-library.
+// canvas and its fit to the screen, pointer, touch and keyboard events, the
+// key buttons over the canvas (keyboard focus and screen readers), CSS
+// pointers, Web Audio cues, the clipboard, downloads and the keep-state box.
+// Linked with --js-library.
 //
 // The page's event loop drives the program: input arrives as browser events,
 // is queued here and taken at once by a turn of the program's loop
@@ -215,12 +217,12 @@ mergeInto(LibraryManager.library, {
       order.sort(function (a, b) {
         return band(a) - band(b) || QV_KEY_BUTTONS[a][3] - QV_KEY_BUTTONS[b][3];
       });
-      QV.keys = order.map(function (i, n) {
+      QV.keys = order.map(function (i) {
         var row = QV_KEY_BUTTONS[i];
         var button = document.createElement('button');
         button.type = 'button';
         button.className = 'qv-key';
-        button.tabIndex = n === 0 ? 0 : -1;
+        button.tabIndex = row[1] === '7' ? 0 : -1;  // Tab first lands on the keypad
         button.setAttribute('aria-label', row[2]);
         button.dataset.key = row[1];
         button.dataset.row = String(i);

@@ -9,7 +9,8 @@ computation and stack effect, and each family's rules: the calculator core's
 view), calc/computation_table.cpp (each computation's function,
 compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
 cut from with their sizes, keyboard bindings and help-screen resources: the
-shell's view). Both come from layout.KEYS, so skin and program cannot
+shell's view), the keyboard maps of SDL and the browser, and the page's key
+buttons with their spoken names (shell/platform/web_key_buttons.js). Both come from layout.KEYS, so skin and program cannot
 disagree.
 """
 

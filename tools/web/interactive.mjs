@@ -524,7 +524,6 @@ const checks = [
         const hint = await page.evaluate(() => document.getElementById('quorvel-hint').textContent);
         expect(/Tap/.test(hint), `${name}: the hint says "${hint}"`);
         for (let i = 0; i < table.length; ++i) {
-          await page.evaluate(() => document.getElementById('quorvel-keep').checked = false);
           await page.goto(ctx.url);
           await ready(page);
           for (const token of table[i]) {
