@@ -125,6 +125,12 @@ mergeInto(LibraryManager.library, {
       if (line) line.textContent = message;
     },
 
+    // A copy that worked takes down the word of one that failed.
+    copyWorked: function () {
+      var line = document.getElementById('quorvel-status');
+      if (line && /^Copy failed/.test(line.textContent)) line.textContent = '';
+    },
+
     // A turn of the program's loop (never one inside another).
     pump: function () {
       if (QV.pumping) {
@@ -724,11 +730,12 @@ mergeInto(LibraryManager.library, {
       try {
         QV.copyEvent.clipboardData.setData('text/plain', value);
         QV.copyEvent.preventDefault();
+        QV.copyWorked();
         return 1;
       } catch (err) {}
     }
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(value).catch(function () { QV.say(failed); });
+      navigator.clipboard.writeText(value).then(QV.copyWorked, function () { QV.say(failed); });
       return 1;
     }
     QV.say(failed);

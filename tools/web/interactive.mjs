@@ -328,7 +328,7 @@ const checks = [
     },
   },
   {
-    name: 'Ctrl+C through the copy event where the clipboard API is missing',
+    name: 'Ctrl+C through the copy event where the clipboard API is missing; a failure said',
     async run(ctx) {
       const page = await ctx.open();
       await typeKeys(page, '42');
@@ -344,6 +344,14 @@ const checks = [
       expect(text === '42', `the copy event carries "${text}"`);
       const status = await page.evaluate(() => document.getElementById('quorvel-status').textContent);
       expect(status === '', `the status line says "${status}"`);
+      // A browser that gives no copy event either: the status line says so.
+      await page.evaluate(() => window.addEventListener('copy', (e) => e.stopImmediatePropagation(),
+                                                        { capture: true }));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      await until(() => page.evaluate(() => /^Copy failed/.test(
+        document.getElementById('quorvel-status').textContent)), 'the failure on the status line');
       await page.close();
     },
   },
