@@ -486,24 +486,32 @@ const checks = [
     },
   },
   {
-    name: 'a click on a scrolled page presses the key under it (1024x520, X = 5, "1" gives 1)',
+    name: 'a click on a scrolled page presses the key under it (X = 5, "1" gives 1)',
     needs: ['viewport-dpr'],
     async run(ctx) {
-      const page = await ctx.open({ width: 1024, height: 520 });
-      await typeKeys(page, '5');
-      await page.keyboard.press('Enter');
-      await xIs(page, number(5));
-      await page.evaluate(() => {
-        document.activeElement.blur();
-        const one = Module.qv.keys.find((b) => b.dataset.key === '1').getBoundingClientRect();
-        window.scrollTo(0, window.scrollY + one.top - innerHeight + 60);
-      });
-      const scrolled = await page.evaluate(() => window.scrollY);
-      expect(scrolled > 0, 'the page did not scroll');
-      await click(page, 'PaintBox1');
-      await xIs(page, '1');
-      expect(await page.evaluate(() => window.scrollY) === scrolled, 'the page scrolled at the click');
-      await page.close();
+      for (const view of [{ width: 1024, height: 520 }, { width: 1280, height: 632 }]) {
+        const size = `${view.width}x${view.height}`;
+        const page = await ctx.open(view);
+        await typeKeys(page, '5');
+        await page.keyboard.press('Enter');
+        await xIs(page, number(5), `${size}: X`);
+        // Scrolled as far as the page goes, "1" in view, the focus elsewhere.
+        await page.evaluate(() => {
+          document.activeElement.blur();
+          window.scrollTo(0, document.documentElement.scrollHeight);
+        });
+        expect(await page.evaluate(() => {
+          const one = Module.qv.keys.find((b) => b.dataset.key === '1').getBoundingClientRect();
+          return one.top >= 0 && one.bottom <= innerHeight;
+        }), `${size}: "1" is out of view`);
+        const scrolled = await page.evaluate(() => window.scrollY);
+        expect(scrolled > 0, `${size}: the page did not scroll`);
+        await click(page, 'PaintBox1');
+        await xIs(page, '1', `${size}: X`);
+        expect(await page.evaluate(() => window.scrollY) === scrolled,
+               `${size}: the page scrolled at the click`);
+        await page.close();
+      }
     },
   },
   {
