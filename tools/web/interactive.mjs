@@ -464,6 +464,22 @@ const checks = [
           say(`${perPixel} device px per px drawn from ${m.screenWidth} px, not ${800 * Math.ceil(perPixel)}`);
         if (view.deviceScaleFactor < 2 && view.width >= 1024 && view.height >= 720 && m.width !== 800)
           say(`${m.width} CSS px wide at ratio ${view.deviceScaleFactor}, not 800`);
+        // The larger canvas shows what the program drew, each pixel k x k.
+        const stale = await page.evaluate(() => {
+          const k = Module.qv.screenScale;
+          if (!k) return 0;
+          const a = document.getElementById('quorvel-canvas').getContext('2d').getImageData(0, 0, 800, 600).data;
+          const b = Module.qv.screen.getContext('2d').getImageData(0, 0, 800 * k, 600 * k).data;
+          let differ = 0;
+          for (let y = 0; y < 600; y += 7) {
+            for (let x = 0; x < 800; x += 5) {
+              const i = (y * 800 + x) * 4, j = ((y * k + k - 1) * 800 * k + x * k) * 4;
+              if (a[i] !== b[j] || a[i + 1] !== b[j + 1] || a[i + 2] !== b[j + 2]) ++differ;
+            }
+          }
+          return differ;
+        });
+        if (stale) say(`${stale} sampled pixels of the larger canvas differ from the program's`);
         const off = await keysOffCentre(page);
         if (off.length) say(`keys off their centres: ${off.slice(0, 5).join(', ')}`);
         await page.close();
