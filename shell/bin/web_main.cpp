@@ -20,6 +20,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/state_text.h"
+#include "shell/clipboard.h"
 #include "shell/key_script.h"
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
@@ -192,6 +193,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_web_state_text() {
         text = out.text();
     }
     return text.c_str();
+}
+
+// X as Ctrl+C would copy it ("1024"), for the page's spoken announcements;
+// "" when no calculator runs. Safe between turns of the loop.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_web_x_text() {
+    static char text[qv::kCopyTextSize];
+    text[0] = '\0';
+    if (g_calculator) qv::copy_text_of_x(g_calculator->calculator(), text, sizeof text);
+    return text;
 }
 
 int main() {

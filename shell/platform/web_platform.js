@@ -1,6 +1,8 @@
 // The browser side of the web platform (web_platform.cpp): the page's
-// canvas, pointer and keyboard events, CSS pointers, Web Audio cues, the
-// clipboard, downloads and the keep-state box. Linked with --js-library.
+// canvas and its fit to the screen, pointer, touch and keyboard events, the
+// key buttons over the canvas (keyboard focus and screen readers), CSS
+// pointers, Web Audio cues, the clipboard, downloads and the keep-state box.
+// Linked with --js-library.
 //
 // The page's event loop drives the program: input arrives as browser events,
 // is queued here and taken at once by a turn of the program's loop
@@ -18,7 +20,27 @@ mergeInto(LibraryManager.library, {
     images: {},          // 'WxH' -> ImageData, reused by qv_web_blit
     imageCount: 0,
     held: {},            // KeyboardEvent.code -> key number, while down
-    canvas: null,
+    // The press the calculator holds, one at a time: { id, type, held, x, y }
+    // with id the pointer's (or 'focus' for Space or Enter on a key button),
+    // held our button number -> the browser's `buttons` bit that holds it,
+    // and (x, y) where it was last seen, in window points.
+    press: null,
+    helpMode: false,     // the help switch: presses act as the right button
+    canvas: null,        // the program's 800 x 600 canvas (the one the checks read)
+    screen: null,        // a canvas k times larger, shown where that is smoother
+    screenScale: 0,      // k, or 0 while the program's canvas is shown itself
+    frame: null,         // the element that holds the canvas and the key buttons
+    keys: [],            // the key buttons, in reading order
+    said: null,          // the polite live region
+    saidFlip: false,
+    panelsSaid: 0,       // panels already announced
+    panelInCycle: false, // a panel showed since the last press
+    releaseDue: false,   // a key's cycle ended since the last announcement
+    helpKey: '',         // the spoken name of the key pressed last
+    lastPointerAt: -1e9, // performance.now() of the last pointer press or release
+    focusReleasedAt: -1e9,
+    copyEvent: null,     // the copy event being answered
+    copyWanted: false,   // Ctrl+C left to the browser's copy event
     ratio: 0,            // the device pixel ratio the canvas is fitted to
     ctx: null,
     cursors: [],         // CSS cursor values: animated frames
@@ -60,7 +82,53 @@ mergeInto(LibraryManager.library, {
       // Only the latest of a run of motions matters.
       if (type === 3 && q.length && q[q.length - 1][0] === 3) q.pop();
       q.push([type, a, b, c]);
+      if (type === 1 || type === 4) QV.panelInCycle = false;
+      if (type === 1) QV.helpKey = QV.spokenAt(a, b);
+      if ((type === 2 && c !== 1) || type === 5) QV.releaseDue = true;
       QV.pump();
+    },
+
+    // The spoken name of the key at window point (x, y) ('' for none); the
+    // later of two overlapping keys lies on top.
+    spokenAt: function (x, y) {
+      var name = '';
+      QV_KEY_BUTTONS.forEach(function (row) {
+        if (x >= row[3] && x < row[3] + row[5] && y >= row[4] && y < row[4] + row[6]) name = row[2];
+      });
+      return name;
+    },
+
+    // After a turn: a panel that came up is said by its meaning ("division
+    // by zero", "help for sine"); else the end of a key's cycle says X as
+    // Ctrl+C would copy it ("1024").
+    speak: function () {
+      if (!QV.said) return;
+      var text = '';
+      if (QV.panels.length > QV.panelsSaid) {
+        var name = QV.panels[QV.panels.length - 1];
+        QV.panelsSaid = QV.panels.length;
+        QV.panelInCycle = true;
+        text = QV_PANEL_MEANINGS[name] || ('help for ' + (QV.helpKey || 'this key'));
+      } else if (QV.releaseDue && !QV.panelInCycle && Module['_qv_web_x_text']) {
+        text = Module.UTF8ToString(Module['_qv_web_x_text']());
+      }
+      QV.releaseDue = false;
+      if (!text) return;
+      // The same words twice are said twice: the region's text must change.
+      QV.saidFlip = !QV.saidFlip;
+      QV.said.textContent = text + (QV.saidFlip ? '' : '\u00a0');
+    },
+
+    // A line on the page's status line (the start-up status keeps its own).
+    say: function (message) {
+      var line = document.getElementById('quorvel-status');
+      if (line) line.textContent = message;
+    },
+
+    // A copy that worked takes down the word of one that failed.
+    copyWorked: function () {
+      var line = document.getElementById('quorvel-status');
+      if (line && /^Copy failed/.test(line.textContent)) line.textContent = '';
     },
 
     // A turn of the program's loop (never one inside another).
@@ -78,24 +146,201 @@ mergeInto(LibraryManager.library, {
       } finally {
         QV.pumping = false;
       }
+      QV.speak();
     },
 
-    // Window point (0..799, 0..599) of a pointer event.
+    // Window point (0..799, 0..599) of a pointer event, where the calculator
+    // is at the moment of the event.
     point: function (e) {
-      var r = QV.canvas.getBoundingClientRect();
+      var r = QV.frame.getBoundingClientRect();
       var x = Math.floor((e.clientX - r.left) * 800 / r.width);
       var y = Math.floor((e.clientY - r.top) * 600 / r.height);
       return [Math.max(0, Math.min(799, x)), Math.max(0, Math.min(599, y))];
     },
 
-    // Whole device pixels per canvas pixel: the canvas keeps its 800 x 600
-    // pixels and is shown at floor(devicePixelRatio) times, nearest pixel.
+    // The calculator's size on the page: 800 x 600 CSS pixels where that
+    // fits the window, less where it does not (never more, and never wider
+    // than the page), a whole number of device pixels wide. Drawn at a
+    // whole number of device pixels per pixel it is shown sharp (nearest
+    // pixel); otherwise it is drawn at the next whole number of device
+    // pixels per pixel into a larger canvas and the browser's smooth filter
+    // takes that down: at a ratio of 1.25 the 800 CSS pixels are 1000
+    // device pixels, from a canvas of 1600. Browser zoom changes the ratio
+    // and is met the same way.
     fitCanvas: function () {
       var ratio = window.devicePixelRatio || 1;
-      var scale = Math.max(1, Math.floor(ratio));
+      var page = document.documentElement;
+      var room = Math.min(1, (page.clientWidth - 16) / 800, (window.innerHeight - 16) / 600);
+      var wide = Math.max(8, Math.floor(800 * Math.max(room, 0.01) * ratio + 1e-6));
+      wide -= wide % 4;  // the height, 3/4 of it, is whole too
+      var perPixel = wide / 800;
+      var whole = Math.abs(perPixel - Math.round(perPixel)) < 1e-6;
+      var k = whole ? 0 : Math.ceil(perPixel);
+      if (k < 2) k = 0;
       QV.ratio = ratio;
-      QV.canvas.style.width = (800 * scale / ratio) + 'px';
-      QV.canvas.style.height = (600 * scale / ratio) + 'px';
+      QV.frame.style.width = (wide / ratio) + 'px';
+      QV.frame.style.height = (wide * 3 / 4 / ratio) + 'px';
+      QV.canvas.classList.toggle('sharp', whole);
+      if (k !== QV.screenScale) {
+        QV.screenScale = k;
+        if (k) {
+          if (!QV.screen) {
+            QV.screen = document.createElement('canvas');
+            QV.screen.setAttribute('aria-hidden', 'true');
+            QV.frame.insertBefore(QV.screen, QV.canvas.nextSibling);
+          }
+          QV.screen.width = 800 * k;
+          QV.screen.height = 600 * k;
+          QV.drawScreen(0, 0, 800, 600);
+        }
+        if (QV.screen) QV.screen.style.display = k ? 'block' : 'none';
+        QV.canvas.style.visibility = k ? 'hidden' : 'visible';
+      }
+    },
+
+    // Copies a rectangle of the program's canvas onto the larger one, each
+    // pixel k x k.
+    drawScreen: function (x, y, w, h) {
+      var k = QV.screenScale;
+      if (!k) return;
+      var g = QV.screen.getContext('2d', { alpha: false });
+      g.imageSmoothingEnabled = false;
+      g.drawImage(QV.canvas, x, y, w, h, x * k, y * k, w * k, h * k);
+    },
+
+    // ---- the key buttons over the canvas ----
+    // One transparent button per key, in reading order, named for screen
+    // readers. The calculator is one stop of Tab (a roving tabindex: the key
+    // that had the focus last keeps tabindex 0); inside it the arrow keys
+    // move the focus and Space, or Enter, presses the focused key.
+    makeKeys: function () {
+      var layer = document.createElement('div');
+      layer.id = 'quorvel-keys';
+      layer.setAttribute('role', 'group');
+      layer.setAttribute('aria-label', 'Calculator keys');
+      var order = QV_KEY_BUTTONS.map(function (row, i) { return i; });
+      var band = function (i) { var r = QV_KEY_BUTTONS[i]; return Math.round((r[4] + r[6] / 2) / 12); };
+      order.sort(function (a, b) {
+        return band(a) - band(b) || QV_KEY_BUTTONS[a][3] - QV_KEY_BUTTONS[b][3];
+      });
+      QV.keys = order.map(function (i) {
+        var row = QV_KEY_BUTTONS[i];
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.className = 'qv-key';
+        button.tabIndex = row[1] === '7' ? 0 : -1;  // Tab first lands on the keypad
+        button.setAttribute('aria-label', row[2]);
+        button.dataset.key = row[1];
+        button.dataset.row = String(i);
+        button.style.left = (row[3] / 8) + '%';
+        button.style.top = (row[4] / 6) + '%';
+        button.style.width = (row[5] / 8) + '%';
+        button.style.height = (row[6] / 6) + '%';
+        layer.appendChild(button);
+        return button;
+      });
+      QV.frame.appendChild(layer);
+      // A screen reader's activation (a click that no pointer press made):
+      // a whole press of the key.
+      layer.addEventListener('click', function (e) {
+        var button = e.target.closest ? e.target.closest('.qv-key') : null;
+        var now = performance.now();
+        if (!button || now - QV.lastPointerAt < 1000 || now - QV.focusReleasedAt < 300) return;
+        e.preventDefault();
+        QV.rove(button, false);
+        QV.pressKeyButton(button, 'click');
+        QV.releaseFocusPress('click');
+      });
+    },
+
+    keyButton: function (target) {
+      return target && target.classList && target.classList.contains('qv-key') ? target : null;
+    },
+
+    // Gives `button` the calculator's tab stop (and the focus).
+    rove: function (button, focus) {
+      QV.keys.forEach(function (b) { b.tabIndex = b === button ? 0 : -1; });
+      if (focus) button.focus();
+    },
+
+    // The key the arrow `dir` leads to from `button`: the nearest whose
+    // centre lies that way, a step across counting twice a step along.
+    neighbour: function (button, dir) {
+      var centre = function (b) {
+        var r = QV_KEY_BUTTONS[+b.dataset.row];
+        return [r[3] + r[5] / 2, r[4] + r[6] / 2];
+      };
+      var from = centre(button);
+      var best = null, bestScore = Infinity;
+      QV.keys.forEach(function (b) {
+        if (b === button) return;
+        var c = centre(b);
+        var dx = c[0] - from[0], dy = c[1] - from[1];
+        var along = dir === 'ArrowRight' ? dx : dir === 'ArrowLeft' ? -dx : dir === 'ArrowDown' ? dy : -dy;
+        var across = dir === 'ArrowRight' || dir === 'ArrowLeft' ? Math.abs(dy) : Math.abs(dx);
+        if (along < 4) return;
+        var score = along + 2 * across;
+        if (score < bestScore) { bestScore = score; best = b; }
+      });
+      return best;
+    },
+
+    // Space or Enter on a key button: the key's press at its centre (the
+    // right button while the help switch is on), released by the key's up.
+    pressKeyButton: function (button, code) {
+      if (QV.press) return;
+      var r = QV_KEY_BUTTONS[+button.dataset.row];
+      var x = r[3] + (r[5] >> 1), y = r[4] + (r[6] >> 1);
+      var b = QV.helpMode ? 1 : 0;
+      QV.press = { id: 'focus', code: code, held: {}, x: x, y: y };
+      QV.press.held[b] = 0;
+      QV.push(1, x, y, b);
+    },
+
+    releaseFocusPress: function (code) {
+      if (!QV.press || QV.press.id !== 'focus' || QV.press.code !== code) return false;
+      QV.focusReleasedAt = performance.now();
+      QV.releaseHeld();
+      return true;
+    },
+
+    // ---- lost releases ----
+    // Releases every button the calculator's press holds where it was last
+    // seen, as if lifted there, so the key's cycle completes.
+    releaseHeld: function () {
+      var press = QV.press;
+      if (!press) return;
+      QV.press = null;
+      Object.keys(press.held).forEach(function (b) { QV.push(2, press.x, press.y, +b); });
+    },
+
+    // A pointer event of the holding pointer whose `buttons` lacks a held
+    // button tells that its release was lost: released where it was.
+    releaseLifted: function (e) {
+      var press = QV.press;
+      if (!press || press.id !== e.pointerId || typeof e.buttons !== 'number') return;
+      Object.keys(press.held).forEach(function (b) {
+        if (e.buttons & press.held[b]) return;
+        delete press.held[b];
+        QV.push(2, press.x, press.y, +b);
+      });
+      if (!Object.keys(press.held).length) QV.press = null;
+    },
+
+    // Losing the focus (another tab or window) releases what is held: the
+    // pointer's buttons and the keyboard's keys.
+    releaseAll: function () {
+      QV.releaseHeld();
+      var held = QV.held;
+      QV.held = {};
+      QV.pasteCode = null;
+      Object.keys(held).forEach(function (code) { QV.push(5, held[code], 0, 0); });
+    },
+
+    setHelpMode: function (on) {
+      QV.helpMode = on;
+      var button = document.getElementById('quorvel-help');
+      if (button) button.setAttribute('aria-pressed', on ? 'true' : 'false');
     },
 
     // Web Audio starts only after a user gesture; until then, and if it
@@ -119,43 +364,127 @@ mergeInto(LibraryManager.library, {
     },
 
     listen: function () {
-      var canvas = QV.canvas;
+      var frame = QV.frame;
       var buttonOf = [0, 2, 1];  // browser left, middle, right -> 0 left, 1 right, 2 middle
-      canvas.addEventListener('pointerdown', function (e) {
+      var bitOf = [1, 4, 2];     // browser button -> its bit of `buttons`
+      frame.addEventListener('pointerdown', function (e) {
         QV.startAudio();
         if (e.button > 2) return;
         e.preventDefault();
-        canvas.focus();
-        try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+        QV.lastPointerAt = performance.now();
+        // Mapped now, where the calculator is as the finger lands; the focus
+        // then moves without scrolling the page under it.
         var p = QV.point(e);
-        QV.push(1, p[0], p[1], buttonOf[e.button]);
+        if (e.pointerType === 'touch') QV.touchHint();
+        if (document.activeElement !== frame) frame.focus({ preventScroll: true });
+        // One key at a time: a second finger (or any other pointer) while
+        // a press is held is ignored, and so is its lift.
+        if (QV.press && QV.press.id !== e.pointerId) return;
+        QV.releaseLifted(e);
+        var b = buttonOf[e.button];
+        if (QV.helpMode && b === 0) b = 1;
+        // A new press of a button still held here: its release was lost.
+        if (QV.press && QV.press.held[b] !== undefined) {
+          delete QV.press.held[b];
+          QV.push(2, QV.press.x, QV.press.y, b);
+          if (!Object.keys(QV.press.held).length) QV.press = null;
+        }
+        try { frame.setPointerCapture(e.pointerId); } catch (err) {}
+        if (!QV.press) QV.press = { id: e.pointerId, type: e.pointerType, held: {}, x: 0, y: 0 };
+        QV.press.held[b] = bitOf[e.button];
+        QV.press.x = p[0];
+        QV.press.y = p[1];
+        QV.push(1, p[0], p[1], b);
       });
-      canvas.addEventListener('pointerup', function (e) {
+      frame.addEventListener('pointerup', function (e) {
         if (e.button > 2) return;
         e.preventDefault();
+        var press = QV.press;
+        if (!press || press.id !== e.pointerId) return;
+        QV.lastPointerAt = performance.now();
         var p = QV.point(e);
-        QV.push(2, p[0], p[1], buttonOf[e.button]);
+        press.x = p[0];
+        press.y = p[1];
+        Object.keys(press.held).forEach(function (b) {
+          if (press.held[b] !== bitOf[e.button]) return;
+          delete press.held[b];
+          QV.push(2, p[0], p[1], +b);
+        });
+        if (!Object.keys(press.held).length) QV.press = null;
+        QV.releaseLifted(e);
       });
-      canvas.addEventListener('pointermove', function (e) {
+      frame.addEventListener('pointercancel', function (e) {
+        if (QV.press && QV.press.id === e.pointerId) QV.releaseHeld();
+      });
+      frame.addEventListener('pointermove', function (e) {
+        if (QV.press && QV.press.id !== e.pointerId) return;
+        QV.releaseLifted(e);
         var p = QV.point(e);
+        if (QV.press) {
+          QV.press.x = p[0];
+          QV.press.y = p[1];
+        }
         QV.over = true;
         QV.push(3, p[0], p[1], 0);
       });
       // The pointer animates only over the canvas, and nothing is drawn
       // while the page is hidden: a turn takes each change.
-      canvas.addEventListener('pointerenter', function () { QV.over = true; QV.pump(); });
-      canvas.addEventListener('pointerleave', function () { QV.over = false; QV.pump(); });
-      document.addEventListener('visibilitychange', function () { QV.pump(); });
-      canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-      canvas.addEventListener('auxclick', function (e) { e.preventDefault(); });
+      frame.addEventListener('pointerenter', function () { QV.over = true; QV.pump(); });
+      frame.addEventListener('pointerleave', function () { QV.over = false; QV.pump(); });
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) QV.releaseAll();
+        QV.pump();
+      });
+      window.addEventListener('blur', function () { QV.releaseAll(); });
+      frame.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      frame.addEventListener('auxclick', function (e) { e.preventDefault(); });
+      var help = document.getElementById('quorvel-help');
+      if (help) help.addEventListener('click', function () { QV.setHelpMode(!QV.helpMode); });
       document.addEventListener('keydown', function (e) {
-        if (e.target && e.target.tagName === 'INPUT') return;
+        var target = e.target;
+        if (target && target.tagName === 'INPUT') return;
+        var focused = QV.keyButton(target);
+        var plain = !(e.ctrlKey || e.altKey || e.metaKey);
+        // The focus scheme: arrows move between the keys, Space and Enter
+        // press the focused key.
+        if (focused && plain && /^Arrow(Up|Down|Left|Right)$/.test(e.key)) {
+          e.preventDefault();
+          var next = QV.neighbour(focused, e.key);
+          if (next) QV.rove(next, true);
+          return;
+        }
+        var activates = plain && (e.key === ' ' || e.key === 'Enter');
+        if (focused && activates) {
+          e.preventDefault();
+          QV.startAudio();
+          if (!e.repeat) {
+            QV.releaseLostRight();
+            QV.pressKeyButton(focused, e.code || e.key);
+          }
+          return;
+        }
+        // Space and Enter on the page's other buttons are theirs.
+        if (activates && target && target.tagName === 'BUTTON') return;
         var key = QV.keyNumber(e);
         if (key < 0) return;
         QV.startAudio();
+        if (!e.repeat) QV.releaseLostRight();
         if (key === QV_KEY_COMMANDS.paste) {
           // Ctrl+V: the browser's paste event brings the text, no permission asked.
           QV.pasteCode = e.code || 'paste';
+          return;
+        }
+        if (key === QV_KEY_COMMANDS.copy && !(navigator.clipboard && navigator.clipboard.writeText)) {
+          // No clipboard API (plain http from another address): the
+          // browser's copy event takes the text. Where it never comes,
+          // the status line says that the copy failed.
+          if (e.repeat) return;
+          QV.copyWanted = true;
+          setTimeout(function () {
+            if (!QV.copyWanted) return;
+            QV.copyWanted = false;
+            QV.say('Copy failed: this browser gives the page no clipboard.');
+          }, 0);
           return;
         }
         e.preventDefault();
@@ -165,11 +494,30 @@ mergeInto(LibraryManager.library, {
       });
       document.addEventListener('keyup', function (e) {
         var code = e.code || e.key;
+        if (QV.releaseFocusPress(code)) {
+          e.preventDefault();  // no click of the focused button besides
+          return;
+        }
         var key = QV.held[code];
         if (key === undefined) return;
         delete QV.held[code];
         e.preventDefault();
         QV.push(5, key, 0, 0);
+      });
+      document.addEventListener('copy', function (e) {
+        if (e.target && e.target.tagName === 'INPUT') return;
+        // Text the user selected on the page is theirs to copy.
+        if (!QV.copyWanted && window.getSelection && String(window.getSelection())) return;
+        QV.copyWanted = false;
+        if (!e.clipboardData) return;
+        var copy = QV_KEY_COMMANDS.copy;
+        QV.copyEvent = e;
+        try {
+          QV.push(4, copy, 0, 0);
+          QV.push(5, copy, 0, 0);
+        } finally {
+          QV.copyEvent = null;
+        }
       });
       document.addEventListener('paste', function (e) {
         if (e.target && e.target.tagName === 'INPUT') return;
@@ -184,17 +532,46 @@ mergeInto(LibraryManager.library, {
         else QV.push(5, paste, 0, 0);  // pasted from a menu: a whole key press
       });
     },
+
+    // WebKit (and browsers on macOS) treat a right press as a context
+    // click: `contextmenu` comes, and the right button's pointerup never
+    // does, even with the menu prevented. A later pointer event tells the
+    // release by its `buttons` (releaseLifted) or by pressing the button
+    // again (pointerdown); a key typed before any such event counts as the
+    // release too. Holding the right button and typing cannot mean
+    // anything else: while a help screen is held the calculator takes no
+    // keys, so in a browser that does deliver the release this only takes
+    // the help down at the key rather than at the lift.
+    releaseLostRight: function () {
+      var press = QV.press;
+      if (!press || press.type !== 'mouse' || press.held[1] !== 2) return;
+      delete press.held[1];
+      QV.push(2, press.x, press.y, 1);
+      if (!Object.keys(press.held).length) QV.press = null;
+    },
+
+    // The hint speaks of touch once a finger is seen.
+    touchHint: function () {
+      var hint = document.getElementById('quorvel-hint');
+      if (hint && hint.dataset.touch && hint.textContent !== hint.dataset.touch)
+        hint.textContent = hint.dataset.touch;
+    },
   },
 
   qv_web_init__deps: ['$QV'],
   qv_web_init: function (interactive) {
     QV.canvas = document.getElementById('quorvel-canvas');
+    QV.frame = document.getElementById('quorvel-frame') || QV.canvas.parentNode;
     QV.ctx = QV.canvas.getContext('2d', { alpha: false });
     QV.canvas.width = 800;
     QV.canvas.height = 600;
     QV.fitCanvas();
     window.addEventListener('resize', QV.fitCanvas);
-    if (interactive) QV.listen();
+    if (interactive) {
+      QV.said = document.getElementById('quorvel-said');
+      QV.makeKeys();
+      QV.listen();
+    }
     Module.qv = QV;
   },
 
@@ -231,6 +608,7 @@ mergeInto(LibraryManager.library, {
       }
     }
     QV.ctx.putImageData(image, x, y);
+    QV.drawScreen(x, y, w, h);
   },
 
   qv_web_now_ms: function () {
@@ -300,8 +678,8 @@ mergeInto(LibraryManager.library, {
   // -2 hidden, -1 the blue pointer, else the animated pointer's frame.
   qv_web_set_cursor__deps: ['$QV'],
   qv_web_set_cursor: function (which) {
-    if (!QV.canvas) return;
-    QV.canvas.style.cursor = which === -2 ? 'none'
+    if (!QV.frame) return;
+    QV.frame.style.cursor = which === -2 ? 'none'
                            : which === -1 ? QV.blueCursor
                            : (QV.cursors[which] || 'auto');
   },
@@ -341,13 +719,26 @@ mergeInto(LibraryManager.library, {
   // The browser's clipboard API (the key press that asked for it is the
   // user gesture it needs); false when the page has none.
   qv_web_set_clipboard__deps: ['$QV'],
+  // Within the page's copy event, that event takes the text (plain http
+  // from another address has no clipboard API). A copy that fails says so
+  // on the page's status line.
   qv_web_set_clipboard: function (text) {
     var value = UTF8ToString(text);
     QV.copied = value;
+    var failed = 'Copy failed: the browser did not let the page write the clipboard.';
+    if (QV.copyEvent && QV.copyEvent.clipboardData) {
+      try {
+        QV.copyEvent.clipboardData.setData('text/plain', value);
+        QV.copyEvent.preventDefault();
+        QV.copyWorked();
+        return 1;
+      } catch (err) {}
+    }
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(value).catch(function () {});
+      navigator.clipboard.writeText(value).then(QV.copyWorked, function () { QV.say(failed); });
       return 1;
     }
+    QV.say(failed);
     return 0;
   },
 

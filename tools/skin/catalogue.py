@@ -9,7 +9,8 @@ computation and stack effect, and each family's rules: the calculator core's
 view), calc/computation_table.cpp (each computation's function,
 compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
 cut from with their sizes, keyboard bindings and help-screen resources: the
-shell's view). Both come from layout.KEYS, so skin and program cannot
+shell's view), the keyboard maps of SDL and the browser, and the page's key
+buttons with their spoken names (shell/platform/web_key_buttons.js). Both come from layout.KEYS, so skin and program cannot
 disagree.
 """
 
@@ -64,6 +65,10 @@ def check_names():
         assert k.move in (None, "RollUp", "RollDown", "Dup", "Drop", "Exchange", "ClearStack"), k
         assert (k.char is not None) == (k.family == "Keypad"), k
         assert (k.circular is not None) == (k.computation in CIRCULAR), k
+    spoken = [k.spoken for k in layout.KEYS]
+    assert None not in spoken, "a key without a spoken name"
+    assert len(set(spoken)) == len(spoken), "two keys share a spoken name"
+    assert set(layout.SPOKEN) <= {k.name for k in layout.KEYS}, "a spoken name of no key"
     chars = [k.char for k in layout.KEYS if k.char]
     assert len(set(chars)) == len(chars), "two keypad keys type one character"
 
@@ -391,6 +396,24 @@ def web_key_table():
     return "".join(out)
 
 
+def web_key_buttons():
+    import help_text
+    out = [BANNER,
+           "// The page's buttons over the canvas, one per key in the window's order:\n"
+           "// control, readable name, spoken name, hotspot x, y, w, h. And what an\n"
+           "// alert or notice panel means, said when it shows (every other panel\n"
+           "// is a help screen). Loaded before the page's library code.\n"
+           "var QV_KEY_BUTTONS = [\n"]
+    for k in layout.KEYS:
+        out.append("  [%s, %s, %s, %d, %d, %d, %d],\n" % (
+            (js_string(k.control), js_string(k.name), js_string(k.spoken)) + tuple(k.box)))
+    out.append("];\nvar QV_PANEL_MEANINGS = {\n")
+    for panel in help_text.ALERTS + help_text.NOTICES:
+        out.append("  %s: %s,\n" % (js_string(panel[0]), js_string(panel[1].lower())))
+    out.append("};\n")
+    return "".join(out)
+
+
 OUTPUTS = {
     "calc/key_catalogue.h": catalogue_header,
     "calc/key_catalogue.cpp": catalogue_source,
@@ -399,6 +422,7 @@ OUTPUTS = {
     "shell/platform/key_input.h": key_input_header,
     "shell/platform/sdl_key_table.cpp": sdl_key_table,
     "shell/platform/web_keys.js": web_key_table,
+    "shell/platform/web_key_buttons.js": web_key_buttons,
 }
 
 

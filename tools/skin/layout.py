@@ -215,6 +215,11 @@ class Key:
     def calculator(self):
         return FAMILY[self.family].handler == "calc"
 
+    @property
+    def spoken(self):
+        """What a screen reader says for the key (SPOKEN, below the rows)."""
+        return SPOKEN.get(self.name)
+
 
 KEYS = [
     Key('PaintBox10', '0', 'Digit0', 'Keypad', 0, (604, 542, 60, 24), _cell('numk', 0), 'Keypad', Binding('Digit0', '0', ('SDLK_KP_0',)), 'types 0', label='0', char='0'),
@@ -343,6 +348,53 @@ KEYS = [
 
 # Second readable names some keys answer to.
 ALIASES = {"/": "div", "*": "mul", "-": "sub", "+": "add"}
+
+# What a screen reader says for each key (by its readable name): the page's
+# buttons over the canvas carry these as their accessible names.
+SPOKEN = {
+    "0": "0", "1": "1", "2": "2", "3": "3", "4": "4",
+    "5": "5", "6": "6", "7": "7", "8": "8", "9": "9",
+    "eex": "exponent", "point": "decimal point", "chs": "sign of the entry",
+    "bksp": "backspace", "enter": "enter",
+    "/": "divide", "*": "multiply", "-": "subtract", "+": "add", "clr": "clear",
+    "pi": "pi", "const-e": "constant e", "phi": "golden ratio phi",
+    "const-gamma": "Euler's gamma",
+    "-abs": "minus absolute value", "+/-": "change sign", "abs": "absolute value",
+    "%": "percent",
+    "rollup": "roll up", "rolldown": "roll down", "dup": "duplicate", "drop": "drop",
+    "sin": "sine", "cos": "cosine", "tan": "tangent",
+    "csc": "cosecant", "sec": "secant", "cot": "cotangent",
+    "asin": "arc sine", "acos": "arc cosine", "atan": "arc tangent",
+    "acsc": "arc cosecant", "asec": "arc secant", "acot": "arc cotangent",
+    "sinh": "hyperbolic sine", "cosh": "hyperbolic cosine", "tanh": "hyperbolic tangent",
+    "csch": "hyperbolic cosecant", "sech": "hyperbolic secant",
+    "coth": "hyperbolic cotangent",
+    "asinh": "inverse hyperbolic sine", "acosh": "inverse hyperbolic cosine",
+    "atanh": "inverse hyperbolic tangent", "acsch": "inverse hyperbolic cosecant",
+    "asech": "inverse hyperbolic secant", "acoth": "inverse hyperbolic cotangent",
+    "n!": "factorial", "risefact": "rising factorial", "fallfact": "falling factorial",
+    "gamma": "gamma function", "lngamma": "log gamma", "fib": "Fibonacci",
+    "int": "integer part", "frac": "signed fraction part", "+frac": "fraction part",
+    "1/x": "reciprocal", "ceil": "ceiling", "floor": "floor",
+    "log2": "log base 2", "ln": "natural log", "log10": "log base 10", "logy": "log base y",
+    "2^x": "2 to the x", "e^x": "e to the x", "10^x": "10 to the x", "y^x": "y to the x",
+    "x^2": "x squared", "x^3": "x cubed", "x^y": "x to the y",
+    "sqrt": "square root", "cbrt": "cube root", "yroot": "y-th root of x",
+    "to-polar": "rectangular to polar", "to-rect": "polar to rectangular",
+    "r": "radius", "theta": "angle theta",
+    "t<>x": "exchange x and t", "z<>x": "exchange x and z", "x<>y": "exchange x and y",
+    "clrstk": "clear stack",
+    "label-t": "recolour T", "label-z": "recolour Z", "label-y": "recolour Y",
+    "label-x": "recolour X",
+    "deg-rad": "degrees to radians", "rad-deg": "radians to degrees",
+    "deg-grad": "degrees to grads", "grad-deg": "grads to degrees",
+    "rad-grad": "radians to grads",
+    **{"colour%d" % n: "line colour %d" % n for n in range(1, 8)},
+    **{"r%02d" % n: "register %d" % n for n in range(16)},
+    "sto": "store", "rcl": "recall", "journal": "journal", "diagnose": "display test",
+    "fixed": "fixed point", "cursor": "pointer style", "random": "random number",
+    "angle": "angle mode", "speaker": "speaker", "minimise": "minimise", "close": "close",
+}
 
 # name, family (its first control), tag, x, y, w, h
 HOTSPOTS = [(k.control, k.first, k.tag) + k.box for k in KEYS]
