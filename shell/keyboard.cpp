@@ -102,6 +102,65 @@ bool Keymap::apply_line(const char* name, const char* binding, const char* file,
     return true;
 }
 
+void binding_item(const Keymap& keymap, KeyTarget target, char* out, size_t size) {
+    KeyStroke strokes[8];
+    const int n = keymap.strokes_of(target, strokes, 8);
+    if (size == 0) return;
+    out[0] = '\0';
+    if (n == 0) return;
+    size_t used = static_cast<size_t>(std::snprintf(out, size, "%s (", key_target_name(target)));
+    for (int i = 0; i < n && used < size; ++i) {
+        char text[32];
+        key_stroke_text(strokes[i], text, sizeof text);
+        used += static_cast<size_t>(std::snprintf(out + used, size - used, "%s%s",
+                                                  i ? " " : "", text));
+    }
+    if (used < size) std::snprintf(out + used, size - used, ")");
+}
+
+namespace {
+
+// Writes `items` after `heading` as one paragraph wrapped at 78 columns.
+void print_paragraph(const char* heading, const char* const* items, int count, std::FILE* out) {
+    int column = std::fprintf(out, "  %s:", heading);
+    for (int i = 0; i < count; ++i) {
+        const int width = static_cast<int>(std::strlen(items[i])) + (i + 1 < count ? 1 : 0);
+        if (column + 1 + width > 78) {
+            std::fputs("\n   ", out);
+            column = 3;
+        }
+        column += std::fprintf(out, " %s%s", items[i], i + 1 < count ? "," : "");
+    }
+    std::fputc('\n', out);
+}
+
+}  // namespace
+
+void print_bindings(const Keymap& keymap, std::FILE* out) {
+    static char items[kKeyTargetCount][96];
+    const char* list[kKeyTargetCount];
+    for (int f = 0; f < kKeyFamilyCount; ++f) {
+        int n = 0;
+        for (int k = 0; k < kKeyCount; ++k) {
+            if (static_cast<int>(kKeyCatalogue[k].family) != f) continue;
+            binding_item(keymap, k, items[k], sizeof items[k]);
+            if (items[k][0]) list[n++] = items[k];
+        }
+        if (n == 0) continue;
+        char heading[64];
+        std::snprintf(heading, sizeof heading, "%s%s", kKeyFamilyNames[f],
+                      static_cast<KeyFamily>(f) == KeyFamily::Register
+                          ? " (right after sto or rcl)" : "");
+        print_paragraph(heading, list, n, out);
+    }
+    int n = 0;
+    for (int c = 0; c < kKeyCommandCount; ++c) {
+        binding_item(keymap, kKeyCount + c, items[kKeyCount + c], sizeof items[0]);
+        if (items[kKeyCount + c][0]) list[n++] = items[kKeyCount + c];
+    }
+    if (n > 0) print_paragraph("Commands", list, n, out);
+}
+
 namespace {
 
 char* trim(char* s) {

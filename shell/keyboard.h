@@ -17,6 +17,7 @@
 // (the window says when); there they come first.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "calc/key_catalogue.h"
@@ -83,6 +84,13 @@ class Keymap {
     int count_ = 0;
     bool user_bound_[kKeyTargetCount] = {};  // a line has bound the target
 };
+
+// A key's or command's bindings as the manual pages write them, "sin (F2)",
+// "point (. , KP_Decimal)"; "" for none.
+void binding_item(const Keymap& keymap, KeyTarget target, char* out, size_t size);
+// Every binding, by family in the window's order, then the commands: one
+// "  Family: item, item, ..." paragraph each, wrapped at 78 columns.
+void print_bindings(const Keymap& keymap, std::FILE* out);
 
 // Reads quorvel.conf at `path` into `keymap` (a missing file changes nothing).
 void read_key_config(const char* path, Keymap& keymap, std::FILE* messages);

@@ -343,10 +343,7 @@ void MainWindow::handle_key(KeyStroke stroke, bool down) {
         return;
     }
     if (captured_) return;
-    const bool registers = register_next_ && (calc_.store_armed() || calc_.recall_armed());
-    KeyTarget target = keymap_.lookup(stroke, registers);
-    if (target == kNoTarget && (stroke & kStrokeShift) && !(stroke & kStrokeCtrl))
-        target = keymap_.lookup(stroke & ~kStrokeShift, registers);
+    const KeyTarget target = key_target_of(stroke);
     if (target == kNoTarget) return;
     if (target >= kKeyCount) {
         key_command(static_cast<KeyCommand>(target - kKeyCount), stroke);
@@ -357,6 +354,14 @@ void MainWindow::handle_key(KeyStroke stroke, bool down) {
     key_stroke_ = stroke;
     key_button_ = help_stroke_ ? kButtonRight : kButtonLeft;
     press_key(*key_held_, key_button_);
+}
+
+KeyTarget MainWindow::key_target_of(KeyStroke stroke) const {
+    const bool registers = register_next_ && (calc_.store_armed() || calc_.recall_armed());
+    KeyTarget target = keymap_.lookup(stroke, registers);
+    if (target == kNoTarget && (stroke & kStrokeShift) && !(stroke & kStrokeCtrl))
+        target = keymap_.lookup(stroke & ~kStrokeShift, registers);
+    return target;
 }
 
 // The keyboard's commands act once, at the key-down.

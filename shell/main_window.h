@@ -93,6 +93,8 @@ class MainWindow : public PlatformEvents {
     void on_key(KeyStroke stroke, bool down) override;
     // The keyboard's bindings (quorvel.conf's key lines apply to it).
     Keymap& keymap() { return keymap_; }
+    // What a keystroke going down now would do (kNoTarget: nothing).
+    KeyTarget key_target_of(KeyStroke stroke) const;
     // The bare window (no key, not the date label) drags the window.
     bool is_drag_area(int x, int y) override;
 

@@ -47,5 +47,7 @@ var QV_KEY_CODES = {
 };
 var QV_STROKE_CTRL = 4096;
 var QV_STROKE_SHIFT = 8192;
-// The paste command's number, as qv_web_key_target answers it.
+// The paste command's number, as qv_web_key_target answers it, and the
+// keystroke the browser's paste event stands for.
 var QV_PASTE_TARGET = 134;
+var QV_PASTE_STROKE = 4182;

@@ -448,9 +448,68 @@ def web_key_table():
         for code in codes:
             out.append("  %s: %d,  // %s\n" % (js_string(code), NAMED + n, name))
     out.append("};\nvar QV_STROKE_CTRL = %d;\nvar QV_STROKE_SHIFT = %d;\n" % (CTRL, SHIFT))
-    out.append("// The paste command's number, as qv_web_key_target answers it.\n"
-               "var QV_PASTE_TARGET = %d;\n" % (len(layout.KEYS) + commands().index("paste")))
+    out.append("// The paste command's number, as qv_web_key_target answers it, and the\n"
+               "// keystroke the browser's paste event stands for.\n"
+               "var QV_PASTE_TARGET = %d;\nvar QV_PASTE_STROKE = %d;\n" % (
+                   len(layout.KEYS) + commands().index("paste"), stroke_code("Ctrl+V")))
     return "".join(out)
+
+
+# ---- The bindings in the documentation ------------------------------------
+# README.md's keyboard table and quorvel(1)'s KEYBOARD list are generated
+# between marker lines; quorvel --help and quorvel-keys --list-keys print the
+# same items from the program's tables, and tools/check_manpages.py holds
+# them all against each other.
+
+REGISTER_NOTE = " (right after sto or rcl)"
+
+
+def binding_items():
+    """[(heading, ["name (stroke stroke)", ...])]: each bound key by family
+    in the window's order, then the keyboard's commands."""
+    out = []
+    for family in layout.FAMILIES:
+        items = ["%s (%s)" % (k.name, " ".join(k.keyboard.strokes))
+                 for k in layout.KEYS if k.family == family.name and k.keyboard]
+        if items:
+            out.append((family.name + (REGISTER_NOTE if family.name == "Register" else ""), items))
+    out.append(("Commands", ["%s (%s)" % (name, " ".join(strokes))
+                             for name, strokes, _ in layout.KEYBOARD_COMMANDS]))
+    return out
+
+
+def replace_block(rel, begin, end, body):
+    path = os.path.join(ROOT, rel)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    a = text.index(begin) + len(begin)
+    b = text.index(end, a)
+    return text[:a] + body + text[b:]
+
+
+def roff(s):
+    return s.replace("\\", "\\e").replace("-", "\\-")
+
+
+def manual_keyboard():
+    body = "\n"
+    for heading, items in binding_items():
+        body += ".TP\n.B %s\n%s\n" % (roff(heading), roff(", ".join(items)))
+    return replace_block("packaging/quorvel.1", '.\\" keyboard bindings: generated from the key rows',
+                         '.\\" end of the generated bindings', body)
+
+
+def markdown_item(item):
+    name, strokes = item[:-1].split(" (", 1)
+    return "%s (%s)" % (name, " ".join("`%s`" % s for s in strokes.split(" ")))
+
+
+def readme_keyboard():
+    body = "\n| Family | Keys and their keystrokes |\n|---|---|\n"
+    for heading, items in binding_items():
+        body += "| %s | %s |\n" % (heading, ", ".join(markdown_item(i) for i in items))
+    return replace_block("README.md", "<!-- keyboard bindings: generated from the key rows -->",
+                         "<!-- end of the generated bindings -->", body)
 
 
 OUTPUTS = {
@@ -461,6 +520,8 @@ OUTPUTS = {
     "shell/platform/key_input.h": key_input_header,
     "shell/platform/sdl_key_table.cpp": sdl_key_table,
     "shell/platform/web_keys.js": web_key_table,
+    "packaging/quorvel.1": manual_keyboard,
+    "README.md": readme_keyboard,
 }
 
 

@@ -51,6 +51,59 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
+// A sample of the keyboard bindings, as tools/display_check.sh presses them
+// on the desktop: letters, F-keys with Shift and Ctrl, STORE and RECALL with
+// a register, the help key held over a key; then an override from local
+// storage ("quorvel-keys") after a reload, and the page's note of what the
+// browser keeps.
+async function keyboardBindings(page, until, xLine) {
+  const chord = async (mods, key) => {
+    for (const m of mods) await page.keyboard.down(m);
+    await page.keyboard.press(key);
+    for (const m of mods.slice().reverse()) await page.keyboard.up(m);
+  };
+  const x = async (prefix, what) => until(async () => ((await xLine()) || '').startsWith(prefix),
+                                          what);
+  await page.keyboard.press('Escape');
+  await page.keyboard.type('2');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('3y');                  // y: y^x
+  await x('+8.000000000000000000', 'y^x by y gives 8');
+  await page.keyboard.type('q');                   // q: square root
+  await x('+2.828427124746190097', 'sqrt by q');
+  await page.keyboard.type('sc');                  // STORE, then c: R12
+  await page.keyboard.press('Escape');
+  await page.keyboard.type('1');
+  await page.keyboard.press('F3');                 // cos 1
+  await x('+5.403023058681397174', 'cos by F3');
+  await chord(['Shift'], 'F4');                    // atan
+  await x('+4.953672892186733', 'atan by Shift+F4');
+  await chord(['Control'], 'F2');                  // sinh
+  await x('+5.158769137273981', 'sinh by Ctrl+F2');
+  await page.keyboard.type('rc');                  // RECALL R12
+  await x('+2.828427124746190097', 'RECALL c brings R12 back');
+  const before = await page.evaluate(() => Module.qv.panels.length);
+  await page.keyboard.down('F1');
+  await page.keyboard.down('F2');
+  await until(() => page.evaluate((n) => Module.qv.panels.length > n &&
+    Module.qv.panels[Module.qv.panels.length - 1] === 'RC_trigh', before), 'F1 with F2: help');
+  await page.keyboard.up('F2');
+  await page.keyboard.up('F1');
+  await page.evaluate(() => localStorage.setItem('quorvel-keys', 'key sqrt = F9\n'));
+  await page.reload();
+  await until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'), 'ready', 15000);
+  try {
+    await page.keyboard.press('Escape');
+    await page.keyboard.type('9');
+    await page.keyboard.press('F9');
+    await x('+3.000000000000000000', 'sqrt by F9 from local storage');
+    const note = await page.$eval('#quorvel-key-notes', (e) => e.textContent);
+    expect(/tanh \(Ctrl\+F4\)/.test(note), `the page's note says "${note}"`);
+  } finally {
+    await page.evaluate(() => localStorage.removeItem('quorvel-keys'));
+  }
+}
+
 try {
   await browser.defaultBrowserContext().overridePermissions(origin, [
     'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
@@ -178,6 +231,9 @@ try {
     expect(await page.$eval('#quorvel-keep', (b) => b.checked), 'the box is still ticked');
     await until(async () => (await xLine()) === seven, 'X is 7 after the reload');
   });
+
+  await check('keyboard bindings: a sample, the help key, overrides from local storage',
+              () => keyboardBindings(page, until, xLine));
 
   await check('the close key ends the calculator and says so', async () => {
     await click('closelbl');
