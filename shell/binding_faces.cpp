@@ -9,9 +9,9 @@ namespace qv {
 
 namespace {
 
-constexpr uint32_t kChipBody = 0x1b1f26;   // the body's graphite, a shade darker
-constexpr uint32_t kChipRim = 0xd8962e;    // the arithmetic keys' amber
-constexpr uint32_t kChipText = 0xf2efe6;   // the labels' warm white
+constexpr uint32_t kChipBody = 0x1b1f26;  // the body's graphite, a shade darker
+constexpr uint32_t kChipRim = 0xd8962e;   // the arithmetic keys' amber
+constexpr uint32_t kChipText = 0xf2efe6;  // the labels' warm white
 
 void fill(Bitmap& dst, int x0, int y0, int x1, int y1, uint32_t rgb) {
     for (int y = y0 < 0 ? 0 : y0; y < y1 && y < dst.height; ++y)

@@ -11,7 +11,8 @@ namespace qv {
 
 const char* key_target_name(KeyTarget target) {
     if (target >= 0 && target < kKeyCount) return kKeyCatalogue[target].name;
-    if (target >= kKeyCount && target < kKeyTargetCount) return kKeyCommandNames[target - kKeyCount];
+    if (target >= kKeyCount && target < kKeyTargetCount)
+        return kKeyCommandNames[target - kKeyCount];
     return "?";
 }
 
@@ -112,8 +113,8 @@ void binding_item(const Keymap& keymap, KeyTarget target, char* out, size_t size
     for (int i = 0; i < n && used < size; ++i) {
         char text[32];
         key_stroke_text(strokes[i], text, sizeof text);
-        used += static_cast<size_t>(std::snprintf(out + used, size - used, "%s%s",
-                                                  i ? " " : "", text));
+        used +=
+            static_cast<size_t>(std::snprintf(out + used, size - used, "%s%s", i ? " " : "", text));
     }
     if (used < size) std::snprintf(out + used, size - used, ")");
 }
@@ -148,9 +149,9 @@ void print_bindings(const Keymap& keymap, std::FILE* out) {
         }
         if (n == 0) continue;
         char heading[64];
-        std::snprintf(heading, sizeof heading, "%s%s", kKeyFamilyNames[f],
-                      static_cast<KeyFamily>(f) == KeyFamily::Register
-                          ? " (right after sto or rcl)" : "");
+        std::snprintf(
+            heading, sizeof heading, "%s%s", kKeyFamilyNames[f],
+            static_cast<KeyFamily>(f) == KeyFamily::Register ? " (right after sto or rcl)" : "");
         print_paragraph(heading, list, n, out);
     }
     int n = 0;

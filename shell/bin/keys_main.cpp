@@ -9,10 +9,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "shell/keyboard.h"
 #include "shell/kept_state.h"
-#include "shell/platform/key_stroke.h"
+#include "shell/keyboard.h"
 #include "shell/platform/headless_platform.h"
+#include "shell/platform/key_stroke.h"
 #include "shell/platform/png_writer.h"
 #include "shell/script_runner.h"
 
@@ -67,8 +67,7 @@ int usage_error(const char* what, const char* arg) {
 
 // One line per key of the catalogue, in the window's order.
 void list_keys() {
-    std::printf("%-12s %-13s %-16s %-18s %s\n", "name", "control", "family", "keyboard",
-                "action");
+    std::printf("%-12s %-13s %-16s %-18s %s\n", "name", "control", "family", "keyboard", "action");
     const qv::Keymap keymap;
     for (const KeyInfo& k : kKeyCatalogue) {
         char name[32];

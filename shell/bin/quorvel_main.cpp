@@ -5,8 +5,8 @@
 #include <ctime>
 #include <memory>
 
-#include "shell/keyboard.h"
 #include "shell/kept_state.h"
+#include "shell/keyboard.h"
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/sdl_platform.h"

@@ -29,7 +29,6 @@ enum class PointerImage { Animated, Blue };
 // characters and named keys with Ctrl and Shift); the window's bindings say
 // what each one does (shell/keyboard.h).
 
-
 // Receives what the platform delivers while its event loop runs.
 class PlatformEvents {
   public:

@@ -62,7 +62,7 @@ class KeyReader {
     enum class TextMode { Free, Owned, Dropped };
     TextMode text_mode_ = TextMode::Free;
     int text_key_ = -1;                    // the scancode that set text_mode_
-    KeyStroke held_[SDL_NUM_SCANCODES];  // the keystroke each key holds, or 0
+    KeyStroke held_[SDL_NUM_SCANCODES];    // the keystroke each key holds, or 0
 };
 
 }  // namespace qv

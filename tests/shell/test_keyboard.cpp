@@ -2,7 +2,6 @@
 // the SDL window backend on the dummy video driver into the real window.
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,9 +12,9 @@
 
 #include "headless_window.h"
 #include "shell/keyboard.h"
-#include "shell/platform/key_stroke.h"
 #include "shell/main_window.h"
 #include "shell/platform/display_scale.h"
+#include "shell/platform/key_stroke.h"
 #include "shell/platform/sdl_display.h"
 #include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_platform.h"
@@ -174,24 +173,32 @@ TEST(KeyReader, KeyboardEventsToKeystrokes) {
          {down(kShift, SDLK_LSHIFT), down(SDL_SCANCODE_RIGHTBRACKET, '+', KMOD_LSHIFT), text("*"),
           up(kShift, SDLK_LSHIFT), up(SDL_SCANCODE_RIGHTBRACKET, '+')},
          "+* -*"},
-        {"German + unshifted", {down(SDL_SCANCODE_RIGHTBRACKET, '+'), text("+"),
-                                up(SDL_SCANCODE_RIGHTBRACKET, '+')}, "++ -+"},
+        {"German + unshifted",
+         {down(SDL_SCANCODE_RIGHTBRACKET, '+'), text("+"), up(SDL_SCANCODE_RIGHTBRACKET, '+')},
+         "++ -+"},
         {"French 6 is Shift with the - key",
-         {down(SDL_SCANCODE_6, '-', KMOD_LSHIFT), text("6"), up(SDL_SCANCODE_6, '-')}, "+6 -6"},
+         {down(SDL_SCANCODE_6, '-', KMOD_LSHIFT), text("6"), up(SDL_SCANCODE_6, '-')},
+         "+6 -6"},
         {"French unshifted 4 key types an apostrophe",
-         {down(SDL_SCANCODE_4, '\'', KMOD_NONE), text("'"), up(SDL_SCANCODE_4, '\'')}, "+' -'"},
-        {"a comma", {down(SDL_SCANCODE_COMMA, ','), text(","), up(SDL_SCANCODE_COMMA, ',')}, "+, -,"},
+         {down(SDL_SCANCODE_4, '\'', KMOD_NONE), text("'"), up(SDL_SCANCODE_4, '\'')},
+         "+' -'"},
+        {"a comma",
+         {down(SDL_SCANCODE_COMMA, ','), text(","), up(SDL_SCANCODE_COMMA, ',')},
+         "+, -,"},
         {"keypad 4 and its text count once",
-         {down(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), text("4"), up(SDL_SCANCODE_KP_4, SDLK_KP_4)},
+         {down(SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM), text("4"),
+          up(SDL_SCANCODE_KP_4, SDLK_KP_4)},
          "+KP_4 -KP_4"},
         {"German keypad decimal types a comma, once",
          {down(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM), text(","),
           up(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD)},
          "+KP_Decimal -KP_Decimal"},
-        {"keypad * /", {down(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY), text("*"),
-                        up(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY),
-                        down(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE), text("/"),
-                        up(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE)}, "+KP_Multiply -KP_Multiply +KP_Divide -KP_Divide"},
+        {"keypad * /",
+         {down(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY), text("*"),
+          up(SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY),
+          down(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE), text("/"),
+          up(SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE)},
+         "+KP_Multiply -KP_Multiply +KP_Divide -KP_Divide"},
         {"e, Shift+E, n",
          {down(SDL_SCANCODE_E, 'e'), text("e"), up(SDL_SCANCODE_E, 'e'),
           down(SDL_SCANCODE_E, 'e', KMOD_RSHIFT), text("E"), up(SDL_SCANCODE_E, 'e'),
@@ -214,7 +221,8 @@ TEST(KeyReader, KeyboardEventsToKeystrokes) {
           down(SDL_SCANCODE_C, 'c', KMOD_LCTRL | KMOD_LSHIFT), up(SDL_SCANCODE_C, 'c')},
          "+Ctrl+Shift+Z -Ctrl+Shift+Z +Ctrl+Shift+C -Ctrl+Shift+C"},
         {"German Ctrl+Z: the key that types z, where US has Y",
-         {down(SDL_SCANCODE_Y, 'z', KMOD_LCTRL), up(SDL_SCANCODE_Y, 'z')}, "+Ctrl+Z -Ctrl+Z"},
+         {down(SDL_SCANCODE_Y, 'z', KMOD_LCTRL), up(SDL_SCANCODE_Y, 'z')},
+         "+Ctrl+Z -Ctrl+Z"},
         {"Cyrillic Ctrl+C and Ctrl+V by the physical key",
          {down(SDL_SCANCODE_C, 0x0441, KMOD_RCTRL), up(SDL_SCANCODE_C, 0x0441),
           down(SDL_SCANCODE_V, 0x043C, KMOD_RCTRL), up(SDL_SCANCODE_V, 0x043C)},
@@ -233,7 +241,8 @@ TEST(KeyReader, KeyboardEventsToKeystrokes) {
           down(SDL_SCANCODE_F2, SDLK_F2, KMOD_LSHIFT), up(SDL_SCANCODE_F2, SDLK_F2),
           down(SDL_SCANCODE_F3, SDLK_F3, KMOD_LCTRL | KMOD_RSHIFT), up(SDL_SCANCODE_F3, SDLK_F3),
           down(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP), up(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP),
-          down(SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_LSHIFT), up(SDL_SCANCODE_DELETE, SDLK_DELETE)},
+          down(SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_LSHIFT),
+          up(SDL_SCANCODE_DELETE, SDLK_DELETE)},
          "+F2 -F2 +Shift+F2 -Shift+F2 +Ctrl+Shift+F3 -Ctrl+Shift+F3 +PageUp -PageUp "
          "+Shift+Delete -Shift+Delete"},
         {"Alt+F4 and the logo key make no keystroke",
@@ -241,7 +250,8 @@ TEST(KeyReader, KeyboardEventsToKeystrokes) {
           down(SDL_SCANCODE_F2, SDLK_F2, KMOD_LGUI), up(SDL_SCANCODE_F2, SDLK_F2)},
          ""},
         {"AltGr typing counts",
-         {down(SDL_SCANCODE_8, '8', KMOD_RALT), text("/"), up(SDL_SCANCODE_8, '8')}, "+/ -/"},
+         {down(SDL_SCANCODE_8, '8', KMOD_RALT), text("/"), up(SDL_SCANCODE_8, '8')},
+         "+/ -/"},
         {"auto-repeat is dropped, text included",
          {down(SDL_SCANCODE_6, '6'), text("6"), repeat(SDL_SCANCODE_6, '6'), text("6"),
           repeat(SDL_SCANCODE_6, '6'), text("6"), up(SDL_SCANCODE_6, '6')},
@@ -258,7 +268,8 @@ TEST(KeyReader, KeyboardEventsToKeystrokes) {
           up(SDL_SCANCODE_4, '4'), up(SDL_SCANCODE_5, '5')},
          "+4 +5 -4 -5"},
         {"text with no key behind it presses and releases",
-         {text("7"), text("12")}, "+7 -7 +1 -1 +2 -2"},
+         {text("7"), text("12")},
+         "+7 -7 +1 -1 +2 -2"},
         {"an up without its down does nothing", {up(SDL_SCANCODE_6, '6')}, ""},
     };
     for (const Case& c : kCases) EXPECT_EQ(edges_of(c.events), c.edges) << c.what;
@@ -293,8 +304,9 @@ std::string configure(qv::Keymap& map, const char* text) {
 }  // namespace
 
 TEST(KeyStroke, TextRoundTrips) {
-    for (const char* text : {"s", "S", "%", "?", "+", "=", "F1", "Shift+F2", "Ctrl+Shift+F8",
-                             "Ctrl+D", "Ctrl+1", "PageUp", "KP_Enter", "Shift+Delete", "BackSpace"}) {
+    for (const char* text :
+         {"s", "S", "%", "?", "+", "=", "F1", "Shift+F2", "Ctrl+Shift+F8", "Ctrl+D", "Ctrl+1",
+          "PageUp", "KP_Enter", "Shift+Delete", "BackSpace"}) {
         char back[32];
         qv::key_stroke_text(stroke_of(text), back, sizeof back);
         EXPECT_STREQ(back, text);
@@ -304,8 +316,8 @@ TEST(KeyStroke, TextRoundTrips) {
     EXPECT_EQ(s, stroke_of("Ctrl+Shift+F2"));
     EXPECT_TRUE(qv::parse_key_stroke("Ctrl+d", s));
     EXPECT_EQ(s, stroke_of("Ctrl+D"));
-    for (const char* bad : {"", "Shift+s", "F13", "Tab", "Space", "Left", "Alt+F2", "Ctrl+%",
-                            "ss", "Ctrl+", "é"})
+    for (const char* bad :
+         {"", "Shift+s", "F13", "Tab", "Space", "Left", "Alt+F2", "Ctrl+%", "ss", "Ctrl+", "é"})
         EXPECT_FALSE(qv::parse_key_stroke(bad, s)) << bad;
 }
 
@@ -330,14 +342,28 @@ TEST(Keymap, DefaultsReachEveryKeyButOffAndMinimise) {
         const char* key;
     };
     const Case kCases[] = {
-        {"0", false, "0"},       {"KP_0", false, "0"},    {"0", true, "r00"},
-        {"f", true, "r15"},      {"f", false, "frac"},    {"e", true, "r14"},
-        {"e", false, "eex"},     {"s", true, "sto"},      {"F2", false, "sin"},
-        {"Shift+F2", false, "asin"}, {"Ctrl+F2", false, "sinh"},
-        {"Ctrl+Shift+F8", false, "acoth"}, {"Return", false, "enter"},
-        {"Escape", false, "clr"}, {",", false, "point"},  {"Ctrl+C", false, "copy"},
-        {"Ctrl+Shift+Z", false, "redo"}, {"F1", false, "help"}, {"Ctrl+D", false, "diagnose"},
-        {"d", false, "angle"},   {"Tab", false, "-"},     {"F12", false, "-"},
+        {"0", false, "0"},
+        {"KP_0", false, "0"},
+        {"0", true, "r00"},
+        {"f", true, "r15"},
+        {"f", false, "frac"},
+        {"e", true, "r14"},
+        {"e", false, "eex"},
+        {"s", true, "sto"},
+        {"F2", false, "sin"},
+        {"Shift+F2", false, "asin"},
+        {"Ctrl+F2", false, "sinh"},
+        {"Ctrl+Shift+F8", false, "acoth"},
+        {"Return", false, "enter"},
+        {"Escape", false, "clr"},
+        {",", false, "point"},
+        {"Ctrl+C", false, "copy"},
+        {"Ctrl+Shift+Z", false, "redo"},
+        {"F1", false, "help"},
+        {"Ctrl+D", false, "diagnose"},
+        {"d", false, "angle"},
+        {"Tab", false, "-"},
+        {"F12", false, "-"},
     };
     for (const Case& c : kCases) {
         KeyStroke s = 0;
@@ -351,17 +377,18 @@ TEST(Keymap, DefaultsReachEveryKeyButOffAndMinimise) {
 
 TEST(Keymap, ConfigurationLinesRebindAndReportWhatTheySkip) {
     qv::Keymap map;
-    const std::string messages = configure(map,
-        "# my keys\n"
-        "keep-state = true\n"
-        "key sin = F9\n"          // line 3: F9 was deg-rad's, which is left without it
-        "key sqrt = Q\n"          // line 4: Q was x^2's
-        "key cbrt = Q\n"          // line 5: takes Q from line 4, which is reported
-        "key nosuch = F2\n"       // line 6
-        "key cos = Alt+X\n"       // line 7
-        "key fixed = =\n"         // line 8: '=' itself
-        "key r03 = z\n"           // line 9: z chooses R03 after STORE, and is still x<>z
-        "key\n");                 // line 10: no key line, skipped
+    const std::string messages =
+        configure(map,
+                  "# my keys\n"
+                  "keep-state = true\n"
+                  "key sin = F9\n"     // line 3: F9 was deg-rad's, which is left without it
+                  "key sqrt = Q\n"     // line 4: Q was x^2's
+                  "key cbrt = Q\n"     // line 5: takes Q from line 4, which is reported
+                  "key nosuch = F2\n"  // line 6
+                  "key cos = Alt+X\n"  // line 7
+                  "key fixed = =\n"    // line 8: '=' itself
+                  "key r03 = z\n"      // line 9: z chooses R03 after STORE, and is still x<>z
+                  "key\n");            // line 10: no key line, skipped
     EXPECT_EQ(messages,
               "quorvel: quorvel.conf:4: Q is bound to cbrt again on line 5, which wins\n"
               "quorvel: quorvel.conf:6: no key is named 'nosuch', line ignored\n"
@@ -501,8 +528,8 @@ TEST(SdlKeyboard, CtrlVOfTextShowsTheNoticeAndChangesNothing) {
 // and release on its hotspot do, face and lines included.
 TEST(KeyboardOnWindow, KeyActsAsTheClickOnItsHotspot) {
     HeadlessWindow by_key, by_mouse;
-    const char* const keys[] = {"1", ".", "5", "Return", "2", "/", "n", "BackSpace", "KP_0",
-                                "KP_Divide", "Escape"};
+    const char* const keys[] = {"1", ".",         "5",    "Return",    "2",     "/",
+                                "n", "BackSpace", "KP_0", "KP_Divide", "Escape"};
     for (const char* text : keys) {
         const KeyStroke key = stroke_of(text);
         const qv::KeyTarget target = by_key.window->keymap().lookup(key, false);
@@ -531,7 +558,7 @@ TEST(KeyboardOnWindow, KeyActsAsTheClickOnItsHotspot) {
 TEST(KeyboardOnWindow, MouseAndKeyboardDoNotInterleave) {
     HeadlessWindow w;
     w.press("PaintBox7");                      // the mouse holds 7
-    w.window->on_key('3', true);  // ignored meanwhile
+    w.window->on_key('3', true);               // ignored meanwhile
     w.window->on_key('3', false);
     w.release("PaintBox7");
     w.window->on_key('2', true);  // the keyboard holds 2
