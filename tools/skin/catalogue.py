@@ -8,9 +8,11 @@ readable and control name, family, tag, help screen, what it does, its
 computation and stack effect, and each family's rules: the calculator core's
 view), calc/computation_table.cpp (each computation's function,
 compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
-cut from with their sizes, keyboard bindings and help-screen resources: the
-shell's view). Both come from layout.KEYS, so skin and program cannot
-disagree.
+cut from with their sizes, default keyboard bindings and help-screen
+resources: the shell's view), the keyboard's vocabulary
+(shell/platform/key_input.h) with its SDL and browser maps, and the binding
+lists of README.md and packaging/quorvel.1 (between marker lines). All come
+from layout.KEYS, so skin, program and documentation cannot disagree.
 """
 
 import os
