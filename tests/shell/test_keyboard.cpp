@@ -478,6 +478,18 @@ TEST(SdlKeyboard, RepeatsAreIgnoredAndAKeyUpEndsWhatItsKeyDownStarted) {
                  "+0.000000000000000000000000000000000000000000000000000000000E+0000");  // 4 * 0
 }
 
+TEST(SdlKeyboard, LettersAndShiftedFKeysReachTheirKeys) {
+    DummyWindow w;
+    ASSERT_TRUE(w.window);
+    w.key(SDLK_9);
+    w.key(SDLK_q);  // square root: 3
+    w.key(SDLK_1);
+    w.key(SDLK_F3, KMOD_LSHIFT);  // arc cosine of 1: 0
+    w.run();
+    EXPECT_STREQ(w.x(), kZeroText);
+    EXPECT_STREQ(w.y(), "+3.000000000000000000000000000000000000000000000000000000000E+0000");
+}
+
 TEST(SdlKeyboard, EscapeClears) {
     DummyWindow w;
     ASSERT_TRUE(w.window);
