@@ -64,7 +64,7 @@ class SessionKeeper : public PlatformEvents {
     void on_mouse_motion(int x, int y) override { window_.on_mouse_motion(x, y); }
     void on_timer(int id) override;
     void on_quit_request() override { window_.on_quit_request(); }
-    void on_key(KeyInput key, bool down) override { window_.on_key(key, down); }
+    void on_key(KeyStroke key, bool down) override { window_.on_key(key, down); }
     bool is_drag_area(int x, int y) override { return window_.is_drag_area(x, y); }
 
   private:

@@ -334,29 +334,175 @@ const SkinResource kKeyFaceImages[] = {
 };
 const int kKeyFaceImageCount = 48;
 
-const KeyBinding kKeyBindings[20] = {
-    {KeyInput::Digit0, KeyId::Digit0},
-    {KeyInput::Digit1, KeyId::Digit1},
-    {KeyInput::Digit2, KeyId::Digit2},
-    {KeyInput::Digit3, KeyId::Digit3},
-    {KeyInput::Digit4, KeyId::Digit4},
-    {KeyInput::Digit5, KeyId::Digit5},
-    {KeyInput::Digit6, KeyId::Digit6},
-    {KeyInput::Digit7, KeyId::Digit7},
-    {KeyInput::Digit8, KeyId::Digit8},
-    {KeyInput::Digit9, KeyId::Digit9},
-    {KeyInput::Exponent, KeyId::Exponent},
-    {KeyInput::Point, KeyId::Point},
-    {KeyInput::Sign, KeyId::EntrySign},
-    {KeyInput::Backspace, KeyId::Backspace},
-    {KeyInput::Enter, KeyId::Enter},
-    {KeyInput::Divide, KeyId::Divide},
-    {KeyInput::Multiply, KeyId::Multiply},
-    {KeyInput::Subtract, KeyId::Subtract},
-    {KeyInput::Add, KeyId::Add},
-    {KeyInput::Clear, KeyId::Clear},
+const DefaultBinding kDefaultBindings[166] = {
+    {key_target(KeyId::Digit0), '0', false},  // 0
+    {key_target(KeyId::Digit0), named_stroke(KeyName::KP_0), false},  // KP_0
+    {key_target(KeyId::Digit1), '1', false},  // 1
+    {key_target(KeyId::Digit1), named_stroke(KeyName::KP_1), false},  // KP_1
+    {key_target(KeyId::Digit2), '2', false},  // 2
+    {key_target(KeyId::Digit2), named_stroke(KeyName::KP_2), false},  // KP_2
+    {key_target(KeyId::Digit3), '3', false},  // 3
+    {key_target(KeyId::Digit3), named_stroke(KeyName::KP_3), false},  // KP_3
+    {key_target(KeyId::Digit4), '4', false},  // 4
+    {key_target(KeyId::Digit4), named_stroke(KeyName::KP_4), false},  // KP_4
+    {key_target(KeyId::Digit5), '5', false},  // 5
+    {key_target(KeyId::Digit5), named_stroke(KeyName::KP_5), false},  // KP_5
+    {key_target(KeyId::Digit6), '6', false},  // 6
+    {key_target(KeyId::Digit6), named_stroke(KeyName::KP_6), false},  // KP_6
+    {key_target(KeyId::Digit7), '7', false},  // 7
+    {key_target(KeyId::Digit7), named_stroke(KeyName::KP_7), false},  // KP_7
+    {key_target(KeyId::Digit8), '8', false},  // 8
+    {key_target(KeyId::Digit8), named_stroke(KeyName::KP_8), false},  // KP_8
+    {key_target(KeyId::Digit9), '9', false},  // 9
+    {key_target(KeyId::Digit9), named_stroke(KeyName::KP_9), false},  // KP_9
+    {key_target(KeyId::Exponent), 'e', false},  // e
+    {key_target(KeyId::Exponent), 'E', false},  // E
+    {key_target(KeyId::Point), '.', false},  // .
+    {key_target(KeyId::Point), ',', false},  // ,
+    {key_target(KeyId::Point), named_stroke(KeyName::KP_Decimal), false},  // KP_Decimal
+    {key_target(KeyId::EntrySign), 'n', false},  // n
+    {key_target(KeyId::EntrySign), 'N', false},  // N
+    {key_target(KeyId::Backspace), named_stroke(KeyName::BackSpace), false},  // BackSpace
+    {key_target(KeyId::Enter), named_stroke(KeyName::Return), false},  // Return
+    {key_target(KeyId::Enter), named_stroke(KeyName::KP_Enter), false},  // KP_Enter
+    {key_target(KeyId::Divide), '/', false},  // /
+    {key_target(KeyId::Divide), named_stroke(KeyName::KP_Divide), false},  // KP_Divide
+    {key_target(KeyId::Multiply), '*', false},  // *
+    {key_target(KeyId::Multiply), named_stroke(KeyName::KP_Multiply), false},  // KP_Multiply
+    {key_target(KeyId::Subtract), '-', false},  // -
+    {key_target(KeyId::Subtract), named_stroke(KeyName::KP_Subtract), false},  // KP_Subtract
+    {key_target(KeyId::Add), '+', false},  // +
+    {key_target(KeyId::Add), named_stroke(KeyName::KP_Add), false},  // KP_Add
+    {key_target(KeyId::Clear), named_stroke(KeyName::Escape), false},  // Escape
+    {key_target(KeyId::Pi), 'p', false},  // p
+    {key_target(KeyId::ConstE), 'c', false},  // c
+    {key_target(KeyId::Phi), 'P', false},  // P
+    {key_target(KeyId::EulerGamma), 'C', false},  // C
+    {key_target(KeyId::NegAbs), 'A', false},  // A
+    {key_target(KeyId::PlusMinus), 'm', false},  // m
+    {key_target(KeyId::Abs), 'a', false},  // a
+    {key_target(KeyId::Percent), '%', false},  // %
+    {key_target(KeyId::RollUp), named_stroke(KeyName::PageUp), false},  // PageUp
+    {key_target(KeyId::RollDown), named_stroke(KeyName::PageDown), false},  // PageDown
+    {key_target(KeyId::Dup), named_stroke(KeyName::Insert), false},  // Insert
+    {key_target(KeyId::Drop), named_stroke(KeyName::Delete), false},  // Delete
+    {key_target(KeyId::Sin), named_stroke(KeyName::F2), false},  // F2
+    {key_target(KeyId::Cos), named_stroke(KeyName::F3), false},  // F3
+    {key_target(KeyId::Tan), named_stroke(KeyName::F4), false},  // F4
+    {key_target(KeyId::Csc), named_stroke(KeyName::F6), false},  // F6
+    {key_target(KeyId::Sec), named_stroke(KeyName::F7), false},  // F7
+    {key_target(KeyId::Cot), named_stroke(KeyName::F8), false},  // F8
+    {key_target(KeyId::Asin), named_stroke(KeyName::F2) | kStrokeShift, false},  // Shift+F2
+    {key_target(KeyId::Acos), named_stroke(KeyName::F3) | kStrokeShift, false},  // Shift+F3
+    {key_target(KeyId::Atan), named_stroke(KeyName::F4) | kStrokeShift, false},  // Shift+F4
+    {key_target(KeyId::Acsc), named_stroke(KeyName::F6) | kStrokeShift, false},  // Shift+F6
+    {key_target(KeyId::Asec), named_stroke(KeyName::F7) | kStrokeShift, false},  // Shift+F7
+    {key_target(KeyId::Acot), named_stroke(KeyName::F8) | kStrokeShift, false},  // Shift+F8
+    {key_target(KeyId::Sinh), named_stroke(KeyName::F2) | kStrokeCtrl, false},  // Ctrl+F2
+    {key_target(KeyId::Cosh), named_stroke(KeyName::F3) | kStrokeCtrl, false},  // Ctrl+F3
+    {key_target(KeyId::Tanh), named_stroke(KeyName::F4) | kStrokeCtrl, false},  // Ctrl+F4
+    {key_target(KeyId::Csch), named_stroke(KeyName::F6) | kStrokeCtrl, false},  // Ctrl+F6
+    {key_target(KeyId::Sech), named_stroke(KeyName::F7) | kStrokeCtrl, false},  // Ctrl+F7
+    {key_target(KeyId::Coth), named_stroke(KeyName::F8) | kStrokeCtrl, false},  // Ctrl+F8
+    {key_target(KeyId::Asinh), named_stroke(KeyName::F2) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F2
+    {key_target(KeyId::Acosh), named_stroke(KeyName::F3) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F3
+    {key_target(KeyId::Atanh), named_stroke(KeyName::F4) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F4
+    {key_target(KeyId::Acsch), named_stroke(KeyName::F6) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F6
+    {key_target(KeyId::Asech), named_stroke(KeyName::F7) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F7
+    {key_target(KeyId::Acoth), named_stroke(KeyName::F8) | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+F8
+    {key_target(KeyId::Factorial), '!', false},  // !
+    {key_target(KeyId::RisingFactorial), '>', false},  // >
+    {key_target(KeyId::FallingFactorial), '<', false},  // <
+    {key_target(KeyId::Gamma), 'j', false},  // j
+    {key_target(KeyId::LnGamma), 'J', false},  // J
+    {key_target(KeyId::Fibonacci), 'k', false},  // k
+    {key_target(KeyId::Int), 'i', false},  // i
+    {key_target(KeyId::SignedFrac), 'f', false},  // f
+    {key_target(KeyId::Frac), 'F', false},  // F
+    {key_target(KeyId::Reciprocal), 'v', false},  // v
+    {key_target(KeyId::Ceil), named_stroke(KeyName::Home), false},  // Home
+    {key_target(KeyId::Floor), named_stroke(KeyName::End), false},  // End
+    {key_target(KeyId::Log2), 'b', false},  // b
+    {key_target(KeyId::Ln), 'l', false},  // l
+    {key_target(KeyId::Log10), 'g', false},  // g
+    {key_target(KeyId::LogY), 'o', false},  // o
+    {key_target(KeyId::Pow2), 'B', false},  // B
+    {key_target(KeyId::Exp), 'L', false},  // L
+    {key_target(KeyId::Pow10), 'G', false},  // G
+    {key_target(KeyId::YPowX), 'y', false},  // y
+    {key_target(KeyId::Square), 'Q', false},  // Q
+    {key_target(KeyId::Cube), 'U', false},  // U
+    {key_target(KeyId::XPowY), 'W', false},  // W
+    {key_target(KeyId::Sqrt), 'q', false},  // q
+    {key_target(KeyId::Cbrt), 'u', false},  // u
+    {key_target(KeyId::YRoot), 'w', false},  // w
+    {key_target(KeyId::ToPolar), 'O', false},  // O
+    {key_target(KeyId::ToRect), 'R', false},  // R
+    {key_target(KeyId::Radius), 'h', false},  // h
+    {key_target(KeyId::Theta), 'H', false},  // H
+    {key_target(KeyId::ExchangeT), 't', false},  // t
+    {key_target(KeyId::ExchangeZ), 'z', false},  // z
+    {key_target(KeyId::ExchangeY), 'x', false},  // x
+    {key_target(KeyId::ClearStack), named_stroke(KeyName::Delete) | kStrokeShift, false},  // Shift+Delete
+    {key_target(KeyId::LabelT), 'T', false},  // T
+    {key_target(KeyId::LabelZ), 'Z', false},  // Z
+    {key_target(KeyId::LabelY), 'Y', false},  // Y
+    {key_target(KeyId::LabelX), 'X', false},  // X
+    {key_target(KeyId::DegToRad), named_stroke(KeyName::F9), false},  // F9
+    {key_target(KeyId::RadToDeg), named_stroke(KeyName::F9) | kStrokeShift, false},  // Shift+F9
+    {key_target(KeyId::DegToGrad), named_stroke(KeyName::F10), false},  // F10
+    {key_target(KeyId::GradToDeg), named_stroke(KeyName::F10) | kStrokeShift, false},  // Shift+F10
+    {key_target(KeyId::RadToGrad), named_stroke(KeyName::F9) | kStrokeCtrl, false},  // Ctrl+F9
+    {key_target(KeyId::Colour1), '1' | kStrokeCtrl, false},  // Ctrl+1
+    {key_target(KeyId::Colour2), '2' | kStrokeCtrl, false},  // Ctrl+2
+    {key_target(KeyId::Colour3), '3' | kStrokeCtrl, false},  // Ctrl+3
+    {key_target(KeyId::Colour4), '4' | kStrokeCtrl, false},  // Ctrl+4
+    {key_target(KeyId::Colour5), '5' | kStrokeCtrl, false},  // Ctrl+5
+    {key_target(KeyId::Colour6), '6' | kStrokeCtrl, false},  // Ctrl+6
+    {key_target(KeyId::Colour7), '7' | kStrokeCtrl, false},  // Ctrl+7
+    {key_target(KeyId::R00), '0', true},  // 0
+    {key_target(KeyId::R00), named_stroke(KeyName::KP_0), true},  // KP_0
+    {key_target(KeyId::R01), '1', true},  // 1
+    {key_target(KeyId::R01), named_stroke(KeyName::KP_1), true},  // KP_1
+    {key_target(KeyId::R02), '2', true},  // 2
+    {key_target(KeyId::R02), named_stroke(KeyName::KP_2), true},  // KP_2
+    {key_target(KeyId::R03), '3', true},  // 3
+    {key_target(KeyId::R03), named_stroke(KeyName::KP_3), true},  // KP_3
+    {key_target(KeyId::R04), '4', true},  // 4
+    {key_target(KeyId::R04), named_stroke(KeyName::KP_4), true},  // KP_4
+    {key_target(KeyId::R05), '5', true},  // 5
+    {key_target(KeyId::R05), named_stroke(KeyName::KP_5), true},  // KP_5
+    {key_target(KeyId::R06), '6', true},  // 6
+    {key_target(KeyId::R06), named_stroke(KeyName::KP_6), true},  // KP_6
+    {key_target(KeyId::R07), '7', true},  // 7
+    {key_target(KeyId::R07), named_stroke(KeyName::KP_7), true},  // KP_7
+    {key_target(KeyId::R08), '8', true},  // 8
+    {key_target(KeyId::R08), named_stroke(KeyName::KP_8), true},  // KP_8
+    {key_target(KeyId::R09), '9', true},  // 9
+    {key_target(KeyId::R09), named_stroke(KeyName::KP_9), true},  // KP_9
+    {key_target(KeyId::R10), 'a', true},  // a
+    {key_target(KeyId::R11), 'b', true},  // b
+    {key_target(KeyId::R12), 'c', true},  // c
+    {key_target(KeyId::R13), 'd', true},  // d
+    {key_target(KeyId::R14), 'e', true},  // e
+    {key_target(KeyId::R15), 'f', true},  // f
+    {key_target(KeyId::Store), 's', false},  // s
+    {key_target(KeyId::Recall), 'r', false},  // r
+    {key_target(KeyId::Journal), 'J' | kStrokeCtrl, false},  // Ctrl+J
+    {key_target(KeyId::Diagnose), 'D' | kStrokeCtrl, false},  // Ctrl+D
+    {key_target(KeyId::FixedPoint), 'F' | kStrokeCtrl, false},  // Ctrl+F
+    {key_target(KeyId::Cursor), 'P' | kStrokeCtrl, false},  // Ctrl+P
+    {key_target(KeyId::Random), '?', false},  // ?
+    {key_target(KeyId::AngleMode), 'd', false},  // d
+    {key_target(KeyId::Speaker), 'S' | kStrokeCtrl, false},  // Ctrl+S
+    {key_target(KeyCommand::Copy), 'C' | kStrokeCtrl, false},  // Ctrl+C
+    {key_target(KeyCommand::Paste), 'V' | kStrokeCtrl, false},  // Ctrl+V
+    {key_target(KeyCommand::Undo), 'Z' | kStrokeCtrl, false},  // Ctrl+Z
+    {key_target(KeyCommand::Redo), 'Z' | kStrokeCtrl | kStrokeShift, false},  // Ctrl+Shift+Z
+    {key_target(KeyCommand::Redo), 'Y' | kStrokeCtrl, false},  // Ctrl+Y
+    {key_target(KeyCommand::Help), named_stroke(KeyName::F1), false},  // F1
 };
-const int kKeyBindingCount = 20;
+const int kDefaultBindingCount = 166;
 
 const char* const kHelpScreenResources[kHelpScreenCount] = {
     nullptr,

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "shell/platform/key_stroke.h"
+
 namespace qv {
 
 namespace {
@@ -78,6 +80,24 @@ bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count
         out[count++] = action;
         return true;
     }
+    struct KeyPrefix {
+        const char* text;
+        bool press;
+        bool release;
+    };
+    static const KeyPrefix kKeyPrefixes[] = {
+        {"key:", true, true}, {"kdown:", true, false}, {"kup:", false, true}};
+    for (const KeyPrefix& prefix : kKeyPrefixes) {
+        const size_t n = std::strlen(prefix.text);
+        if (std::strncmp(token, prefix.text, n) != 0) continue;
+        KeyAction action;
+        if (count >= capacity || !parse_key_stroke(token + n, action.stroke)) return false;
+        action.command = ScriptCommand::Keystroke;
+        action.press = prefix.press;
+        action.release = prefix.release;
+        out[count++] = action;
+        return true;
+    }
     struct Prefix {
         const char* text;
         int button;
@@ -100,6 +120,11 @@ bool parse_key_token(const char* token, KeyAction* out, int capacity, int& count
 void play_key_actions(MainWindow& window, const KeyAction* actions, int count) {
     for (int i = 0; i < count; ++i) {
         const KeyAction& a = actions[i];
+        if (a.command == ScriptCommand::Keystroke) {
+            if (a.press) window.on_key(a.stroke, true);
+            if (a.release) window.on_key(a.stroke, false);
+            continue;
+        }
         if (a.command != ScriptCommand::Mouse) {
             if (a.command == ScriptCommand::Undo)
                 window.undo();

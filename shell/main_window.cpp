@@ -235,14 +235,15 @@ void MainWindow::on_mouse_release(int x, int y, int button) {
     if (busy_ == Busy::None) {
         handle_release(x, y, button);
     } else if (captured_ && (buttons_held_ & (1 << button)) && held_count_ < kMaxHeldReleases) {
-        held_[held_count_++] = HeldRelease{false, KeyInput::Digit0, x, y, button};
+        held_[held_count_++] = HeldRelease{false, 0, x, y, button};
     }
     settle();
 }
 
 void MainWindow::handle_press(int x, int y, int button) {
     if (!captured_) {
-        if (key_held_) return;  // the keyboard holds a key: its release comes first
+        // The keyboard holds a key (its release comes first) or shows the bindings.
+        if (key_held_ || help_stroke_) return;
         captured_ = hotspot_at(x, y);
         if (!captured_) {
             if (label3_.contains(x, y)) label3_click();
@@ -263,6 +264,11 @@ void MainWindow::handle_release(int x, int y, int button) {
 }
 
 void MainWindow::press_key(const Hotspot& h, int button) {
+    // The keystroke after STORE or RECALL chooses a register.
+    if (button != kButtonRight) {
+        const KeyFamily family = key_info(h.id).family;
+        register_next_ = family == KeyFamily::Store || family == KeyFamily::Recall;
+    }
     if (key_info(h.id).calculator) {
         calc_.press(h.id, static_cast<Button>(button));
         paint_calculator();
@@ -312,37 +318,77 @@ void MainWindow::shell_key(const Hotspot& h, int button, bool down, bool inside)
 
 // ---- keyboard and clipboard ------------------------------------------------------
 
-void MainWindow::on_key(KeyInput key, bool down) {
+void MainWindow::on_key(KeyStroke stroke, bool down) {
     if (busy_ == Busy::None) {
-        handle_key(key, down);
-    } else if (!down && key_held_ && key_held_ == key_hotspot(key) &&
+        handle_key(stroke, down);
+    } else if (!down && ((key_held_ && stroke == key_stroke_) || stroke == help_stroke_) &&
                held_count_ < kMaxHeldReleases) {
-        held_[held_count_++] = HeldRelease{true, key, 0, 0, 0};
+        held_[held_count_++] = HeldRelease{true, stroke, 0, 0, 0};
     }
     settle();
 }
 
-void MainWindow::handle_key(KeyInput key, bool down) {
-    if (captured_) return;
-    const Hotspot* h = key_hotspot(key);
-    if (!h) {  // copy, paste, undo and redo act once, on key-down
-        if (down && !key_held_) {
-            if (key == KeyInput::Copy) copy_x();
-            if (key == KeyInput::Paste) paste_into_x();
-            if (key == KeyInput::Undo) undo();
-            if (key == KeyInput::Redo) redo();
+void MainWindow::handle_key(KeyStroke stroke, bool down) {
+    if (!down) {
+        if (key_held_ && stroke == key_stroke_) {
+            const Hotspot& h = *key_held_;
+            key_held_ = nullptr;
+            key_stroke_ = 0;
+            release_key(h, key_button_, true);
+            if (!help_stroke_) hide_bindings();  // the help key went up first
+        } else if (help_stroke_ && stroke == help_stroke_) {
+            help_stroke_ = 0;
+            if (!key_held_) hide_bindings();  // else when that key goes up
         }
         return;
     }
-    if (down) {
-        if (key_held_) return;
-        key_held_ = h;
-        press_key(*h, kButtonLeft);
-    } else if (key_held_ == h) {
-        key_held_ = nullptr;
-        release_key(*h, kButtonLeft, true);
+    if (captured_) return;
+    const KeyTarget target = key_target_of(stroke);
+    if (target == kNoTarget) return;
+    if (target >= kKeyCount) {
+        key_command(static_cast<KeyCommand>(target - kKeyCount), stroke);
+        return;
+    }
+    if (key_held_) return;
+    key_held_ = &hotspot_of(static_cast<KeyId>(target));
+    key_stroke_ = stroke;
+    key_button_ = help_stroke_ ? kButtonRight : kButtonLeft;
+    press_key(*key_held_, key_button_);
+}
+
+KeyTarget MainWindow::key_target_of(KeyStroke stroke) const {
+    const bool registers = register_next_ && (calc_.store_armed() || calc_.recall_armed());
+    KeyTarget target = keymap_.lookup(stroke, registers);
+    if (target == kNoTarget && (stroke & kStrokeShift) && !(stroke & kStrokeCtrl))
+        target = keymap_.lookup(stroke & ~kStrokeShift, registers);
+    return target;
+}
+
+// The keyboard's commands act once, at the key-down.
+void MainWindow::key_command(KeyCommand command, KeyStroke stroke) {
+    if (key_held_) return;
+    switch (command) {
+        case KeyCommand::Copy:
+            copy_x();
+            return;
+        case KeyCommand::Paste:
+            paste_into_x();
+            return;
+        case KeyCommand::Undo:
+            undo();
+            return;
+        case KeyCommand::Redo:
+            redo();
+            return;
+        case KeyCommand::Help:
+            if (help_stroke_) return;
+            help_stroke_ = stroke;
+            binding_faces_.show(keymap_, text_, platform_.canvas());
+            return;
     }
 }
+
+void MainWindow::hide_bindings() { binding_faces_.hide(platform_.canvas()); }
 
 bool MainWindow::is_drag_area(int x, int y) { return !hotspot_at(x, y) && !label3_.contains(x, y); }
 

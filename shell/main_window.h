@@ -24,8 +24,10 @@
 #include <ctime>
 
 #include "calc/calculator.h"
+#include "shell/binding_faces.h"
 #include "shell/display_painter.h"
 #include "shell/hotspots.h"
+#include "shell/keyboard.h"
 #include "shell/labels.h"
 #include "shell/overlay_times.h"
 #include "shell/panels.h"
@@ -78,11 +80,21 @@ class MainWindow : public PlatformEvents {
     // now, see StatusKeys::finish) and the window closes as form_close does.
     void on_quit_request() override;
     bool busy() const override { return busy_ != Busy::None; }
-    // A keyboard key acts through its hotspot as a left-button click would;
-    // Ctrl+C and Ctrl+V copy X and paste into X; Ctrl+Z undoes, Ctrl+Shift+Z
-    // and Ctrl+Y redo. Ignored while a mouse button
-    // holds a key, and a second key is ignored while one is held.
-    void on_key(KeyInput key, bool down) override;
+    // A keystroke presses the key its binding names (keymap()) as a
+    // left-button click would, down with the key-down and up with the
+    // key-up; the copy, paste, undo and redo commands act at the key-down
+    // (by default Ctrl+C, Ctrl+V, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y). While the
+    // help command's key (F1) is held, every key shows its binding on its
+    // face, and a key pressed meanwhile acts as the right button: its help
+    // screen stays up until it is released. A Shift keystroke bound to
+    // nothing acts as the same key without Shift (Shift+Return is Return).
+    // Ignored while a mouse button holds a key, and a second key is ignored
+    // while one is held; mouse presses are ignored while the bindings show.
+    void on_key(KeyStroke stroke, bool down) override;
+    // The keyboard's bindings (quorvel.conf's key lines apply to it).
+    Keymap& keymap() { return keymap_; }
+    // What a keystroke going down now would do (kNoTarget: nothing).
+    KeyTarget key_target_of(KeyStroke stroke) const;
     // The bare window (no key, not the date label) drags the window.
     bool is_drag_area(int x, int y) override;
 
@@ -115,7 +127,7 @@ class MainWindow : public PlatformEvents {
     // A release that came during a busy period, delivered after it.
     struct HeldRelease {
         bool keyboard = false;
-        KeyInput key = KeyInput::Digit0;
+        KeyStroke key = 0;
         int x = 0;
         int y = 0;
         int button = 0;
@@ -131,7 +143,9 @@ class MainWindow : public PlatformEvents {
     void end_busy();
     void handle_press(int x, int y, int button);
     void handle_release(int x, int y, int button);
-    void handle_key(KeyInput key, bool down);
+    void handle_key(KeyStroke stroke, bool down);
+    void key_command(KeyCommand command, KeyStroke stroke);
+    void hide_bindings();
     void paint_calculator();
     void settle() { platform_.settle(*this); }
 
@@ -172,6 +186,12 @@ class MainWindow : public PlatformEvents {
 
     const Hotspot* captured_ = nullptr;  // the hotspot that got the press
     const Hotspot* key_held_ = nullptr;  // the hotspot of the keyboard key held
+    KeyStroke key_stroke_ = 0;           // the keystroke that holds it
+    int key_button_ = kButtonLeft;       // the button it acts as
+    KeyStroke help_stroke_ = 0;          // the help key, while held
+    bool register_next_ = false;         // STORE or RECALL was just armed
+    Keymap keymap_;
+    BindingFaces binding_faces_;
     int buttons_held_ = 0;               // bit per button while captured
     bool label3_held_ = false;
 };

@@ -2,7 +2,9 @@
 """Checks the manual pages against the programs' --help: every option,
 keyboard key and QUORVEL_ variable named in one is named in the other, and
 every key name quorvel-keys --help gives appears in quorvel-keys(1) and the
-other way round.
+other way round. Every key's keyboard bindings, as quorvel-keys --list-keys
+gives them, appear as "name (binding binding)" in quorvel --help, in
+quorvel(1) and in README.md's keyboard table, and those name no others.
 
     check_manpages.py QUORVEL QUORVEL_KEYS   (the two built programs)
 """
@@ -63,6 +65,30 @@ def key_names(keys_program):
     return {n for n in names if len(n) > 1 and re.search(r"[a-z]", n)}
 
 
+def key_bindings(keys_program):
+    """{"name (binding binding)"} of every bound key, from --list-keys's
+    keyboard column (bindings separated by |, "-" for none)."""
+    rows = subprocess.run([keys_program, "--list-keys"], capture_output=True, text=True,
+                          check=True).stdout.splitlines()
+    header = rows[0]
+    keyboard_at, action_at = header.index("keyboard"), header.index("action")
+    items = set()
+    for row in rows[1:]:
+        strokes = row[keyboard_at:action_at].strip()
+        if strokes != "-":
+            items.add("%s (%s)" % (row.split()[0], strokes.replace("|", " ")))
+    return items
+
+
+ITEM = re.compile(r"(?:^[ \t]*|[:,]\s+)(\S+ \((?:[^ ()]+(?: [^ ()]+)*)\))(?!:)", re.MULTILINE)
+
+
+def binding_items(text):
+    """The "name (bindings)" items a text lists: at the start of a line, or
+    after a heading's colon or a comma."""
+    return set(ITEM.findall(text))
+
+
 def words(text):
     return {w.strip(".;:'").lower() for w in re.split(r"[\s,()]+", text) if w}
 
@@ -93,6 +119,27 @@ def main(argv):
         failures.append(f"quorvel-keys.1: key name {name!r} is in --help but not in the page")
     for name in sorted((words(" ".join(bold)) & names) - words(text)):
         failures.append(f"quorvel-keys.1: key name {name!r} is in the page but not in --help")
+
+    # Every binding, the same in --list-keys, quorvel --help, quorvel(1) and
+    # the README (the commands are in the last three only).
+    listed = key_bindings(quorvel_keys)
+    man = (ROOT / "packaging" / "quorvel.1").read_text().replace(r"\-", "-").replace(r"\e", "\\")
+    man = man[man.index("keyboard bindings: generated"):man.index("end of the generated")]
+    readme = (ROOT / "README.md").read_text().replace("`", "")
+    table = readme[readme.index("<!-- keyboard bindings"):readme.index("<!-- end of the generated")]
+    sources = {"quorvel --help": help_text(quorvel), "quorvel.1": man,
+               "README.md": "\n".join(row.split("|")[2] for row in table.splitlines()
+                                      if row.startswith("| ") and not row.startswith("| Family"))}
+    shown = {where: binding_items(text) for where, text in sources.items()}
+    for where, items in shown.items():
+        for item in sorted(listed - items):
+            failures.append(f"{where}: the binding {item!r} of --list-keys is missing")
+    commands = shown["quorvel --help"] - listed
+    for where, items in shown.items():
+        for item in sorted(items - listed - commands):
+            failures.append(f"{where}: {item!r} is no binding of --list-keys or --help")
+        for item in sorted(commands - items):
+            failures.append(f"{where}: the command binding {item!r} of --help is missing")
 
     for line in failures:
         print(line)

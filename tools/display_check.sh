@@ -5,6 +5,9 @@
 #   - X11 (Xvfb) with US, German and French (AZERTY) layouts: the physical
 #     keys a user of each layout presses (setxkbmap, xdotool) give the right
 #     number, read back through Ctrl+C and xclip; "1,5" pastes as 1.5;
+#   - on each layout and on Wayland, a sample of the keys' bindings (letters
+#     typed where the layout has them, F-keys with Shift, Insert, STORE and
+#     RECALL with a register), read back through Ctrl+C;
 #   - Wayland (weston nested in the Xvfb, SDL_VIDEODRIVER=wayland), at scale
 #     1 and 2: typed keys, Ctrl+C read by wl-paste, Ctrl+V of what wl-copy
 #     put there (also after the calculator copied);
@@ -167,6 +170,37 @@ stop_program() {
 
 press() { xdotool key --delay 40 "$@"; }
 
+# ---- key bindings: a sample, pressed on every layout and server ----------------------
+# Characters are typed as the layout types them (xdotool type finds each
+# one's key: y is where z is on a German keyboard, q where a is on a French
+# one); the named keys are pressed by name. Each result is read back through
+# Ctrl+C with `read` (a command printing the clipboard).
+bindings_sample() {  # label read-command...
+  local label=$1 got
+  shift
+  local -a read=("$@")
+  sample() {  # want what, then xdotool actions as "key:NAME..." or "type:TEXT"
+    local want=$1 what=$2 step
+    shift 2
+    press Escape
+    for step in "$@"; do
+      case $step in
+        key:*) press ${step#key:} ;;
+        type:*) xdotool type --delay 40 "${step#type:}" ;;
+      esac
+    done
+    press ctrl+c
+    got=$(wait_for_output 5 "$want" "${read[@]}") \
+      || fail "$label: $what copied '$got', wanted $want"
+  }
+  sample 3 "9 q (square root)" type:9q
+  sample 32 "2 Return 5 y (y^x)" type:2 key:Return type:5y
+  sample 0 "1 Shift+F3 (arc cosine)" type:1 key:shift+F3
+  sample 8 "4 Insert (dup) +" type:4 key:Insert type:+
+  sample 7 "7 s c (STORE into R12), Escape, r c (RECALL R12)" type:7sc key:Escape type:rc
+  note "$label: bindings q, y, Shift+F3, Insert, s c and r c as typed on the layout"
+}
+
 # ---- X11 and the keyboard layouts ----------------------------------------------------
 xclip_text() { xclip -o -selection clipboard; }
 
@@ -206,6 +240,7 @@ run_x11() {  # layout, then the key groups (each a quoted list of xdotool keys)
   press ctrl+v $four $star ctrl+c  # wait: 2,5 pasted, then 4 *: 10
   got=$(wait_for_output 5 10 xclip_text) || fail "X11 $layout: paste of 2,5 then 4 * gave '$got', wanted 10"
   note "X11 $layout: 6 Return 4 * = 24, 1,5 = 1.5, keypad * once, pasted 2,5 = 2.5"
+  bindings_sample "X11 $layout" xclip_text
   if [ "$layout" = us ]; then x11_peak=$(peak_kb "$app"); fi
   stop_program "$app"
 }
@@ -368,6 +403,7 @@ run_wayland() {  # scale
   press ctrl+v 2 shift+8 ctrl+c
   got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
+  bindings_sample "Wayland scale $scale" wl-paste -n
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
   stop_program "$app"
   kill "$compositor" 2>/dev/null || true

@@ -6,9 +6,11 @@
 
 What it makes, in order:
 - the sources: the key catalogue (calc/key_catalogue.*), the computation
-  table, the shell's geometry, panel and binding tables, the keyboard enum
-  (shell/platform/key_input.h) and its SDL and browser maps, the page's
-  key buttons with their spoken names (tools/skin/catalogue.py);
+  table, the shell's geometry, panel and default binding tables, the
+  keyboard's vocabulary (shell/platform/key_input.h: named keys, commands)
+  with its SDL and browser maps, the page's key buttons with their spoken
+  names, and the binding lists between the marker lines of README.md and
+  packaging/quorvel.1 (tools/skin/catalogue.py);
 - the golden corpus's script list, tests/golden/scripts.tsv
   (tools/golden/golden.py); its recorded results need the runner:
   golden.py record --keys build/quorvel-keys;

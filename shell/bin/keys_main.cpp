@@ -1,6 +1,7 @@
 // quorvel-keys: runs the calculator headlessly on a script of keys and
 // prints the stack afterwards.
-// Usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] TOKEN... | --list-keys | --help
+// Usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] [--key-config FILE] TOKEN...
+//        | --list-keys | --help
 //        | --version
 #include <cerrno>
 #include <cstdio>
@@ -9,14 +10,17 @@
 #include <ctime>
 
 #include "shell/kept_state.h"
+#include "shell/keyboard.h"
 #include "shell/platform/headless_platform.h"
+#include "shell/platform/key_stroke.h"
 #include "shell/platform/png_writer.h"
 #include "shell/script_runner.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] [--] TOKEN...\n"
+    "usage: quorvel-keys [--seed N] [--png FILE] [--keep-state] [--key-config FILE]\n"
+    "                    [--] TOKEN...\n"
     "       quorvel-keys --list-keys | -h | --help | --version\n"
     "Runs the calculator without a window on a script of keys, then prints\n"
     "T, Z, Y, X (NumberText and flag byte), the angle mode, a pending entry\n"
@@ -36,6 +40,9 @@ constexpr const char* kUsage =
     "  middle:NAME   middle click\n"
     "  down:NAME up:NAME      left press or release alone\n"
     "  rdown:NAME rup:NAME    right press or release alone\n"
+    "  key:STROKE    a keystroke through the window's bindings: key:F2 (sin),\n"
+    "                key:s (sto), key:Ctrl+D; kdown:STROKE and kup:STROKE press\n"
+    "                or release it alone (kdown:F1 holds the help key)\n"
     "  undo redo     undo the last key that changed the calculator, redo\n"
     "                it (as Ctrl+Z and Ctrl+Y do in the window)\n"
     "\n"
@@ -45,8 +52,10 @@ constexpr const char* kUsage =
     "  --keep-state  start from the session kept in $XDG_STATE_HOME/quorvel/state\n"
     "                (the window's, when it keeps one) and keep the state\n"
     "                reached there; --seed then seeds after it is read\n"
+    "  --key-config FILE  take the 'key NAME = BINDING' lines of FILE (as in\n"
+    "                quorvel.conf, which quorvel-keys never reads itself)\n"
     "  --list-keys   print every key: readable name, control name, family,\n"
-    "                what it does\n"
+    "                keyboard bindings (separated by |), what it does\n"
     "Example: quorvel-keys 2 enter 10 'y^x'\n"
     "         quorvel-keys --keep-state 2 enter 3; quorvel-keys --keep-state +\n";
 
@@ -58,14 +67,26 @@ int usage_error(const char* what, const char* arg) {
 
 // One line per key of the catalogue, in the window's order.
 void list_keys() {
-    std::printf("%-12s %-13s %-16s %s\n", "name", "control", "family", "action");
+    std::printf("%-12s %-13s %-16s %-18s %s\n", "name", "control", "family", "keyboard", "action");
+    const qv::Keymap keymap;
     for (const KeyInfo& k : kKeyCatalogue) {
         char name[32];
         if (k.alias)
             std::snprintf(name, sizeof name, "%s %s", k.name, k.alias);
         else
             std::snprintf(name, sizeof name, "%s", k.name);
-        std::printf("%-12s %-13s %-16s %s\n", name, k.control, family_name(k.family), k.action);
+        qv::KeyStroke strokes[8];
+        const int n = keymap.strokes_of(qv::key_target(k.id), strokes, 8);
+        char keys[96] = "-";
+        size_t used = 0;
+        for (int i = 0; i < n && used < sizeof keys; ++i) {
+            char text[32];
+            qv::key_stroke_text(strokes[i], text, sizeof text);
+            used += static_cast<size_t>(
+                std::snprintf(keys + used, sizeof keys - used, "%s%s", i ? "|" : "", text));
+        }
+        std::printf("%-12s %-13s %-16s %-18s %s\n", name, k.control, family_name(k.family), keys,
+                    k.action);
     }
 }
 
@@ -77,8 +98,10 @@ class KeysFiles : public qv::ScriptFiles {
     bool seeded = false;  // a seed given on the command line wins over the kept one
     uint32_t seed = 0;
     const char* png = nullptr;
+    const char* key_config = nullptr;
 
     void before_keys(qv::MainWindow& window) override {
+        if (key_config) qv::read_key_config(key_config, window.keymap(), stderr);
         CalcState kept;
         if (state_path && qv::load_kept_state(state_path, kept, "quorvel-keys", stderr) ==
                               qv::KeptStateLoad::Loaded) {
@@ -108,6 +131,7 @@ int main(int argc, char** argv) {
     bool seeded = false;
     unsigned long seed = 0;
     const char* png = nullptr;
+    const char* key_config = nullptr;
     bool keep_state = false;  // only on request: a user's quorvel.conf never changes a script
     qv::KeyScript script;
     bool options_done = false;
@@ -137,6 +161,9 @@ int main(int argc, char** argv) {
             keep_state = true;
         } else if (!options_done && std::strcmp(arg, "--no-keep-state") == 0) {
             keep_state = false;
+        } else if (!options_done && std::strcmp(arg, "--key-config") == 0) {
+            if (i + 1 >= argc) return usage_error("missing value for option", arg);
+            key_config = argv[++i];
         } else if (!options_done && std::strcmp(arg, "--png") == 0) {
             if (i + 1 >= argc) return usage_error("missing value for option", arg);
             png = argv[++i];
@@ -151,6 +178,7 @@ int main(int argc, char** argv) {
     files.seeded = seeded;
     files.seed = static_cast<uint32_t>(seed);
     files.png = png;
+    files.key_config = key_config;
     char state_path[4096] = {};
     if (keep_state) {
         if (!qv::kept_state_path(state_path, sizeof state_path)) {

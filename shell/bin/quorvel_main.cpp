@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shell/kept_state.h"
+#include "shell/keyboard.h"
 #include "shell/main_window.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/sdl_platform.h"
@@ -22,19 +23,16 @@ constexpr const char* kUsage =
     "Quorvel, an RPN scientific calculator with 58-digit decimal arithmetic.\n"
     "Click the keys with the mouse; hold the right button on a key for its help.\n"
     "\n"
-    "Keyboard (what your layout types, so any layout works):\n"
-    "  0-9 . ,        digits and the decimal point (a comma is the point too)\n"
-    "  e E            exponent\n"
-    "  n              sign\n"
-    "  + - * /        the arithmetic keys\n"
-    "  Enter          ENTER\n"
-    "  Backspace      take back a character\n"
-    "  Escape         CLR: X becomes 0 and Y leaves the stack\n"
-    "  Ctrl+C         copy X, the 56 digits shown\n"
-    "  Ctrl+V         paste a number into X\n"
-    "  Ctrl+Z         undo the last key that changed the calculator\n"
-    "  Ctrl+Shift+Z, Ctrl+Y   redo\n"
-    "The functions have no keyboard keys: click them.\n"
+    "Keyboard: every key but OFF and minimise, as a click on it. Characters as\n"
+    "your layout types them; letters of a non-Latin layout and of Ctrl chords\n"
+    "by their place. F2-F4, F6-F8 sin cos tan csc sec cot, Shift the inverse,\n"
+    "Ctrl the hyperbolic. After sto or rcl, 0-9 a-f choose R00-R15. Hold F1:\n"
+    "each key shows its binding, and a key pressed shows its help.\n"
+    "Ctrl+C copies X, Ctrl+V pastes into X, Ctrl+Z undoes, Ctrl+Shift+Z and\n"
+    "Ctrl+Y redo. Change them with lines 'key NAME = BINDING' in quorvel.conf\n"
+    "(key sin = F12, key sqrt = Ctrl+R). The bindings:\n";
+
+constexpr const char* kUsageEnd =
     "\n"
     "Quit with the OFF key (top right) or Alt+F4. Drag the title to move.\n"
     "\n"
@@ -69,6 +67,8 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
+            qv::print_bindings(qv::Keymap(), stdout);
+            std::fputs(kUsageEnd, stdout);
             return 0;
         }
         std::fprintf(stderr,
@@ -89,11 +89,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     window->start(static_cast<uint32_t>(std::time(nullptr)));
+    char conf[4096];
+    const bool have_conf = qv::config_file_path(conf, sizeof conf);
+    if (have_conf) qv::read_key_config(conf, window->keymap(), stderr);
     bool keep = keep_option == 1;
-    if (keep_option < 0) {
-        char conf[4096];
-        keep = qv::config_file_path(conf, sizeof conf) && qv::config_keeps_state(conf, stderr);
-    }
+    if (keep_option < 0) keep = have_conf && qv::config_keeps_state(conf, stderr);
     char state_path[4096];
     if (keep && !qv::kept_state_path(state_path, sizeof state_path)) {
         std::fprintf(stderr, "quorvel: no state directory: the session is not kept\n");

@@ -22,7 +22,9 @@
 #include "calc/state_text.h"
 #include "shell/clipboard.h"
 #include "shell/key_script.h"
+#include "shell/keyboard.h"
 #include "shell/main_window.h"
+#include "shell/platform/key_stroke.h"
 #include "shell/platform/platform_base.h"
 #include "shell/platform/web_platform.h"
 #include "shell/script_runner.h"
@@ -37,6 +39,8 @@ void qv_page_scripts_finished();
 // web_platform.js
 void qv_web_status(const char* status, const char* message);
 size_t qv_web_saved_state(char* out, size_t size);
+size_t qv_web_key_config(char* out, size_t size);
+void qv_web_show_key_notes(const char* text);
 void qv_web_save_state(const char* text);
 }
 
@@ -151,6 +155,29 @@ void restore_state(qv::MainWindow& window) {
     g_state_saved = true;
 }
 
+// The page's own bindings: the desktop's defaults, changed by the lines
+// kept in the browser's local storage ("quorvel-keys", lines as in
+// quorvel.conf); then the page is told which bindings it cannot take
+// because the browser keeps their keystrokes.
+void read_page_bindings(qv::MainWindow& window) {
+    std::vector<char> text(64 * 1024);
+    const size_t length = qv_web_key_config(text.data(), text.size());
+    if (length > 0 && length < text.size())
+        window.keymap().apply_config(text.data(), "localStorage quorvel-keys", stderr);
+    std::string notes;
+    for (qv::KeyStroke kept : qv::kBrowserKeptStrokes) {
+        for (int registers = 0; registers < 2; ++registers) {
+            const qv::KeyTarget target = window.keymap().lookup(kept, registers != 0);
+            if (target == qv::kNoTarget || (registers && !window.keymap().after_store(target)))
+                continue;
+            char stroke[32];
+            qv::key_stroke_text(kept, stroke, sizeof stroke);
+            notes += std::string(qv::key_target_name(target)) + " (" + stroke + ")\n";
+        }
+    }
+    qv_web_show_key_notes(notes.c_str());
+}
+
 void calculator_closed(void*) {
     g_calculator = nullptr;
     qv_web_status("closed", "Quorvel has closed. Reload the page to start it again.");
@@ -174,6 +201,7 @@ void run_calculator() {
            please_wait ? please_wait->duration_ms : 0);
     window->start(static_cast<uint32_t>(std::time(nullptr)));
     restore_state(*window);  // drawn at the first paint
+    read_page_bindings(*window);
     platform.set_after_event(&keep_state, window);
     platform.set_on_closed(&calculator_closed, nullptr);
     g_calculator = window;
@@ -202,6 +230,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qv_web_x_text() {
     text[0] = '\0';
     if (g_calculator) qv::copy_text_of_x(g_calculator->calculator(), text, sizeof text);
     return text;
+}
+
+// What a keystroke going down would do in the page's calculator: a key's
+// number, a command's (from the key count on), or -1 (the browser keeps
+// the keystroke's default action).
+extern "C" EMSCRIPTEN_KEEPALIVE int qv_web_key_target(int stroke) {
+    return g_calculator ? g_calculator->key_target_of(stroke) : -1;
 }
 
 int main() {

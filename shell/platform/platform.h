@@ -25,9 +25,9 @@ constexpr int kWindowHeight = 600;
 // The two pointer images of pointer slot 3.
 enum class PointerImage { Animated, Blue };
 
-// The computer-keyboard keys the window answers (KeyInput) are generated
-// from the keys' rows: shell/platform/key_input.h.
-
+// Keyboard input arrives as keystrokes (shell/platform/key_input.h: typed
+// characters and named keys with Ctrl and Shift); the window's bindings say
+// what each one does (shell/keyboard.h).
 
 // Receives what the platform delivers while its event loop runs.
 class PlatformEvents {
@@ -43,8 +43,9 @@ class PlatformEvents {
     // The window system asked the program to end (not the close key): a
     // window manager's close, SIGTERM, SIGINT. Answered in every state.
     virtual void on_quit_request() = 0;
-    // A keyboard key went down or up; auto-repeat is never delivered.
-    virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
+    // A keystroke went down or up (its up always follows its down, with the
+    // same stroke); auto-repeat is never delivered.
+    virtual void on_key(KeyStroke /*stroke*/, bool /*down*/) {}
     // Whether a left-button drag starting at window point (x, y) moves the
     // window. Asked by the window system's hit test, before any press event:
     // it must only look, never draw or change state.

@@ -1,18 +1,23 @@
-// The computer keyboard as the window reads it, on any layout.
+// The computer keyboard as the window reads it, on any layout: SDL's key and
+// text events become keystrokes (shell/platform/key_input.h), which the
+// window's bindings turn into keys (shell/keyboard.h).
 //
-// Characters are taken as the layout types them (SDL's text events): the
-// digits, "." and "," (both the decimal point), "+ - * /", "e"/"E" (exponent)
-// and "n"/"N" (sign). A German user's "*" is Shift with the "+" key, a French
-// user's digits need Shift: the text says what was meant either way.
-// Return, BackSpace, Escape and the keypad are read by key symbol, and so are
-// the Ctrl shortcuts (C copy, V paste, Z undo, Shift+Z and Y redo), which
-// fall back to the physical key where the layout types no Latin letter there
-// (Cyrillic, Greek).
+// Characters are taken as the layout types them (SDL's text events): a
+// German user's "*" is Shift with the "+" key, a French user's digits need
+// Shift, and the text says what was meant either way. A letter key of a
+// layout that types no Latin letter (Cyrillic, Greek) counts as the Latin
+// letter of its place on a US keyboard (its capital with Shift or Caps
+// Lock), as do the Ctrl chords' letters; a Ctrl chord's digit is read by
+// its key on the top row. The named keys (F1-F12, Page Up/Down, Insert,
+// Delete, Home, End, Return, BackSpace, Escape and the keypad's keys) are
+// read by key symbol, with Ctrl and Shift. Left Alt and the logo key make
+// no keystroke (Alt+F4 is the window system's); right Alt is AltGr on most
+// layouts, and the text it types counts.
 //
 // A typed character belongs to the key whose key-down produced it: the
-// calculator key goes down with that text and up with that key's key-up.
-// Example: Shift down, "8" key down, text "*" -> Multiply down; Shift up
-// (nothing); "8" key up -> Multiply up. Text with no key behind it (an input
+// keystroke goes down with that text and up with that key's key-up.
+// Example: Shift down, "8" key down, text "*" -> "*" down; Shift up
+// (nothing); "8" key up -> "*" up. Text with no key behind it (an input
 // method's) presses and releases at once.
 #pragma once
 
@@ -22,23 +27,21 @@
 
 namespace qv {
 
-// The calculator key a key symbol stands for (keys read by symbol only:
-// Return, BackSpace, Escape, the keypad, the Ctrl shortcuts); false for
-// every other key, whose text decides instead.
-bool map_symbol_key(SDL_Keycode key, SDL_Scancode code, Uint16 modifiers, KeyInput& out);
+// The keystroke of a key-down that SDL reads by symbol: a named key or a
+// Ctrl chord (with its modifiers), or a letter of a non-Latin layout by its
+// place; false for a key whose text decides, and for Alt and logo chords.
+bool symbol_stroke(SDL_Keycode key, SDL_Scancode code, Uint16 modifiers, KeyStroke& out);
 
-// The calculator key of one typed character; false for any other character.
-// Generated from the keys' rows (sdl_key_table.cpp), as is:
-bool map_typed_char(char c, KeyInput& out);
-// The calculator key an unmodified key symbol stands for.
-bool map_key_symbol(SDL_Keycode key, KeyInput& out);
+// The KeyName of an SDL key symbol, or -1 (generated from the named keys'
+// table: sdl_key_table.cpp).
+int sdl_key_name(SDL_Keycode key);
 
 struct KeyEdge {
-    KeyInput key;
+    KeyStroke key;
     bool down;
 };
 
-// Turns SDL's keyboard and text events into calculator key downs and ups.
+// Turns SDL's keyboard and text events into keystrokes going down and up.
 class KeyReader {
   public:
     static constexpr int kMaxEdges = 2 * SDL_TEXTINPUTEVENT_TEXT_SIZE;
@@ -59,7 +62,7 @@ class KeyReader {
     enum class TextMode { Free, Owned, Dropped };
     TextMode text_mode_ = TextMode::Free;
     int text_key_ = -1;                    // the scancode that set text_mode_
-    signed char held_[SDL_NUM_SCANCODES];  // the calculator key each key holds, or -1
+    KeyStroke held_[SDL_NUM_SCANCODES];    // the keystroke each key holds, or 0
 };
 
 }  // namespace qv

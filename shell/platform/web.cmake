@@ -20,4 +20,4 @@ target_link_options(quorvel-web PRIVATE
   "SHELL:--shell-file ${QV_WEB_DIR}/web_page.html"
   -sSINGLE_FILE -sMINIFY_HTML=0 -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432
-  -sEXPORTED_FUNCTIONS=[_main,_qv_web_state_text,_qv_web_x_text,_qv_web_pump] -sEXPORTED_RUNTIME_METHODS=[UTF8ToString])
+  -sEXPORTED_FUNCTIONS=[_main,_qv_web_state_text,_qv_web_x_text,_qv_web_pump,_qv_web_key_target] -sEXPORTED_RUNTIME_METHODS=[UTF8ToString])

@@ -244,8 +244,7 @@ void WebPlatform::dispatch(const Event& e, PlatformEvents& events) {
             break;
         case kKeyDown:
         case kKeyUp:
-            if (e.a >= 0 && e.a <= static_cast<int>(KeyInput::Redo))
-                events.on_key(static_cast<KeyInput>(e.a), e.type == kKeyDown);
+            if (e.a > 0) events.on_key(e.a, e.type == kKeyDown);
             break;
         default:
             return;

@@ -54,27 +54,35 @@ mergeInto(LibraryManager.library, {
     panels: [],
     pasteCode: null,
 
-    // Key numbers are KeyInput's order (key_input.h, generated).
-    keyNumber: function (e) {
-      var k = e.key;
-      if (e.altKey || e.metaKey) return -1;
-      if (e.ctrlKey) {
-        // Letters by what the layout types, or by position on layouts
-        // whose letters are not Latin.
-        var letter = k.length === 1 && /[a-z]/i.test(k) ? k.toLowerCase()
-                   : (e.code && e.code.indexOf('Key') === 0 ? e.code.charAt(3).toLowerCase() : '');
-        var c = QV_KEY_COMMANDS;
-        if (e.shiftKey) return letter === 'z' ? c.redo : -1;   // Ctrl+Shift+Z: redo
-        switch (letter) {
-          case 'c': return c.copy;
-          case 'v': return c.paste;
-          case 'z': return c.undo;
-          case 'y': return c.redo;
-        }
-        return -1;
+    // The keystroke of a key-down (shell/platform/key_input.h; numbers from
+    // web_keys.js, generated), as the desktop reads it: named keys and the
+    // keypad by name and code, with Ctrl and Shift; characters as typed; a
+    // Ctrl chord's letter as typed, or by its place where the layout types
+    // no Latin letter, and its digit by its place; a non-Latin layout's
+    // letter by its place. 0: none (Alt, Meta, Tab, the arrows, Space,
+    // dead keys).
+    keyStroke: function (e) {
+      if (e.altKey || e.metaKey) return 0;
+      var ctrl = e.ctrlKey ? QV_STROKE_CTRL : 0;
+      var shift = e.shiftKey ? QV_STROKE_SHIFT : 0;
+      var named = Object.prototype.hasOwnProperty.call(QV_KEY_CODES, e.code) ? QV_KEY_CODES[e.code]
+                : Object.prototype.hasOwnProperty.call(QV_KEY_NAMES, e.key) ? QV_KEY_NAMES[e.key] : 0;
+      if (named) return named | ctrl | shift;
+      var k = e.key || '';
+      var place = e.code && /^Key[A-Z]$/.test(e.code) ? e.code.charAt(3) : '';
+      if (ctrl) {
+        var c = /^Digit[0-9]$/.test(e.code || '') ? e.code.charAt(5)
+              : k.length === 1 && /[a-z]/i.test(k) ? k.toUpperCase() : place;
+        return c ? c.charCodeAt(0) | ctrl | shift : 0;
       }
-      // The keys' bindings (web_keys.js, generated from the keys' rows).
-      return Object.prototype.hasOwnProperty.call(QV_KEY_NUMBERS, k) ? QV_KEY_NUMBERS[k] : -1;
+      if (k.length !== 1) return 0;
+      var code = k.charCodeAt(0);
+      if (code > 32 && code < 127) return code;
+      if (place && k.toLowerCase() !== k.toUpperCase()) {  // a letter, not a Latin one
+        var caps = e.getModifierState && e.getModifierState('CapsLock');
+        return (e.shiftKey !== !!caps ? place : place.toLowerCase()).charCodeAt(0);
+      }
+      return 0;
     },
 
     push: function (type, a, b, c) {
@@ -465,16 +473,20 @@ mergeInto(LibraryManager.library, {
         }
         // Space and Enter on the page's other buttons are theirs.
         if (activates && target && target.tagName === 'BUTTON') return;
-        var key = QV.keyNumber(e);
-        if (key < 0) return;
+        var key = QV.keyStroke(e);
+        // The page's bindings decide (its calculator's, with the overrides
+        // from local storage): keystrokes bound to nothing keep the browser's
+        // own meaning.
+        var bound = key ? Module['_qv_web_key_target'](key) : -1;
+        if (bound < 0) return;
         QV.startAudio();
         if (!e.repeat) QV.releaseLostRight();
-        if (key === QV_KEY_COMMANDS.paste) {
+        if (bound === QV_PASTE_TARGET && key === QV_PASTE_STROKE) {
           // Ctrl+V: the browser's paste event brings the text, no permission asked.
           QV.pasteCode = e.code || 'paste';
           return;
         }
-        if (key === QV_KEY_COMMANDS.copy && !(navigator.clipboard && navigator.clipboard.writeText)) {
+        if (bound === QV_COPY_TARGET && key === QV_COPY_STROKE && !(navigator.clipboard && navigator.clipboard.writeText)) {
           // No clipboard API (plain http from another address): the
           // browser's copy event takes the text. Where it never comes,
           // the status line says that the copy failed.
@@ -510,7 +522,7 @@ mergeInto(LibraryManager.library, {
         if (!QV.copyWanted && window.getSelection && String(window.getSelection())) return;
         QV.copyWanted = false;
         if (!e.clipboardData) return;
-        var copy = QV_KEY_COMMANDS.copy;
+        var copy = QV_COPY_STROKE;
         QV.copyEvent = e;
         try {
           QV.push(4, copy, 0, 0);
@@ -526,7 +538,7 @@ mergeInto(LibraryManager.library, {
         QV.pasted = text || '';
         var code = QV.pasteCode;
         QV.pasteCode = null;
-        var paste = QV_KEY_COMMANDS.paste;
+        var paste = QV_PASTE_STROKE;
         QV.push(4, paste, 0, 0);
         if (code && QV.held[code] === undefined) QV.held[code] = paste;
         else QV.push(5, paste, 0, 0);  // pasted from a menu: a whole key press
@@ -787,6 +799,31 @@ mergeInto(LibraryManager.library, {
     } catch (err) {}
     if (size > 0) stringToUTF8(text, out, size);
     return lengthBytesUTF8(text);
+  },
+  // Key lines as in quorvel.conf ("key sin = F2"), kept in local storage
+  // under "quorvel-keys": the page's bindings start from the desktop's
+  // defaults and take these lines over them.
+  qv_web_key_config: function (out, size) {
+    var text = '';
+    try {
+      text = localStorage.getItem('quorvel-keys') || '';
+    } catch (err) {}
+    if (size > 0) stringToUTF8(text, out, size);
+    return lengthBytesUTF8(text);
+  },
+  // The bindings the page cannot take (the browser keeps their keys), one
+  // "name (keystroke)" a line: shown under the canvas.
+  qv_web_show_key_notes: function (text) {
+    var notes = UTF8ToString(text).split('\n').filter(function (l) { return l; });
+    var old = document.getElementById('quorvel-key-notes');
+    if (old) old.parentNode.removeChild(old);
+    if (!notes.length || !QV.canvas) return;
+    var p = document.createElement('p');
+    p.id = 'quorvel-key-notes';
+    p.textContent = 'Keys the browser keeps, so the page has no keyboard binding for: ' +
+                    notes.join(', ') + '. The desktop program has them; a line such as ' +
+                    '"key tanh = Ctrl+Shift+F9" in localStorage "quorvel-keys" gives another.';
+    QV.canvas.parentNode.insertBefore(p, QV.canvas.nextSibling);
   },
   qv_web_save_state: function (text) {
     try {

@@ -136,8 +136,8 @@ TEST(PasteKey, LiftsTheStackAndEndsAPendingEntry) {
     w.click("enterkey");
     w.click("PaintBox4");  // 4, still being typed
     w.platform.set_clipboard_text("6.02E23\n");
-    w.window->on_key(qv::KeyInput::Paste, true);
-    w.window->on_key(qv::KeyInput::Paste, false);
+    w.window->on_key('V' | qv::kStrokeCtrl, true);
+    w.window->on_key('V' | qv::kStrokeCtrl, false);
     const Calculator& c = w.window->calculator();
     EXPECT_FALSE(c.entry_active());
     EXPECT_STREQ(c.stack_text(0),
@@ -161,8 +161,8 @@ TEST(PasteKey, TextWithoutANumberShowsTheNoticeAndChangesNothing) {
     const uint64_t clock = w.platform.now_ms();
     for (const char* text : {"hello", ""}) {
         w.platform.set_clipboard_text(text);
-        w.window->on_key(qv::KeyInput::Paste, true);
-        w.window->on_key(qv::KeyInput::Paste, false);
+        w.window->on_key('V' | qv::kStrokeCtrl, true);
+        w.window->on_key('V' | qv::kStrokeCtrl, false);
     }
     ASSERT_EQ(w.platform.panel_count(), 2);
     EXPECT_STREQ(w.platform.panel(0), "RC_notnum");
@@ -177,7 +177,7 @@ TEST(PasteKey, OverlongClipboardTextIsRefused) {
     HeadlessWindow w;
     const std::string digits(qv::kPasteTextSize + 10, '1');
     ASSERT_TRUE(w.platform.set_clipboard_text(digits.c_str()));
-    w.window->on_key(qv::KeyInput::Paste, true);
+    w.window->on_key('V' | qv::kStrokeCtrl, true);
     ASSERT_EQ(w.platform.panel_count(), 1);
     EXPECT_STREQ(w.window->calculator().stack_text(0), kZeroText);
 }
@@ -188,12 +188,12 @@ TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
     for (const char* key :
          {"PaintBox13", "PaintBox12", "PaintBox10", "PaintBox1", "PaintBox2", "enterkey"})
         w.click(key);  // - . 0 1 2 ENTER
-    w.window->on_key(qv::KeyInput::Copy, true);
+    w.window->on_key('C' | qv::kStrokeCtrl, true);
     w.platform.clipboard_text(text, sizeof text);
     EXPECT_STREQ(text, "-1.2E-2");
     for (const char* key : {"PaintBox2", "PaintBox11", "PaintBox13", "PaintBox3"})
         w.click(key);  // 2 E - 3
-    w.window->on_key(qv::KeyInput::Copy, true);
+    w.window->on_key('C' | qv::kStrokeCtrl, true);
     w.platform.clipboard_text(text, sizeof text);
     EXPECT_STREQ(text, "2E-3");
     EXPECT_TRUE(w.window->calculator().entry_active());
@@ -216,7 +216,7 @@ TEST(CopyKey, CopiesTheDisplayedDigits) {
         HeadlessWindow w;
         for (const char* key : c.keys) w.click(key);
         char text[qv::kCopyTextSize];
-        w.window->on_key(qv::KeyInput::Copy, true);
+        w.window->on_key('C' | qv::kStrokeCtrl, true);
         w.platform.clipboard_text(text, sizeof text);
         EXPECT_STREQ(text, c.copied);
     }

@@ -149,21 +149,21 @@ TEST(Undo, CtrlZRestoresAndRedrawsX) {
     HeadlessWindow w;
     play(w, "2 enter 3 +");
     ASSERT_FALSE(qv::same_pixels(w.canvas(), 0, 0, expected.canvas(), 0, 0, 800, 600));
-    w.window->on_key(qv::KeyInput::Undo, true);
-    w.window->on_key(qv::KeyInput::Undo, false);
+    w.window->on_key('Z' | qv::kStrokeCtrl, true);
+    w.window->on_key('Z' | qv::kStrokeCtrl, false);
     EXPECT_STREQ(w.window->calculator().entry_text(), " 3");
     EXPECT_TRUE(qv::same_pixels(w.canvas(), 0, 0, expected.canvas(), 0, 0, 800, 600));
 
     // Ignored while a mouse button holds a key: × has computed 6 at its
     // press, and the redo of + would show 5.
     w.press("mathmul");
-    w.window->on_key(qv::KeyInput::Redo, true);
-    w.window->on_key(qv::KeyInput::Redo, false);
+    w.window->on_key('Y' | qv::kStrokeCtrl, true);
+    w.window->on_key('Y' | qv::kStrokeCtrl, false);
     EXPECT_EQ(std::string(w.window->calculator().stack_text(0)),
               "+6.000000000000000000000000000000000000000000000000000000000E+0000");
     w.release("mathmul");
-    w.window->on_key(qv::KeyInput::Undo, true);  // takes back the ×
-    w.window->on_key(qv::KeyInput::Undo, false);
+    w.window->on_key('Z' | qv::kStrokeCtrl, true);  // takes back the ×
+    w.window->on_key('Z' | qv::kStrokeCtrl, false);
     EXPECT_TRUE(qv::same_pixels(w.canvas(), 0, 0, expected.canvas(), 0, 0, 800, 600));
 }
 

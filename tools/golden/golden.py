@@ -175,6 +175,12 @@ def generate():
     add("big-power", ["10", "enterkey", "9999", "y2x", "mathmul"])
     add("case-insensitive", ["2", "ENTERKEY", "3", "MathAdd"])
     add("press-release-split", ["5", "down:sqrt_x", "up:sqrt_x", "down:enterkey", "up:enterkey"])
+    # The help key held: every key shows its binding; a key pressed then
+    # shows its help; letting go puts the faces back.
+    add("keys-help-held", ["12", "stor", "kdown:F1"])
+    add("keys-help-next-key", ["12", "kdown:F1", "kdown:F2"])
+    add("keys-help-released", ["12", "stor", "kdown:F1", "key:F2", "kup:F1"])
+    add("keys-help-key-outlasts", ["kdown:F1", "kdown:F2", "kup:F1"])
     return scripts
 
 

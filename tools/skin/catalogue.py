@@ -7,11 +7,13 @@ Writes calc/key_catalogue.h and calc/key_catalogue.cpp (every key's id,
 readable and control name, family, tag, help screen, what it does, its
 computation and stack effect, and each family's rules: the calculator core's
 view), calc/computation_table.cpp (each computation's function,
-compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images faces are
-cut from with their sizes, keyboard bindings and help-screen resources: the
-shell's view), the keyboard maps of SDL and the browser, and the page's key
-buttons with their spoken names (shell/platform/web_key_buttons.js). Both come from layout.KEYS, so skin and program cannot
-disagree.
+compute_<name>) and shell/key_geometry_table.cpp (hotspots, faces, the images
+faces are cut from with their sizes, default keyboard bindings and help-screen
+resources: the shell's view), the keyboard's vocabulary
+(shell/platform/key_input.h) with its SDL and browser maps, the page's key
+buttons with their spoken names (shell/platform/web_key_buttons.js), and the
+binding lists of README.md and packaging/quorvel.1 (between marker lines). All
+come from layout.KEYS, so skin, program and documentation cannot disagree.
 """
 
 import os
@@ -30,6 +32,50 @@ def c_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+CTRL, SHIFT, NAMED = 0x1000, 0x2000, 0x100
+
+
+def stroke_code(text):
+    """A keystroke's number, as shell/platform/key_stroke.h reads its text: a
+    typed character's code, or NAMED + the named key's place in KEY_NAMES,
+    with the CTRL and SHIFT bits."""
+    bits, key = 0, text
+    while len(key) > 1 and "+" in key[:-1]:
+        mod, key = key.split("+", 1)
+        bits |= {"Ctrl": CTRL, "Shift": SHIFT}[mod]
+    names = [n[0] for n in layout.KEY_NAMES]
+    if key in names:
+        return bits | NAMED + names.index(key)
+    assert len(key) == 1 and "!" <= key <= "~", text
+    assert not bits & SHIFT or bits & CTRL, "Shift with a typed character: " + text
+    if bits & CTRL:
+        assert key.isdigit() or key.isupper(), "Ctrl with a capital letter or a digit: " + text
+    return bits | ord(key)
+
+
+def commands():
+    return [c[0] for c in layout.KEYBOARD_COMMANDS]
+
+
+def default_bindings():
+    """[(target, strokes, after_store)]: the keys' bindings, then the commands'."""
+    out = [(k.ident, k.keyboard.strokes, k.keyboard.after_store) for k in layout.KEYS if k.keyboard]
+    return out + [(name, strokes, False) for name, strokes, _ in layout.KEYBOARD_COMMANDS]
+
+
+def stroke_expression(text):
+    code = stroke_code(text)
+    mods = "".join([" | kStrokeCtrl" if code & CTRL else "", " | kStrokeShift" if code & SHIFT else ""])
+    base = code & 0xfff
+    if base >= NAMED:
+        return "named_stroke(KeyName::%s)%s" % (layout.KEY_NAMES[base - NAMED][0], mods)
+    return c_char_literal(chr(base)) + mods
+
+
+def c_enum_name(name):
+    return name[0].upper() + name[1:]
+
+
 def check_names():
     """Readable names, aliases and control names must each find one key."""
     owner = {}
@@ -43,13 +89,18 @@ def check_names():
     ids = [k.ident for k in layout.KEYS]
     assert len(set(ids)) == len(ids), "duplicate key identifier"
     helps = {h[0] for h in layout.HELP_SCREENS}
-    inputs = [k.keyboard.input for k in layout.KEYS if k.keyboard]
-    assert len(set(inputs)) == len(inputs), "two keys bound to one keyboard input"
-    assert not set(inputs) & set(layout.KEYBOARD_COMMANDS)
-    typed = [c for k in layout.KEYS if k.keyboard for c in k.keyboard.chars]
-    assert len(set(typed)) == len(typed), "one character types two keys"
-    symbols = [s for k in layout.KEYS if k.keyboard for s in k.keyboard.sdl + k.keyboard.browser]
-    assert len(set(symbols)) == len(symbols), "one key symbol stands for two keys"
+    names = [n[0] for n in layout.KEY_NAMES]
+    assert len(set(names)) == len(names), "a key name twice"
+    for name, _, _ in layout.KEYBOARD_COMMANDS:
+        assert name not in owner, "command %r is a key's name" % name
+    taken = {}
+    for target, strokes, after_store in default_bindings():
+        for stroke in strokes:
+            place = (stroke_code(stroke), after_store)
+            assert place not in taken, "%s binds %s and %s" % (stroke, taken[place], target)
+            taken[place] = target
+    for stroke in layout.BROWSER_KEPT:
+        stroke_code(stroke)
     panels = [p[1] for p in layout.HELP_SCREENS + layout.ALERT_PANELS] + [
         p[0] for p in layout.SHELL_PANELS]
     assert len(set(panels)) == len(panels), "two panels share a resource"
@@ -301,12 +352,18 @@ def geometry_source():
         out.append("    {%s, %d, %d},\n" % (c_string(name), w, h))
     out.append("};\n")
     out.append("const int kKeyFaceImageCount = %d;\n\n" % len(images))
-    bound = [k for k in layout.KEYS if k.keyboard]
-    out.append("const KeyBinding kKeyBindings[%d] = {\n" % len(bound))
-    for k in bound:
-        out.append("    {KeyInput::%s, KeyId::%s},\n" % (k.keyboard.input, k.ident))
+    rows = [(target, stroke, after) for target, strokes, after in default_bindings()
+            for stroke in strokes]
+    out.append("const DefaultBinding kDefaultBindings[%d] = {\n" % len(rows))
+    for target, stroke, after in rows:
+        if target in commands():
+            where = "key_target(KeyCommand::%s)" % c_enum_name(target)
+        else:
+            where = "key_target(KeyId::%s)" % target
+        out.append("    {%s, %s, %s},  // %s\n" % (where, stroke_expression(stroke),
+                                              "true" if after else "false", stroke))
     out.append("};\n")
-    out.append("const int kKeyBindingCount = %d;\n\n" % len(bound))
+    out.append("const int kDefaultBindingCount = %d;\n\n" % len(rows))
     out.append("const char* const kHelpScreenResources[kHelpScreenCount] = {\n    nullptr,\n")
     for _, resource, _ in layout.HELP_SCREENS:
         out.append('    "RC_%s",\n' % resource)
@@ -325,24 +382,41 @@ def geometry_source():
     return "".join(out)
 
 
-def key_inputs():
-    return [k.keyboard.input for k in layout.KEYS if k.keyboard] + layout.KEYBOARD_COMMANDS
-
-
 def key_input_header():
-    out = [BANNER, "// The computer-keyboard keys the window answers, whatever the toolkit calls\n"
-                   "// them: one per bound key of the window, then the keyboard's own commands\n"
-                   "// (the clipboard's copy and paste, undo and redo).\n"
-                   "#pragma once\n\nnamespace qv {\n\nenum class KeyInput {\n"]
-    for name in key_inputs():
-        out.append("    %s,\n" % name)
-    out.append("};\nconstexpr int kKeyInputCount = %d;\n\n" % len(key_inputs()))
-    names = [k.name for k in layout.KEYS if k.keyboard] + [
-        c.lower() for c in layout.KEYBOARD_COMMANDS]
-    out.append("// Indexed by KeyInput: the bound key's readable name, or the command's.\n"
-               "constexpr const char* kKeyInputNames[kKeyInputCount] = {\n")
-    for name in names:
+    out = [BANNER, "// The keyboard's vocabulary, whatever the toolkit calls its keys: the named\n"
+                   "// keys a binding may use, the keyboard's own commands and the keystrokes\n"
+                   "// browsers keep for themselves. shell/platform/key_stroke.h reads and\n"
+                   "// writes keystrokes as text.\n"
+                   "#pragma once\n\nnamespace qv {\n\n"
+                   "// A keystroke: a typed character (its code, '!' to '~') or a named key\n"
+                   "// (kStrokeNamed + its KeyName), with the Ctrl and Shift bits. Shift goes\n"
+                   "// only with a named key or a Ctrl chord: a typed character is already\n"
+                   "// shifted; a Ctrl chord's letter is a capital.\n"
+                   "using KeyStroke = int;\n"
+                   "constexpr KeyStroke kStrokeNamed = 0x%x;\n"
+                   "constexpr KeyStroke kStrokeCtrl = 0x%x;\n"
+                   "constexpr KeyStroke kStrokeShift = 0x%x;\n"
+                   "constexpr KeyStroke kStrokeKeyMask = 0x%x;\n\n"
+                   "enum class KeyName {\n" % (NAMED, CTRL, SHIFT, 0xfff)]
+    for name in layout.KEY_NAMES:
+        out.append("    %s,\n" % name[0])
+    out.append("};\nconstexpr int kKeyNameCount = %d;\n" % len(layout.KEY_NAMES))
+    out.append("constexpr const char* kKeyNameTexts[kKeyNameCount] = {\n")
+    for name in layout.KEY_NAMES:
+        out.append("    %s,\n" % c_string(name[0]))
+    out.append("};\n\nconstexpr KeyStroke named_stroke(KeyName name) {\n"
+               "    return kStrokeNamed + static_cast<int>(name);\n}\n\n")
+    out.append("// The keyboard's commands, no key of the window.\nenum class KeyCommand {\n")
+    for name, _, what in layout.KEYBOARD_COMMANDS:
+        out.append("    %s,  // %s\n" % (c_enum_name(name), what))
+    out.append("};\nconstexpr int kKeyCommandCount = %d;\n" % len(layout.KEYBOARD_COMMANDS))
+    out.append("constexpr const char* kKeyCommandNames[kKeyCommandCount] = {\n")
+    for name in commands():
         out.append("    %s,\n" % c_string(name))
+    out.append("};\n\n// Keystrokes a browser keeps: a binding to one never reaches the page.\n"
+               "constexpr KeyStroke kBrowserKeptStrokes[] = {\n")
+    for stroke in layout.BROWSER_KEPT:
+        out.append("    %s,  // %s\n" % (stroke_expression(stroke), stroke))
     out.append("};\n\n}  // namespace qv\n")
     return "".join(out)
 
@@ -352,23 +426,14 @@ def c_char_literal(c):
 
 
 def sdl_key_table():
-    bound = [k for k in layout.KEYS if k.keyboard]
-    out = [BANNER, "// The keys' keyboard bindings as SDL delivers them.\n"
+    out = [BANNER, "// The named keys as SDL delivers them.\n"
                    '#include "shell/platform/sdl_keys.h"\n\nnamespace qv {\n\n'
-                   "bool map_key_symbol(SDL_Keycode key, KeyInput& out) {\n    switch (key) {\n"]
-    for k in bound:
-        for sym in k.keyboard.sdl:
+                   "int sdl_key_name(SDL_Keycode key) {\n    switch (key) {\n"]
+    for name, syms, _, _ in layout.KEY_NAMES:
+        for sym in syms:
             out.append("        case %s:\n" % sym)
-        if k.keyboard.sdl:
-            out.append("            out = KeyInput::%s;\n            return true;\n" % k.keyboard.input)
-    out.append("        default:\n            return false;\n    }\n}\n\n")
-    out.append("bool map_typed_char(char c, KeyInput& out) {\n    switch (c) {\n")
-    for k in bound:
-        for c in k.keyboard.chars:
-            out.append("        case %s:\n" % c_char_literal(c))
-        if k.keyboard.chars:
-            out.append("            out = KeyInput::%s;\n            return true;\n" % k.keyboard.input)
-    out.append("        default:\n            return false;\n    }\n}\n\n}  // namespace qv\n")
+        out.append("            return static_cast<int>(KeyName::%s);\n" % name)
+    out.append("        default:\n            return -1;\n    }\n}\n\n}  // namespace qv\n")
     return "".join(out)
 
 
@@ -377,22 +442,25 @@ def js_string(s):
 
 
 def web_key_table():
-    inputs = key_inputs()
-    out = [BANNER.replace("// ", "// ", 1),
-           "// The keys' keyboard bindings as the browser delivers them: KeyboardEvent.key\n"
-           "// (a typed character or a key's name) to the key number, KeyInput's order\n"
+    out = [BANNER,
+           "// The named keys as the browser delivers them: KeyboardEvent.key, and\n"
+           "// KeyboardEvent.code for the keypad's keys, to the keystroke's number\n"
            "// (shell/platform/key_input.h). Loaded before the page's library code.\n"
-           "var QV_KEY_NUMBERS = {\n"]
-    for k in layout.KEYS:
-        if not k.keyboard:
-            continue
-        n = inputs.index(k.keyboard.input)
-        for name in list(k.keyboard.chars) + list(k.keyboard.browser):
-            out.append("  %s: %d,\n" % (js_string(name), n))
-    out.append("};\n// The keyboard's own commands.\nvar QV_KEY_COMMANDS = {\n")
-    for name in layout.KEYBOARD_COMMANDS:
-        out.append("  %s: %d,\n" % (name.lower(), inputs.index(name)))
-    out.append("};\n")
+           "var QV_KEY_NAMES = {\n"]
+    for n, (name, _, keys, _) in enumerate(layout.KEY_NAMES):
+        for key in keys:
+            out.append("  %s: %d,  // %s\n" % (js_string(key), NAMED + n, name))
+    out.append("};\nvar QV_KEY_CODES = {\n")
+    for n, (name, _, _, codes) in enumerate(layout.KEY_NAMES):
+        for code in codes:
+            out.append("  %s: %d,  // %s\n" % (js_string(code), NAMED + n, name))
+    out.append("};\nvar QV_STROKE_CTRL = %d;\nvar QV_STROKE_SHIFT = %d;\n" % (CTRL, SHIFT))
+    out.append("// The paste and copy commands' numbers, as qv_web_key_target answers\n"
+               "// them, and the keystrokes the browser's paste and copy events stand for.\n"
+               "var QV_PASTE_TARGET = %d;\nvar QV_PASTE_STROKE = %d;\n"
+               "var QV_COPY_TARGET = %d;\nvar QV_COPY_STROKE = %d;\n" % (
+                   len(layout.KEYS) + commands().index("paste"), stroke_code("Ctrl+V"),
+                   len(layout.KEYS) + commands().index("copy"), stroke_code("Ctrl+C")))
     return "".join(out)
 
 
@@ -414,6 +482,63 @@ def web_key_buttons():
     return "".join(out)
 
 
+# ---- The bindings in the documentation ------------------------------------
+# README.md's keyboard table and quorvel(1)'s KEYBOARD list are generated
+# between marker lines; quorvel --help and quorvel-keys --list-keys print the
+# same items from the program's tables, and tools/check_manpages.py holds
+# them all against each other.
+
+REGISTER_NOTE = " (right after sto or rcl)"
+
+
+def binding_items():
+    """[(heading, ["name (stroke stroke)", ...])]: each bound key by family
+    in the window's order, then the keyboard's commands."""
+    out = []
+    for family in layout.FAMILIES:
+        items = ["%s (%s)" % (k.name, " ".join(k.keyboard.strokes))
+                 for k in layout.KEYS if k.family == family.name and k.keyboard]
+        if items:
+            out.append((family.name + (REGISTER_NOTE if family.name == "Register" else ""), items))
+    out.append(("Commands", ["%s (%s)" % (name, " ".join(strokes))
+                             for name, strokes, _ in layout.KEYBOARD_COMMANDS]))
+    return out
+
+
+def replace_block(rel, begin, end, body):
+    path = os.path.join(ROOT, rel)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    a = text.index(begin) + len(begin)
+    b = text.index(end, a)
+    return text[:a] + body + text[b:]
+
+
+def roff(s):
+    return s.replace("\\", "\\e").replace("-", "\\-")
+
+
+def manual_keyboard():
+    body = "\n"
+    for heading, items in binding_items():
+        body += ".TP\n.B %s\n%s\n" % (roff(heading), roff(", ".join(items)))
+    return replace_block("packaging/quorvel.1", '.\\" keyboard bindings: generated from the key rows',
+                         '.\\" end of the generated bindings', body)
+
+
+def markdown_item(item):
+    name, strokes = item[:-1].split(" (", 1)
+    return "%s (%s)" % (name, " ".join("`%s`" % s for s in strokes.split(" ")))
+
+
+def readme_keyboard():
+    body = "\n| Family | Keys and their keystrokes |\n|---|---|\n"
+    for heading, items in binding_items():
+        body += "| %s | %s |\n" % (heading, ", ".join(markdown_item(i) for i in items))
+    return replace_block("README.md", "<!-- keyboard bindings: generated from the key rows -->",
+                         "<!-- end of the generated bindings -->", body)
+
+
 OUTPUTS = {
     "calc/key_catalogue.h": catalogue_header,
     "calc/key_catalogue.cpp": catalogue_source,
@@ -423,6 +548,10 @@ OUTPUTS = {
     "shell/platform/sdl_key_table.cpp": sdl_key_table,
     "shell/platform/web_keys.js": web_key_table,
     "shell/platform/web_key_buttons.js": web_key_buttons,
+
+
+    "packaging/quorvel.1": manual_keyboard,
+    "README.md": readme_keyboard,
 }
 
 

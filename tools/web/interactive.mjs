@@ -389,6 +389,67 @@ const checks = [
     },
   },
 
+  {
+    // A sample of the keyboard bindings, as tools/display_check.sh presses
+    // them on the desktop: letters, F-keys with Shift and Ctrl, STORE and
+    // RECALL with a register, the help key held over a key; then an override
+    // from local storage ("quorvel-keys") after a reload, and the page's note
+    // of what the browser keeps.
+    name: 'keyboard bindings: a sample, the help key, overrides from local storage',
+    async run(ctx) {
+      const page = await ctx.open();
+      const chord = async (mods, key) => {
+        for (const m of mods) await page.keyboard.down(m);
+        await page.keyboard.press(key);
+        for (const m of mods.slice().reverse()) await page.keyboard.up(m);
+      };
+      const x = (prefix, what) => until(async () => ((await xLine(page)) || '').startsWith(prefix),
+                                        what);
+      await page.keyboard.press('Escape');
+      await typeKeys(page, '2');
+      await page.keyboard.press('Enter');
+      await typeKeys(page, '3y');                   // y: y^x
+      await x('+8.000000000000000000', 'y^x by y gives 8');
+      await typeKeys(page, 'q');                    // q: square root
+      await x('+2.828427124746190097', 'sqrt by q');
+      await typeKeys(page, 'sc');                   // STORE, then c: R12
+      await page.keyboard.press('Escape');
+      await typeKeys(page, '1');
+      await page.keyboard.press('F3');              // cos 1
+      await x('+5.403023058681397174', 'cos by F3');
+      await chord(['Shift'], 'F4');                 // atan
+      await x('+4.953672892186733', 'atan by Shift+F4');
+      await chord(['Control'], 'F2');               // sinh
+      await x('+5.158769137273981', 'sinh by Ctrl+F2');
+      await typeKeys(page, 'rc');                   // RECALL R12
+      await x('+2.828427124746190097', 'RECALL c brings R12 back');
+      const before = (await panels(page)).length;
+      await page.keyboard.down('F1');
+      await page.keyboard.down('F2');
+      await until(async () => {
+        const now = await panels(page);
+        return now.length > before && now[now.length - 1] === 'RC_trigh';
+      }, 'F1 with F2: help');
+      await page.keyboard.up('F2');
+      await page.keyboard.up('F1');
+      await page.evaluate(() => localStorage.setItem('quorvel-keys', 'key sqrt = F9\n'));
+      try {
+        await page.goto(ctx.url);
+        await ready(page);
+        await page.keyboard.press('Escape');
+        await typeKeys(page, '9');
+        await page.keyboard.press('F9');
+        await x('+3.000000000000000000', 'sqrt by F9 from local storage');
+        const note = await page.evaluate(() =>
+          document.getElementById('quorvel-key-notes').textContent);
+        expect(/tanh \(Ctrl\+F4\)/.test(note), `the page's note says "${note}"`);
+      } finally {
+        await page.evaluate(() => localStorage.removeItem('quorvel-keys'));
+      }
+      await page.close();
+    },
+  },
+
   // ---- Chromium's emulation and protocol ----
   {
     name: 'Ctrl+C copies X to the clipboard',
