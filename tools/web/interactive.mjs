@@ -2,7 +2,11 @@
 // the DevTools protocol (puppeteer-core; no browser is downloaded). The page
 // is served by a small static server on 127.0.0.1, as any web server would.
 //
-//   node tools/web/interactive.mjs [build-web/quorvel.html]
+//   node tools/web/interactive.mjs [--browser chromium|firefox|webkit] [build-web/quorvel.html]
+//
+// In Firefox and WebKit (browsers.mjs) the checks that need what only
+// Chromium offers here (their marks: the DevTools protocol, touch, a set
+// pixel ratio, clipboard reads without a prompt, downloads) are skipped.
 //
 // Clicks keys, holds the right button for a help screen, types with the
 // keyboard (`*` multiplies, `,` is the point), copies X with Ctrl+C, saves
@@ -12,11 +16,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, servePage } from './chromium.mjs';
+import { launchBrowser } from './browsers.mjs';
+import { servePage } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
-const pagePath = path.resolve(process.argv[2] || path.join(root, 'build-web', 'quorvel.html'));
+const argv = process.argv.slice(2);
+const browserAt = argv.indexOf('--browser');
+const browserName = browserAt >= 0 ? argv.splice(browserAt, 2)[1] : 'chromium';
+const pagePath = path.resolve(argv[0] || path.join(root, 'build-web', 'quorvel.html'));
 
 // Key centres from the layout the program is built from.
 const hotspots = {};
@@ -30,12 +38,22 @@ const server = await servePage(pagePath);
 const origin = server.origin;
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
 
-const chromium = await launchChromium(['--autoplay-policy=no-user-gesture-required']);
-const browser = chromium.browser;
+const engine = await launchBrowser(browserName, {
+  args: ['--autoplay-policy=no-user-gesture-required'], downloads });
+console.log(`in ${browserName}`);
 let passed = 0;
 let failed = 0;
+let skipped = 0;
 
-async function check(name, body) {
+// marks: what the check needs beyond the common page API (browsers.mjs); it
+// is skipped in an engine that lacks one.
+async function check(name, body, marks = []) {
+  const missing = marks.filter((mark) => !engine.features.has(mark));
+  if (missing.length) {
+    skipped += 1;
+    console.log(`skip ${name} (needs ${missing.join(', ')})`);
+    return;
+  }
   const started = Date.now();
   try {
     await body();
@@ -52,11 +70,8 @@ function expect(condition, what) {
 }
 
 try {
-  await browser.defaultBrowserContext().overridePermissions(origin, [
-    'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  const page = await browser.newPage();
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  if (engine.features.has('clipboard-permission')) await engine.grantClipboard(origin);
+  const page = await engine.newPage();
   await page.setViewport({ width: 1000, height: 900 });
   const loaded = Date.now();
   await page.goto(`${origin}/quorvel.html`);
@@ -135,7 +150,7 @@ try {
     const text = await until(() => page.evaluate(() => navigator.clipboard.readText()
       .catch(() => '')), 'clipboard text');
     expect(text === '6', `clipboard holds "${text}"`);
-  });
+  }, ['clipboard-permission']);
 
   await check('Ctrl+Z undoes the multiplication', async () => {
     await page.keyboard.down('Control');
@@ -152,7 +167,7 @@ try {
     const file = path.join(downloads, 'tovm0000.jrnl');
     await until(() => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download');
     expect(fs.readFileSync(file, 'latin1').includes('+4.0000'), 'X in the journal');
-  });
+  }, ['downloads']);
 
   await check('whole device pixels per canvas pixel at any pixel ratio', async () => {
     for (const [ratio, pixels] of [[2, 1600], [1.5, 800], [3, 2400], [1, 800]]) {
@@ -161,7 +176,7 @@ try {
         Math.abs(c.getBoundingClientRect().width * devicePixelRatio - pixels) < 0.5, pixels),
       `${pixels} device pixels wide at ratio ${ratio}`, 3000);
     }
-  });
+  }, ['viewport-dpr']);
 
   await check('the keep-state box keeps the stack across a reload', async () => {
     await page.click('#quorvel-keep');
@@ -186,9 +201,9 @@ try {
     expect(/closed/.test(said), `the page says "${said}"`);
   });
 } finally {
-  await chromium.close();
+  await engine.close();
   server.close();
   fs.rmSync(downloads, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped in ${browserName}`);
 process.exit(failed ? 1 : 0);
