@@ -1,0 +1,206 @@
+// Checks of the installable site, build-web/site/, in Debian's Chromium
+// (puppeteer-core; no browser is downloaded), served by
+// `python3 -m http.server` on 127.0.0.1 as anyone would serve it:
+//
+//   node tools/web/site_checks.mjs [build-web/site [build-web/quorvel.html]]
+//
+// - Chromium finds the site installable (Page.getInstallabilityErrors) and
+//   its manifest without errors;
+// - after one visit the service worker holds this build, in a cache named
+//   after it (the name sw.js gives);
+// - with the network off and the server stopped, the page reloads from the
+//   service worker and works: it gets ready and typed keys give a result;
+// - a new build on the server (the page rewritten, the site written again by
+//   cmake/WebSite.cmake) is what the next online start shows, and its cache
+//   replaces the old one, so the next offline start shows it too.
+//
+// The site is copied to a scratch folder first: the new build is written
+// there. Every wait polls a condition with a deadline. Ends with
+// "N passed, N failed".
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser } from './browsers.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const siteDir = path.resolve(process.argv[2] || path.join(root, 'build-web', 'site'));
+const pagePath = path.resolve(process.argv[3] || path.join(siteDir, '..', 'quorvel.html'));
+for (const file of [path.join(siteDir, 'index.html'), path.join(siteDir, 'sw.js'), pagePath]) {
+  if (!fs.existsSync(file)) {
+    console.error(`site_checks: no ${file} (build it with bash tools/bootstrap.sh web)`);
+    process.exit(2);
+  }
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-site-'));
+const served = path.join(scratch, 'site');
+fs.cpSync(siteDir, served, { recursive: true });
+
+// Polls until fn() gives something truthy, which it returns.
+async function until(fn, what, ms = 15000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await fn();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out: ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+const buildOf = (dir) =>
+  fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').match(/const CACHE = '(quorvel-[0-9a-f]+)'/)[1];
+
+// python3 -m http.server on 127.0.0.1; the port it was given (0: any free
+// one, read from what it prints). Resolves once it answers.
+async function startServer(port) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1',
+                                   '--directory', served],
+                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  let printed = '';
+  server.stdout.on('data', (chunk) => { printed += chunk; });
+  const found = await until(() => {
+    if (server.exitCode !== null) throw new Error(`http.server ended (${server.exitCode})`);
+    return printed.match(/port (\d+)/);
+  }, 'http.server to start');
+  const origin = `http://127.0.0.1:${found[1]}`;
+  await until(() => fetch(`${origin}/sw.js`).then((r) => r.ok, () => false), 'http.server answers');
+  return {
+    origin,
+    port: +found[1],
+    async stop() {
+      if (server.exitCode !== null || server.signalCode !== null) return;
+      const exited = new Promise((resolve) => server.once('exit', resolve));
+      server.kill('SIGTERM');
+      await exited;
+    },
+  };
+}
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    passed += 1;
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (err) {
+    failed += 1;
+    console.log(`FAIL ${name}: ${err.message}`);
+  }
+}
+
+const firstBuild = buildOf(served);
+let server = await startServer(0);
+const { origin } = server;
+const engine = await launchBrowser('chromium');
+try {
+  const page = await engine.newPage();
+  const cdp = await page.createCDPSession();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  const ready = () => until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
+                            'the calculator is ready', 30000);
+  const xLine = async () => ((await page.evaluate(() =>
+    Module.UTF8ToString(Module._qv_web_state_text()))).match(/^X: +(\S+)/m) || [])[1];
+  const kept = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const files = {};
+    for (const name of names) {
+      files[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+    }
+    return { names, files, controlled: !!navigator.serviceWorker.controller };
+  });
+  // Types 2 Enter 3 + and waits for X = 5.
+  async function works() {
+    await page.keyboard.press('Escape');
+    await page.keyboard.type('2');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('3+');
+    await until(async () => (await xLine()) ===
+      '+5.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 5');
+  }
+
+  await check('Chromium finds the site installable', async () => {
+    await page.goto(`${origin}/`);
+    await ready();
+    const manifest = await cdp.send('Page.getAppManifest');
+    expect(manifest.errors.length === 0,
+           `manifest errors: ${JSON.stringify(manifest.errors)}`);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors.length === 0,
+           `installability errors: ${JSON.stringify(installabilityErrors)}`);
+  });
+
+  await check(`after one visit the service worker keeps the build (${firstBuild})`, async () => {
+    const state = await until(async () => {
+      const now = await kept();
+      return now.controlled && now.files[firstBuild]?.length === 5 && now;
+    }, 'the page controlled and its five files kept');
+    expect(state.names.length === 1, `caches ${state.names.join(', ')}`);
+    const files = state.files[firstBuild].sort().join(' ');
+    expect(files === '/ /manifest.webmanifest /quorvel-192.png /quorvel-512.png ' +
+                     '/quorvel-maskable-512.png', `kept ${files}`);
+  });
+
+  await check('with the network off, the page reloads and works', async () => {
+    await server.stop();
+    await page.setOfflineMode(true);
+    const started = Date.now();
+    const response = await page.reload();
+    expect(response && response.fromServiceWorker(), 'the page came from the service worker');
+    await ready();
+    console.log(`     ready ${Date.now() - started} ms after the offline reload`);
+    await works();
+  });
+
+  await check('a new build is what the next online start shows, and kept', async () => {
+    // The next build: the same page with a mark in its head, written into
+    // the served folder as the build would.
+    const next = path.join(scratch, 'quorvel.html');
+    fs.writeFileSync(next, fs.readFileSync(pagePath, 'latin1')
+      .replace('</head>', '<meta name="quorvel-check" content="next build">\n</head>'), 'latin1');
+    const written = spawnSync('cmake', [`-DPAGE=${next}`, `-DSOURCE=${path.join(root, 'packaging', 'web')}`,
+                                        `-DOUT=${served}`, '-P', path.join(root, 'cmake', 'WebSite.cmake')],
+                              { encoding: 'utf8' });
+    expect(written.status === 0, `WebSite.cmake failed: ${written.stderr}`);
+    const nextBuild = buildOf(served);
+    expect(nextBuild !== firstBuild, 'the next build has a name of its own');
+    const marked = () => page.evaluate(() => !!document.querySelector('meta[name=quorvel-check]'));
+
+    server = await startServer(server.port);
+    await page.setOfflineMode(false);
+    await page.reload();
+    await ready();
+    expect(await marked(), 'the online start shows the new build');
+    await until(async () => {
+      const now = await kept();
+      return now.names.length === 1 && now.files[nextBuild]?.length === 5;
+    }, `the cache ${nextBuild} alone`);
+
+    await server.stop();
+    await page.setOfflineMode(true);
+    const response = await page.reload();
+    expect(response && response.fromServiceWorker(), 'the page came from the service worker');
+    await ready();
+    expect(await marked(), 'the offline start shows the new build');
+    await works();
+  });
+
+  await check('no page errors', async () => {
+    expect(errors.length === 0, errors.join('; '));
+  });
+} finally {
+  await engine.close();
+  await server.stop();
+  fs.rmSync(scratch, { recursive: true, force: true });
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
