@@ -101,9 +101,22 @@ async function firefoxEngine({ downloads } = {}) {
     protocolTimeout: 600000,
     extraPrefsFirefox: prefs,
   });
+  // Tabs are opened and closed one at a time: Firefox fails a tab asked for
+  // while another is being closed ("BrowsingContext does no longer exist").
+  let queue = Promise.resolve();
+  const inTurn = (fn) => {
+    const done = queue.then(fn);
+    queue = done.catch(() => {});
+    return done;
+  };
   return {
     browser,
-    newPage: () => browser.newPage(),
+    async newPage() {
+      const page = await inTurn(() => browser.newPage());
+      const close = page.close.bind(page);
+      page.close = (options) => inTurn(() => close(options));
+      return page;
+    },
     async grantClipboard() {},   // the pref above
     async close() {
       await browser.close();
@@ -196,20 +209,33 @@ async function webkitEngine() {
     await close();
     throw new Error(`${err.message}\n${said}`);
   }
+  // Each page is a session of its own, one MiniBrowser window, and the
+  // driver holds one session at a time: a page asked for while another is
+  // open comes once that one is closed.
+  let free = Promise.resolve();
   return {
     browser: null,
-    // Each page is a session of its own: one MiniBrowser window.
     async newPage() {
-      const driver = await new Builder().usingServer(server).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary, args: ['--automation'] },
-      }).build();
+      const previous = free;
+      let release;
+      free = new Promise((resolve) => { release = resolve; });
+      await previous;
+      let driver;
+      try {
+        driver = await new Builder().usingServer(server).withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+        }).build();
+      } catch (err) {
+        release();
+        throw err;
+      }
       sessions.add(driver);
       await driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
       return webdriverPage(driver, {
         async onClose() {
           sessions.delete(driver);
-          await driver.quit();
+          await driver.quit().finally(release);
         },
       });
     },
