@@ -38,6 +38,11 @@ for (const file of [path.join(siteDir, 'index.html'), path.join(siteDir, 'sw.js'
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-site-'));
 const served = path.join(scratch, 'site');
 fs.cpSync(siteDir, served, { recursive: true });
+// Dated a year back, as a site long on its server: http.server gives no
+// Cache-Control, so a browser may keep such a file for weeks (10 % of its
+// age) without asking the server again.
+const yearAgo = new Date(Date.now() - 365 * 86400000);
+for (const name of fs.readdirSync(served)) fs.utimesSync(path.join(served, name), yearAgo, yearAgo);
 
 // Polls until fn() gives something truthy, which it returns.
 async function until(fn, what, ms = 15000) {
@@ -175,9 +180,11 @@ try {
     expect(nextBuild !== firstBuild, 'the next build has a name of its own');
     const marked = () => page.evaluate(() => !!document.querySelector('meta[name=quorvel-check]'));
 
+    // A start, not a reload: a reload would ask the server anyway.
     server = await startServer(server.port);
     await page.setOfflineMode(false);
-    await page.reload();
+    await page.goto('about:blank');
+    await page.goto(`${origin}/`);
     await ready();
     expect(await marked(), 'the online start shows the new build');
     await until(async () => {
