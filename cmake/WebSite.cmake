@@ -7,7 +7,8 @@
 # OUT gets index.html (the page with the manifest link and the service
 # worker's registration put at the end of its head), the manifest, the
 # icons, and sw.js, whose cache is named after the build: the first 16 hex
-# digits of a SHA-256 over every other file of the site.
+# digits of a SHA-256 over every other file of the site and the worker's
+# template.
 cmake_minimum_required(VERSION 3.20)
 foreach(var IN ITEMS PAGE SOURCE OUT)
   if(NOT DEFINED ${var})
@@ -36,6 +37,8 @@ foreach(name IN LISTS copied)
   file(SHA256 ${OUT}/${name} digest)
   string(APPEND digests "${name} ${digest}\n")
 endforeach()
+file(SHA256 ${SOURCE}/sw.js.in digest)
+string(APPEND digests "sw.js.in ${digest}\n")
 string(SHA256 build "${digests}")
 string(SUBSTRING ${build} 0 16 QV_SITE_BUILD)
 file(READ ${SOURCE}/sw.js.in worker)

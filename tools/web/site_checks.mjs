@@ -1,6 +1,6 @@
 // Checks of the installable site, build-web/site/, in Debian's Chromium
-// (puppeteer-core; no browser is downloaded), served by
-// `python3 -m http.server` on 127.0.0.1 as anyone would serve it:
+// and, for the offline reload, Firefox ESR and WebKitGTK (browsers.mjs),
+// the site served by `python3 -m http.server` on 127.0.0.1 as anyone would:
 //
 //   node tools/web/site_checks.mjs [build-web/site [build-web/quorvel.html]]
 //
@@ -12,7 +12,9 @@
 //   service worker and works: it gets ready and typed keys give a result;
 // - a new build on the server (the page rewritten, the site written again by
 //   cmake/WebSite.cmake) is what the next online start shows, and its cache
-//   replaces the old one, so the next offline start shows it too.
+//   replaces the old one, so the next offline start shows it too;
+// - in Firefox ESR and WebKitGTK too, after one visit the page reloads with
+//   the server stopped and works.
 //
 // The site is copied to a scratch folder first: the new build is written
 // there. Every wait polls a condition with a deadline. Ends with
@@ -102,40 +104,47 @@ async function check(name, body) {
   }
 }
 
+// The page's state, read in the page.
+const ready = (page) => until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
+                              'the calculator is ready', 30000);
+const xLine = async (page) => ((await page.evaluate(() =>
+  Module.UTF8ToString(Module._qv_web_state_text()))).match(/^X: +(\S+)/m) || [])[1];
+// The caches of the page's origin, each with the paths it holds.
+const kept = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const files = {};
+  for (const name of names) {
+    files[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+  }
+  return { names, files, controlled: !!navigator.serviceWorker.controller };
+});
+const keptBuild = (page, build) => until(async () => {
+  const now = await kept(page);
+  return now.controlled && now.names.length === 1 && now.files[build]?.length === 5 && now;
+}, `the page controlled, its five files kept in ${build} alone`);
+// Types 2 Enter 3 + and waits for X = 5.
+async function works(page) {
+  await page.keyboard.press('Escape');
+  await page.keyboard.type('2');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('3+');
+  await until(async () => (await xLine(page)) ===
+    '+5.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 5');
+}
+
 const firstBuild = buildOf(served);
 let server = await startServer(0);
-const { origin } = server;
 const engine = await launchBrowser('chromium');
 try {
+  const { origin } = server;
   const page = await engine.newPage();
   const cdp = await page.createCDPSession();
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
-  const ready = () => until(() => page.evaluate(() => document.body.dataset.quorvel === 'ready'),
-                            'the calculator is ready', 30000);
-  const xLine = async () => ((await page.evaluate(() =>
-    Module.UTF8ToString(Module._qv_web_state_text()))).match(/^X: +(\S+)/m) || [])[1];
-  const kept = () => page.evaluate(async () => {
-    const names = await caches.keys();
-    const files = {};
-    for (const name of names) {
-      files[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
-    }
-    return { names, files, controlled: !!navigator.serviceWorker.controller };
-  });
-  // Types 2 Enter 3 + and waits for X = 5.
-  async function works() {
-    await page.keyboard.press('Escape');
-    await page.keyboard.type('2');
-    await page.keyboard.press('Enter');
-    await page.keyboard.type('3+');
-    await until(async () => (await xLine()) ===
-      '+5.000000000000000000000000000000000000000000000000000000000E+0000', 'X is 5');
-  }
 
   await check('Chromium finds the site installable', async () => {
     await page.goto(`${origin}/`);
-    await ready();
+    await ready(page);
     const manifest = await cdp.send('Page.getAppManifest');
     expect(manifest.errors.length === 0,
            `manifest errors: ${JSON.stringify(manifest.errors)}`);
@@ -145,11 +154,7 @@ try {
   });
 
   await check(`after one visit the service worker keeps the build (${firstBuild})`, async () => {
-    const state = await until(async () => {
-      const now = await kept();
-      return now.controlled && now.files[firstBuild]?.length === 5 && now;
-    }, 'the page controlled and its five files kept');
-    expect(state.names.length === 1, `caches ${state.names.join(', ')}`);
+    const state = await keptBuild(page, firstBuild);
     const files = state.files[firstBuild].sort().join(' ');
     expect(files === '/ /manifest.webmanifest /quorvel-192.png /quorvel-512.png ' +
                      '/quorvel-maskable-512.png', `kept ${files}`);
@@ -161,9 +166,9 @@ try {
     const started = Date.now();
     const response = await page.reload();
     expect(response && response.fromServiceWorker(), 'the page came from the service worker');
-    await ready();
+    await ready(page);
     console.log(`     ready ${Date.now() - started} ms after the offline reload`);
-    await works();
+    await works(page);
   });
 
   await check('a new build is what the next online start shows, and kept', async () => {
@@ -185,20 +190,17 @@ try {
     await page.setOfflineMode(false);
     await page.goto('about:blank');
     await page.goto(`${origin}/`);
-    await ready();
+    await ready(page);
     expect(await marked(), 'the online start shows the new build');
-    await until(async () => {
-      const now = await kept();
-      return now.names.length === 1 && now.files[nextBuild]?.length === 5;
-    }, `the cache ${nextBuild} alone`);
+    await keptBuild(page, nextBuild);
 
     await server.stop();
     await page.setOfflineMode(true);
     const response = await page.reload();
     expect(response && response.fromServiceWorker(), 'the page came from the service worker');
-    await ready();
+    await ready(page);
     expect(await marked(), 'the offline start shows the new build');
-    await works();
+    await works(page);
   });
 
   await check('no page errors', async () => {
@@ -207,7 +209,30 @@ try {
 } finally {
   await engine.close();
   await server.stop();
-  fs.rmSync(scratch, { recursive: true, force: true });
 }
+
+// Firefox and WebKit: the same offline reload, each on an origin of its own
+// (a server on another port), the server stopped for the reload.
+for (const name of ['firefox', 'webkit']) {
+  server = await startServer(0);
+  const other = await launchBrowser(name);
+  try {
+    await check(`in ${name}, after one visit the page reloads with the server stopped`, async () => {
+      const page = await other.newPage();
+      await page.goto(`${server.origin}/`);
+      await ready(page);
+      await keptBuild(page, buildOf(served));
+      await server.stop();
+      await page.reload();
+      await ready(page);
+      await works(page);
+      await page.close();
+    });
+  } finally {
+    await other.close();
+    await server.stop();
+  }
+}
+fs.rmSync(scratch, { recursive: true, force: true });
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);
