@@ -118,10 +118,17 @@ const kept = (page) => page.evaluate(async () => {
   }
   return { names, files, controlled: !!navigator.serviceWorker.controller };
 });
-const keptBuild = (page, build) => until(async () => {
-  const now = await kept(page);
-  return now.controlled && now.names.length === 1 && now.files[build]?.length === 5 && now;
-}, `the page controlled, its five files kept in ${build} alone`);
+async function keptBuild(page, build) {
+  let now = null;
+  try {
+    return await until(async () => {
+      now = await kept(page);
+      return now.controlled && now.names.length === 1 && now.files[build]?.length === 5 && now;
+    }, `the page controlled, its five files kept in ${build} alone`, 30000);
+  } catch (err) {
+    throw new Error(`${err.message} (last seen: ${JSON.stringify(now)})`);
+  }
+}
 // Types 2 Enter 3 + and waits for X = 5.
 async function works(page) {
   await page.keyboard.press('Escape');
@@ -189,10 +196,12 @@ try {
     server = await startServer(server.port);
     await page.setOfflineMode(false);
     await page.goto('about:blank');
+    const started = Date.now();
     await page.goto(`${origin}/`);
     await ready(page);
     expect(await marked(), 'the online start shows the new build');
     await keptBuild(page, nextBuild);
+    console.log(`     the new build kept ${Date.now() - started} ms after the online start`);
 
     await server.stop();
     await page.setOfflineMode(true);
