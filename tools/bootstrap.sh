@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Quorvel, builds it, then either runs
 # the whole test suite ("test"), starts the calculator ("run"), or builds
-# the calculator as one self-contained web page, build-web/quorvel.html
+# the calculator as one self-contained web page, build-web/quorvel.html,
+# and as an installable web app for any static web server, build-web/site/
 # ("web").
 # Usage: bash tools/bootstrap.sh test|run|web
 set -euo pipefail
@@ -19,11 +20,13 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libstb-dev emscripten nodejs
           python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
           xvfb x11-xkb-utils x11-utils xdotool xclip openbox weston wl-clipboard imagemagick)
-# The web page needs the web toolchain, stb's headers and the browser; its tests, npm.
+# The web page needs the web toolchain, stb's headers and the browser; its
+# tests, npm, and Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser,
+# run under Xvfb) beside Chromium.
 web_packages=(cmake python3 libstb-dev emscripten nodejs chromium)
 case "$mode" in
   web) packages=("${web_packages[@]}") ;;
-  test) packages+=("${web_packages[@]}" python3-pil) ;;
+  test) packages+=("${web_packages[@]}" python3-pil firefox-esr webkit2gtk-driver) ;;
 esac
 # npm comes as its own package with Debian's nodejs, inside other builds of it.
 if [ "$mode" = test ] && ! command -v npm >/dev/null; then packages+=(npm); fi
@@ -44,11 +47,13 @@ build_web() {
   export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its modules there
   cmake -S . -B "$web" --toolchain tools/wasm32-emscripten.cmake \
     -DCMAKE_BUILD_TYPE=Release -DQV_PLATFORM=web -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF
-  cmake --build "$web" -j"$(nproc)" --target quorvel-web
+  cmake --build "$web" -j"$(nproc)" --target quorvel-web quorvel-site
 }
 if [ "$mode" = web ]; then
   build_web
   echo "Open $web/quorvel.html in a web browser ($(stat -c %s "$web/quorvel.html") bytes)."
+  echo "Or serve $web/site/ from any static web server, e.g." \
+    "python3 -m http.server -d $web/site -b 127.0.0.1, to install it and use it offline."
   exit 0
 fi
 
@@ -121,18 +126,31 @@ if [ "$mode" = test ]; then
 
   # The web page in headless Chromium: the whole golden corpus through its
   # #batch= hook (printed text and pixels as on the desktop; each page read
-  # once its done marker is up, with a deadline), then clicks,
-  # a held help screen, typing, the clipboard, the journal download and the
-  # close key through the DevTools protocol (puppeteer-core from npm, driving
-  # Debian's Chromium).
+  # once its done marker is up, with a deadline); the site served by
+  # python3 -m http.server: installable, reloaded with the network off, a new
+  # build taken on the next online start; then clicks, a held help screen,
+  # typing, the clipboard, the journal download and the close key in
+  # Chromium (puppeteer-core from npm over the DevTools protocol), Firefox
+  # ESR (puppeteer-core over WebDriver BiDi) and WebKitGTK (MiniBrowser
+  # under an Xvfb of its own, through WebKitWebDriver and selenium-webdriver),
+  # each engine skipping the checks that need what only Chromium offers.
   stage_started=$SECONDS
   build_web
   echo "web page built in $((SECONDS - stage_started)) s"
   stage_started=$SECONDS
   (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
   /usr/bin/python3 tools/web/golden_browser.py --page "$web/quorvel.html"
-  node tools/web/interactive.mjs "$web/quorvel.html"
+  node tools/web/site_checks.mjs "$web/site" "$web/quorvel.html"
+  browsers_failed=()
+  for browser in chromium firefox webkit; do
+    node tools/web/interactive.mjs --browser "$browser" "$web/quorvel.html" ||
+      browsers_failed+=("$browser")
+  done
   echo "browser checks took $((SECONDS - stage_started)) s"
+  if [ ${#browsers_failed[@]} -gt 0 ]; then
+    echo "interactive checks failed in: ${browsers_failed[*]}" >&2
+    exit 1
+  fi
 else
   exec "$build/shell/quorvel"
 fi

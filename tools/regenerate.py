@@ -14,7 +14,8 @@ What it makes, in order:
 - the golden corpus's script list, tests/golden/scripts.tsv
   (tools/golden/golden.py); its recorded results need the runner:
   golden.py record --keys build/quorvel-keys;
-- the artwork under assets/ and packaging/icons/ (tools/skin/generate.py);
+- the artwork under assets/, packaging/icons/ and packaging/web/
+  (tools/skin/generate.py);
   the spoken cues only where espeak-ng and sox are installed;
 - the label glyph atlas (tools/skin/label_atlas.py), where SDL2_ttf loads.
 

@@ -11,6 +11,7 @@ SS = 4                     # supersampling factor for smooth shapes
 ORANGE = LINE_COLOURS[0][1]
 AQUA = LINE_COLOURS[2][1]
 LOGO_FRAMES = 16
+TILE = (30, 33, 38)        # the icon's tile
 
 
 def _down(img, size):
@@ -100,7 +101,7 @@ def icon(size=64):
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((px(2), px(2), s - px(2) - 1, s - px(2) - 1), radius=px(12),
-                        fill=(30, 33, 38, 255), outline=(88, 94, 104, 255), width=px(2))
+                        fill=TILE + (255,), outline=(88, 94, 104, 255), width=px(2))
     d.rounded_rectangle((px(9), px(9), s - px(9) - 1, s - px(9) - 1), radius=px(6),
                         fill=(8, 10, 12, 255))
     _q_mark(d, px(30), px(30), px(15), ORANGE + (255,), px(6))
@@ -121,6 +122,28 @@ def package_icons():
                         format="PNG", optimize=False, compress_level=9)
 
 
+# The web app's icons, named in the page's manifest: the icon at 192 and 512
+# pixels, and a maskable one for launchers that crop icons to their own
+# shape (a circle, a squircle): the tile's colour reaches every edge and the
+# icon sits at 80 % in the middle, so the mark stays inside the central
+# circle of 40 % radius that every mask keeps.
+WEB_ICON_SIZES = (192, 512)
+WEB_ICONS = os.path.join(os.path.dirname(ASSETS), "packaging", "web")
+def maskable_icon(size):
+    img = Image.new("RGBA", (size, size), TILE + (255,))
+    inner = round(size * 0.8)
+    img.alpha_composite(icon(inner), ((size - inner) // 2, (size - inner) // 2))
+    return img
+
+
+def web_icons():
+    os.makedirs(WEB_ICONS, exist_ok=True)
+    images = [("quorvel-%d.png" % size, icon(size)) for size in WEB_ICON_SIZES]
+    images.append(("quorvel-maskable-512.png", maskable_icon(512)))
+    for name, img in images:
+        img.save(os.path.join(WEB_ICONS, name), format="PNG", optimize=False, compress_level=9)
+
+
 def build():
     strip, first = logo_strip()
     save_png(strip, "skin/rc_qvlogo.png")
@@ -128,4 +151,5 @@ def build():
     save_png(arrow((96, 156, 255)), "pointers/rc_qvcurblue.png", mode="RGBA")
     save_png(icon(), "skin/qv_icon.png", mode="RGBA")
     package_icons()
+    web_icons()
     return first

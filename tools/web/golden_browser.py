@@ -5,11 +5,12 @@ picture's hash compared with tests/golden/expected.txt.
 
     golden_browser.py [--page build-web/quorvel.html] [--chunk 70] [--jobs 2]
                       [--expected tests/golden/expected.txt] [--pictures-only]
-                      [--deadline 300] [--serve]
+                      [--deadline 300] [--serve] [--browser chromium]
 
 The scripts go to the page in batches through its #batch= hook, one page
 load per batch opened from disk (file://; --serve: from 127.0.0.1) in one
-headless Chromium driven by tools/web/page_hooks.mjs (puppeteer-core), each
+headless Chromium (--browser: or Firefox ESR, or WebKitGTK) driven by
+tools/web/page_hooks.mjs (puppeteer-core; selenium-webdriver for WebKit), each
 read once the page's done marker is up (or failed at the deadline); the
 page hashes its canvas as the corpus does. A few scripts also go through the single-script #keys= hook,
 and the PNG it writes is decoded and hashed here, so the picture the page
@@ -42,7 +43,8 @@ def run_pages(args, fragments):
     """What the page wrote for each address fragment (see page_hooks.mjs)."""
     page, jobs, deadline = args.page, args.jobs, args.deadline
     cmd = ["node", os.path.join(HERE, "page_hooks.mjs"), "--jobs", str(jobs),
-           "--deadline", str(deadline)] + (["--serve"] if args.serve else []) + [page]
+           "--deadline", str(deadline), "--browser", args.browser] + \
+        (["--serve"] if args.serve else []) + [page]
     p = subprocess.run(cmd, input=json.dumps(fragments), capture_output=True, text=True,
                        timeout=deadline * (len(fragments) + 1) + 120)
     if p.returncode != 0:
@@ -144,6 +146,8 @@ def main():
                         help="only the #keys= hook's PNG pictures")
     parser.add_argument("--serve", action="store_true",
                         help="open the page from 127.0.0.1 instead of file://")
+    parser.add_argument("--browser", default="chromium", choices=["chromium", "firefox", "webkit"],
+                        help="the engine (tools/web/browsers.mjs)")
     args = parser.parse_args()
     started = time.monotonic()
     scripts = golden.read_scripts()

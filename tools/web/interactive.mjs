@@ -3,14 +3,15 @@
 // the clipboard, downloads, a screen reader's view (axe-core). The page is
 // served by a small static server on 127.0.0.1, as any web server would.
 //
-//   node tools/web/interactive.mjs [build-web/quorvel.html] [--browser chromium] [--only TEXT]
+//   node tools/web/interactive.mjs [build-web/quorvel.html] [--browser chromium|firefox|webkit] [--only TEXT]
 //
 // --only runs the checks whose names hold TEXT.
 //
 // The checks are one table. A check marked with what it needs runs only
-// where the browser offers it: 'touch' (touch emulation), 'cdp' (the
-// DevTools protocol: raw touch points, permissions, downloads, tabs) and
-// 'viewport-dpr' (emulated window sizes and pixel ratios). An unmarked check
+// where the browser offers it (browsers.mjs): 'touch' (touch emulation),
+// 'cdp' (the DevTools protocol: raw touch points, tabs), 'viewport-dpr'
+// (emulated window sizes and pixel ratios), 'clipboard-permission' (clipboard
+// reads without a prompt) and 'downloads' (saved without asking). An unmarked check
 // uses only page.goto, page.evaluate, page.waitForFunction, page.mouse
 // (move, down, up, click), page.keyboard (down, up, press) and page.close,
 // so any browser with a puppeteer-like page runs it. Every wait polls a
@@ -19,7 +20,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, servePage } from './chromium.mjs';
+import { launchBrowser } from './browsers.mjs';
+import { servePage } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -39,25 +41,19 @@ for (const line of fs.readFileSync(path.join(root, 'assets/layout/hotspots.tsv')
   if (name) hotspots[name] = { x: +x + (+w >> 1), y: +y + (+h >> 1) };
 }
 
-// ---- launchers ---------------------------------------------------------------
-// Each gives { browser, newPage(view), supports, close }. view: null for the
-// browser's own window, or { width, height, deviceScaleFactor, hasTouch,
-// isMobile, isLandscape } (only where 'viewport-dpr' is supported).
-const launchers = {
-  async chromium() {
-    const chromium = await launchChromium(['--autoplay-policy=no-user-gesture-required']);
-    return {
-      browser: chromium.browser,
-      supports: new Set(['touch', 'cdp', 'viewport-dpr']),
-      async newPage(view) {
-        const page = await chromium.browser.newPage();
-        await page.setViewport(view || { width: 1000, height: 900 });
-        return page;
-      },
-      close: () => chromium.close(),
-    };
-  },
-};
+// The browser comes from browsers.mjs: { browser, features, newPage(),
+// grantClipboard(origin), close() }. Downloads go to one directory without
+// asking, where the engine can be told so.
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
+
+// A page at `view`: null for a plain 1000x900 window, or { width, height,
+// deviceScaleFactor, hasTouch, isMobile, isLandscape } (only where
+// 'viewport-dpr' is supported).
+async function pageAt(engine, view) {
+  const page = await engine.newPage();
+  await page.setViewport(view || { width: 1000, height: 900 });
+  return page;
+}
 
 // ---- helpers over the common page API --------------------------------------
 
@@ -453,10 +449,9 @@ const checks = [
   // ---- Chromium's emulation and protocol ----
   {
     name: 'Ctrl+C copies X to the clipboard',
-    needs: ['cdp'],
+    needs: ['clipboard-permission'],
     async run(ctx) {
-      await ctx.browser.defaultBrowserContext().overridePermissions(ctx.origin, [
-        'clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await ctx.engine.grantClipboard(ctx.origin);
       const page = await ctx.open();
       await typeKeys(page, '6');
       await page.keyboard.press('Enter');
@@ -471,23 +466,16 @@ const checks = [
   },
   {
     name: 'JOURNAL offers tovm0000.jrnl as a download',
-    needs: ['cdp'],
+    needs: ['downloads'],
     async run(ctx) {
-      const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
-      try {
-        const page = await ctx.open();
-        const cdp = await page.createCDPSession();
-        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-        await typeKeys(page, '4');
-        await page.keyboard.press('Enter');
-        await click(page, 'jrnl');
-        const file = path.join(downloads, 'tovm0000.jrnl');
-        await until(() => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download');
-        expect(fs.readFileSync(file, 'latin1').includes('+4.0000'), 'X in the journal');
-        await page.close();
-      } finally {
-        fs.rmSync(downloads, { recursive: true, force: true });
-      }
+      const page = await ctx.open();
+      await typeKeys(page, '4');
+      await page.keyboard.press('Enter');
+      await click(page, 'jrnl');
+      const file = path.join(downloads, 'tovm0000.jrnl');
+      await until(() => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download');
+      expect(fs.readFileSync(file, 'latin1').includes('+4.0000'), 'X in the journal');
+      await page.close();
     },
   },
   {
@@ -731,13 +719,13 @@ const checks = [
 // ---- running ---------------------------------------------------------------
 
 // Runs every check the browser supports; returns the number that failed.
-async function main(launched, url, origin) {
+async function main(engine, url, origin) {
   let passed = 0, failed = 0, skipped = 0;
   const ctx = {
-    url, origin, browser: launched.browser, supports: launched.supports,
-    newPage: (view) => launched.newPage(view),
+    url, origin, engine, browser: engine.browser, supports: engine.features,
+    newPage: (view) => pageAt(engine, view),
     async open(view = null) {
-      const page = await launched.newPage(view);
+      const page = await pageAt(engine, view);
       await page.goto(url);
       await ready(page);
       return page;
@@ -745,7 +733,7 @@ async function main(launched, url, origin) {
   };
   for (const check of checks) {
     if (only && !check.name.includes(only)) continue;
-    const missing = (check.needs || []).filter((n) => !launched.supports.has(n));
+    const missing = (check.needs || []).filter((n) => !engine.features.has(n));
     if (missing.length) {
       skipped += 1;
       console.log(`skip ${check.name} (needs ${missing.join(', ')})`);
@@ -765,18 +753,16 @@ async function main(launched, url, origin) {
   return failed;
 }
 
-const launcher = launchers[browserName];
-if (!launcher) {
-  console.error(`interactive: no launcher for "${browserName}" (${Object.keys(launchers).join(', ')})`);
-  process.exit(2);
-}
 const server = await servePage(pagePath);
-const launched = await launcher();
+let engine = null;
 let failures = 1;
 try {
-  failures = await main(launched, `${server.origin}/quorvel.html`, server.origin);
+  engine = await launchBrowser(browserName, {
+    args: ['--autoplay-policy=no-user-gesture-required'], downloads });
+  failures = await main(engine, `${server.origin}/quorvel.html`, server.origin);
 } finally {
-  await launched.close();
+  if (engine) await engine.close();
   server.close();
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 process.exit(failures ? 1 : 0);
