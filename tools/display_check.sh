@@ -16,7 +16,10 @@
 #     the window manager's close on Alt+F4) ends the program with status 0
 #     and its kept state saved, at once in every state: during the start-up
 #     please-wait, the display test, the arithmetic alert, the Fibonacci
-#     notice; the time from the request to the exit is reported.
+#     notice; the time from the request to the exit is reported. A quick
+#     click on the background starts no drag; a drag moves the window by
+#     the pointer's travel;
+#   - on Wayland also: a quick click on the background starts no drag.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
 # openbox.
@@ -27,6 +30,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 quorvel=$build/shell/quorvel
 keys=$build/shell/quorvel-keys
 start_time=$(date +%s)
+# shellcheck source=window_checks.sh
+. "$root/tools/window_checks.sh"
 
 work=$(mktemp -d /tmp/quorvel-display.XXXXXX)
 chmod 0700 "$work"
@@ -316,6 +321,21 @@ done
 max=0
 for t in "${close_times[@]}"; do [ "$t" -gt "$max" ] && max=$t; done
 note "close requests: ${#close_times[@]} cases, longest ${max} ms from request to exit"
+
+# Dragging by the background under the window manager.
+QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy "$quorvel" >"$work/drag.log" 2>&1 &
+app=$!
+pids+=($app)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) \
+  || fail "drag: the window did not appear"
+xdotool windowfocus --sync "$window"
+read -r wx wy <<<"$(qv_window_position "$window")"
+why=$(qv_quick_click "$wx" "$wy" 1 xclip_text) || fail "X11 (openbox): $why"
+[ "$(qv_window_position "$window")" = "$wx $wy" ] \
+  || fail "X11 (openbox): a quick click on the background moved the window"
+why=$(qv_drag_x11 "$window") || fail "X11 (openbox): $why"
+note "X11 (openbox): a quick click on the background starts no drag; a drag by (40, 30) moves the window by (40, 30)"
+stop_program "$app"
 kill "$wm" 2>/dev/null || true
 wait "$wm" 2>/dev/null || true
 
@@ -368,6 +388,9 @@ run_wayland() {  # scale
   press ctrl+v 2 shift+8 ctrl+c
   got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
+  local why focus="xdotool windowfocus --sync $output"
+  why=$(qv_quick_click 0 0 "$scale" wl-paste -n) || fail "Wayland scale $scale: $why"
+  note "Wayland scale $scale: a quick click on the background starts no drag"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
   stop_program "$app"
   kill "$compositor" 2>/dev/null || true

@@ -46,8 +46,8 @@ class PlatformEvents {
     // A keyboard key went down or up; auto-repeat is never delivered.
     virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
     // Whether a left-button drag starting at window point (x, y) moves the
-    // window. Asked by the window system's hit test, before any press event:
-    // it must only look, never draw or change state.
+    // window. Asked as the press comes, before on_mouse_press: it must only
+    // look, never draw or change state.
     virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
     // True during a busy period: the program waits for one of its timers
     // (a cue to its end, an alert on show) and ignores input meanwhile.

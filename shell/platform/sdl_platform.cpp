@@ -16,6 +16,8 @@
 #include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_screen.h"
 #include "shell/platform/sdl_wayland_clipboard.h"
+#include "shell/platform/sdl_x11_motion.h"
+#include "shell/platform/window_drag.h"
 
 namespace qv {
 
@@ -56,7 +58,10 @@ class SdlPlatform : public PlatformBase {
   public:
     SdlPlatform(SDL_Window* window, int scale, std::unique_ptr<SdlScreen> screen)
         : window_(window), scale_(scale), screen_(std::move(screen)) {
-        SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
+        const char* driver = SDL_GetCurrentVideoDriver();
+        on_x11_ = driver && std::strcmp(driver, "x11") == 0;
+        // The X server's motion events, for a window that follows a drag.
+        if (on_x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_StartTextInput();  // the characters the keyboard layout types
         wayland_clipboard_ = WaylandClipboard::open(window_);
     }
@@ -211,13 +216,42 @@ class SdlPlatform : public PlatformBase {
     }
 
   private:
-    // The window system's hit test: a press outside the keys drags the window.
-    static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* area, void* data) {
-        auto* self = static_cast<SdlPlatform*>(data);
-        if (!self->events_) return SDL_HITTEST_NORMAL;
-        const bool drag =
-            self->events_->is_drag_area(area->x / self->scale_, area->y / self->scale_);
-        return drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    // A left press on the bare background arms a drag (window_drag.h).
+    void arm_drag(const SDL_MouseButtonEvent& press, int x, int y, int button,
+                  PlatformEvents& events) {
+        drag_.press(button, button == 0 && events.is_drag_area(x, y));
+        if (!on_x11_ || button != 0) return;
+        // Where the pointer was on the screen when pressed (it may have
+        // moved on since the event was queued).
+        SDL_GetWindowPosition(window_, &drag_window_x_, &drag_window_y_);
+        drag_pointer_x_ = drag_window_x_ + press.x;
+        drag_pointer_y_ = drag_window_y_ + press.y;
+        moved_x_ = drag_window_x_;
+        moved_y_ = drag_window_y_;
+    }
+
+    // On Wayland the compositor moves the window (for the press's serial,
+    // refused once that button is up) and ends the move at the release
+    // itself.
+    void start_wayland_move() {
+        if (wayland_clipboard_) wayland_clipboard_->start_move();
+        drag_.cancel();
+    }
+
+    // On X11 the window moves itself by the pointer's travel since the
+    // press, read from the X server's motion events (sdl_x11_motion.h).
+    void follow_x11_motion(const SDL_SysWMmsg* msg) {
+        int pointer_x = 0;
+        int pointer_y = 0;
+        bool left_held = false;
+        if (!x11_pointer_motion(msg, pointer_x, pointer_y, left_held)) return;
+        if (drag_.motion(left_held) == WindowDrag::Step::None) return;
+        const int x = drag_window_x_ + pointer_x - drag_pointer_x_;
+        const int y = drag_window_y_ + pointer_y - drag_pointer_y_;
+        if (x == moved_x_ && y == moved_y_) return;
+        moved_x_ = x;
+        moved_y_ = y;
+        SDL_SetWindowPosition(window_, x, y);
     }
 
     bool load_pointers(char* error, size_t error_size) {
@@ -383,16 +417,32 @@ class SdlPlatform : public PlatformBase {
                                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                           : -1;
                 if (button < 0) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN)
-                    events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
-                else
-                    events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
+                const int x = e.button.x / scale_;
+                const int y = e.button.y / scale_;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    arm_drag(e.button, x, y, button, events);
+                    events.on_mouse_press(x, y, button);
+                } else {
+                    drag_.release(button);
+                    events.on_mouse_release(x, y, button);
+                }
                 break;
             }
-            case SDL_MOUSEMOTION:
+            case SDL_SYSWMEVENT:
+                if (on_x11_) follow_x11_motion(e.syswm.msg);
+                break;
+            case SDL_MOUSEMOTION: {
                 pointer_inside_ = true;
+                if (on_x11_) {
+                    if (drag_.following()) break;  // the window moves under the pointer
+                } else if (drag_.motion((e.motion.state & SDL_BUTTON_LMASK) != 0) ==
+                           WindowDrag::Step::Start) {
+                    start_wayland_move();
+                    break;
+                }
                 events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
@@ -421,6 +471,14 @@ class SdlPlatform : public PlatformBase {
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
     KeyReader keys_;
+    bool on_x11_ = false;
+    WindowDrag drag_;
+    int drag_window_x_ = 0;  // the window's and the pointer's screen
+    int drag_window_y_ = 0;  // positions at the press that armed the drag
+    int drag_pointer_x_ = 0;
+    int drag_pointer_y_ = 0;
+    int moved_x_ = 0;  // where the window was last moved to
+    int moved_y_ = 0;
     SDL_AudioDeviceID audio_ = 0;  // open while a cue plays
     bool sound_on_ = false;        // a device could be opened at start-up
     bool audio_running_ = false;

@@ -17,7 +17,7 @@ namespace {
 
 class Clipboard : public WaylandClipboard {
   public:
-    explicit Clipboard(wl_display* display) : display_(display) {}
+    Clipboard(wl_display* display, wl_proxy* toplevel) : display_(display), toplevel_(toplevel) {}
 
     ~Clipboard() override {
         if (source_) wl_data_source_destroy(source_);
@@ -79,6 +79,15 @@ class Clipboard : public WaylandClipboard {
 
     const char* own_text() const override { return source_ ? text_.c_str() : nullptr; }
 
+    void start_move() override {
+        dispatch();  // the serial of the press
+        if (!toplevel_ || press_serial_ == 0) return;
+        // xdg_toplevel.move(seat, serial): SDL holds the xdg-shell proxy.
+        constexpr uint32_t kXdgToplevelMove = 5;
+        wl_proxy_marshal(toplevel_, kXdgToplevelMove, seat_, press_serial_);
+        wl_display_flush(display_);
+    }
+
   private:
     static Clipboard* self(void* data) { return static_cast<Clipboard*>(data); }
     void saw(uint32_t serial) { serial_ = serial; }
@@ -131,8 +140,10 @@ class Clipboard : public WaylandClipboard {
                               wl_fixed_t) {}
     static void pointer_leave(void*, wl_pointer*, uint32_t, wl_surface*) {}
     static void pointer_motion(void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {}
-    static void button(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t, uint32_t) {
+    static void button(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t,
+                       uint32_t state) {
         self(data)->saw(serial);
+        if (state == WL_POINTER_BUTTON_STATE_PRESSED) self(data)->press_serial_ = serial;
     }
     static void axis(void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {}
 
@@ -174,6 +185,7 @@ class Clipboard : public WaylandClipboard {
     static void action(void*, wl_data_source*, uint32_t) {}
 
     wl_display* display_;
+    wl_proxy* toplevel_;  // the window's xdg_toplevel (SDL's)
     wl_event_queue* queue_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
@@ -184,6 +196,7 @@ class Clipboard : public WaylandClipboard {
     wl_data_source* source_ = nullptr;
     wl_data_offer* offer_ = nullptr;
     uint32_t serial_ = 0;
+    uint32_t press_serial_ = 0;  // of the latest button press
     std::string text_;
 };
 
@@ -193,7 +206,8 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::open(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
-    auto clipboard = std::make_unique<Clipboard>(info.info.wl.display);
+    auto clipboard = std::make_unique<Clipboard>(
+        info.info.wl.display, reinterpret_cast<wl_proxy*>(info.info.wl.xdg_toplevel));
     if (!clipboard->start()) return nullptr;
     return clipboard;
 }

@@ -8,6 +8,9 @@
 // copy is offered on the same connection with the serial of the latest key
 // or button event; the window's own paste reads it from memory while it is
 // the selection, and other text through SDL.
+//
+// The same connection's pointer events give the serial of the latest button
+// press, with which the window asks to be moved by its background.
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +31,10 @@ class WaylandClipboard {
     virtual bool set_text(const char* text) = 0;
     // The text copied here while it is still the selection; null otherwise.
     virtual const char* own_text() const = 0;
+    // Asks the compositor to move the window with the pointer, for the
+    // latest button press; it refuses once that button is up, and ends the
+    // move at its release.
+    virtual void start_move() = 0;
 };
 
 }  // namespace qv
