@@ -19,7 +19,8 @@
 #     notice; the time from the request to the exit is reported. A quick
 #     click on the background starts no drag; a drag moves the window by
 #     the pointer's travel;
-#   - on Wayland also: a quick click on the background starts no drag.
+#   - on Wayland also: a quick click on the background starts no drag;
+#     Alt+F4 closes the window as a close request (status 0, state kept).
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
 # openbox.
@@ -358,10 +359,12 @@ run_wayland() {  # scale
     || fail "weston (scale $scale) shows no output window"
   output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
   export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+  local home=$work/wayland-state-$scale
+  mkdir -p "$home"
   # Both servers are there; SDL_VIDEODRIVER picks Wayland. QUORVEL_SCALE=2
   # must not double the window again at compositor scale 2.
-  SDL_VIDEODRIVER=wayland QUORVEL_SCALE=$scale QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy \
-    "$quorvel" >"$work/wayland-$scale.log" 2>&1 &
+  XDG_STATE_HOME=$home SDL_VIDEODRIVER=wayland QUORVEL_SCALE=$scale QUORVEL_NO_MESSAGE_BOX=1 \
+    SDL_AUDIODRIVER=dummy "$quorvel" --keep-state >"$work/wayland-$scale.log" 2>&1 &
   local app=$!
   pids+=($app)
   xdotool windowfocus --sync "$output"
@@ -392,7 +395,16 @@ run_wayland() {  # scale
   why=$(qv_quick_click 0 0 "$scale" wl-paste -n) || fail "Wayland scale $scale: $why"
   note "Wayland scale $scale: a quick click on the background starts no drag"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
-  stop_program "$app"
+  # Alt+F4 reaches the window (weston binds no close key): a close request.
+  press Escape 4 2 Return
+  eval "$focus"
+  local since
+  since=$(now_ms)
+  press alt+F4
+  exit_time "$app" "$since" "Wayland scale $scale (alt+F4)"
+  grep -q '^X .*+4\.2000' "$home/quorvel/state" \
+    || fail "Wayland scale $scale: Alt+F4 did not keep the state (X = 42)"
+  note "Wayland scale $scale: Alt+F4 closes the window (status 0, state kept) ${took} ms after the key"
   kill "$compositor" 2>/dev/null || true
   wait "$compositor" 2>/dev/null || true
   unset XDG_RUNTIME_DIR WAYLAND_DISPLAY

@@ -444,6 +444,15 @@ class SdlPlatform : public PlatformBase {
                 break;
             }
             case SDL_KEYDOWN:
+                if (is_close_chord(e.key.keysym)) {
+                    // A window manager that binds Alt+F4 closes the window
+                    // itself; where the compositor passes it on, the window
+                    // takes it as the same close request.
+                    events.on_quit_request();
+                    break;
+                }
+                dispatch_key(e, events);
+                break;
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
                 dispatch_key(e, events);
@@ -456,6 +465,12 @@ class SdlPlatform : public PlatformBase {
             default:
                 break;
         }
+    }
+
+    // Alt+F4, with no other modifier.
+    static bool is_close_chord(const SDL_Keysym& key) {
+        const Uint16 mods = key.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI);
+        return key.sym == SDLK_F4 && (mods & KMOD_ALT) && !(mods & ~KMOD_ALT);
     }
 
     // The calculator keys of a keyboard or text event (see sdl_keys.h).
