@@ -20,7 +20,9 @@
 #     click on the background starts no drag; a drag moves the window by
 #     the pointer's travel;
 #   - on Wayland also: a quick click on the background starts no drag;
-#     Alt+F4 closes the window as a close request (status 0, state kept).
+#     Alt+F4 closes the window as a close request (status 0, state kept); no
+#     sdl-shared-* file is left in $XDG_RUNTIME_DIR while it runs, after it
+#     closes, or after it is killed.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
 # openbox.
@@ -392,6 +394,7 @@ run_wayland() {  # scale
   got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
   local why focus="xdotool windowfocus --sync $output"
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, running: $why"
   why=$(qv_quick_click 0 0 "$scale" wl-paste -n) || fail "Wayland scale $scale: $why"
   note "Wayland scale $scale: a quick click on the background starts no drag"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
@@ -404,7 +407,21 @@ run_wayland() {  # scale
   exit_time "$app" "$since" "Wayland scale $scale (alt+F4)"
   grep -q '^X .*+4\.2000' "$home/quorvel/state" \
     || fail "Wayland scale $scale: Alt+F4 did not keep the state (X = 42)"
-  note "Wayland scale $scale: Alt+F4 closes the window (status 0, state kept) ${took} ms after the key"
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, after Alt+F4: $why"
+  note "Wayland scale $scale: Alt+F4 closes the window (status 0, state kept) ${took} ms after the key; no sdl-shared-* file left"
+  # Killed outright: nothing left either.
+  SDL_VIDEODRIVER=wayland QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy \
+    "$quorvel" >"$work/wayland-kill-$scale.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  # Weston's pointer, left on the 7 key, is parked over the (masked) logo.
+  xdotool mousemove $((100 * scale)) $((20 * scale)) sleep 0.3 mousemove 1690 1290
+  diff=$(screen_matches 0 0 "$scale" "$work/ref-start.png" 30) \
+    || fail "Wayland scale $scale: the second window did not appear: $diff"
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null || true
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, after SIGKILL: $why"
+  note "Wayland scale $scale: no sdl-shared-* file left after SIGKILL"
   kill "$compositor" 2>/dev/null || true
   wait "$compositor" 2>/dev/null || true
   unset XDG_RUNTIME_DIR WAYLAND_DISPLAY

@@ -10,6 +10,7 @@
 #                                              starts no drag
 #   qv_drag_x11 WINDOW                         (X11) a drag moves the window
 #                                              by the pointer's travel
+#   qv_no_shared_files DIR                     no sdl-shared-* file in DIR
 
 # Polls a command (its stdout compared with `want`) every 0.1 s until it
 # matches or `seconds` pass; prints the last value.
@@ -67,6 +68,15 @@ qv_drag_x11() {  # WINDOW
   got=$(qv_window_position "$window")
   [ "$got" = "$((x + 40)) $((y + 30))" ] || {
     echo "after the drag's release the window moved on to ($got)"
+    return 1
+  }
+}
+
+qv_no_shared_files() {  # DIR
+  local left
+  left=$(find "$1" -maxdepth 1 -name 'sdl-shared-*' 2>/dev/null | wc -l)
+  [ "$left" -eq 0 ] || {
+    echo "$left sdl-shared-* files left in $1"
     return 1
   }
 }

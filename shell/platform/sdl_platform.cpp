@@ -17,6 +17,7 @@
 #include "shell/platform/sdl_screen.h"
 #include "shell/platform/sdl_wayland_clipboard.h"
 #include "shell/platform/sdl_x11_motion.h"
+#include "shell/platform/shared_file_sweep.h"
 #include "shell/platform/window_drag.h"
 
 namespace qv {
@@ -255,6 +256,15 @@ class SdlPlatform : public PlatformBase {
     }
 
     bool load_pointers(char* error, size_t error_size) {
+        // On Wayland each colour pointer is drawn in a file SDL leaves in
+        // $XDG_RUNTIME_DIR: their names go as soon as the pointers exist.
+        SharedFileSweep sweep(on_x11_ ? nullptr : std::getenv("XDG_RUNTIME_DIR"), "sdl-shared-");
+        const bool loaded = create_pointers(error, error_size);
+        sweep.remove_new();
+        return loaded;
+    }
+
+    bool create_pointers(char* error, size_t error_size) {
         SDL_Surface* strip = load_rgba("pointers", "rc_qvcursor", error, error_size);
         if (!strip) return false;
         for (int x = 0; x + kPointerSize <= strip->w; x += kPointerSize) {
