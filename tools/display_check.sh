@@ -22,7 +22,9 @@
 #   - on Wayland also: a quick click on the background starts no drag;
 #     Alt+F4 closes the window as a close request (status 0, state kept); no
 #     sdl-shared-* file is left in $XDG_RUNTIME_DIR while it runs, after it
-#     closes, or after it is killed.
+#     closes, or after it is killed. (A paste from a sender that answers
+#     after a pause is checked under sway: weston serves a program only
+#     through its oldest clipboard device, which is SDL's.)
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
 # openbox.

@@ -10,7 +10,15 @@
 #                                              starts no drag
 #   qv_drag_x11 WINDOW                         (X11) a drag moves the window
 #                                              by the pointer's travel
+#   qv_slow_paste FOCUS_CMD COPY_CMD...        (Wayland) a paste from a sender
+#                                              that answers after a pause
+#                                              arrives whole
 #   qv_no_shared_files DIR                     no sdl-shared-* file in DIR
+#
+# Wayland clients the checks start (wl-copy) run through qv_run_wayland,
+# which a caller may redefine, e.g. to run them as the compositor's user.
+
+qv_run_wayland() { "$@"; }
 
 # Polls a command (its stdout compared with `want`) every 0.1 s until it
 # matches or `seconds` pass; prints the last value.
@@ -68,6 +76,29 @@ qv_drag_x11() {  # WINDOW
   got=$(qv_window_position "$window")
   [ "$got" = "$((x + 40)) $((y + 30))" ] || {
     echo "after the drag's release the window moved on to ($got)"
+    return 1
+  }
+}
+
+# A program whose copy answers each request after a pause of a second: the
+# clipboard's sender (wl-copy) writes the text with `cat`, which here sleeps
+# first. Escape, Ctrl+V, 2, *, Ctrl+C must copy back twice the whole text
+# (not the sender's own text, which a copy-back that never came would leave).
+qv_slow_paste() {  # FOCUS_CMD COPY_CMD...
+  local focus=$1
+  shift
+  local slow text=31415926535 want=62831853070 got
+  slow=$(mktemp -d /tmp/quorvel-slow-cat.XXXXXX)
+  printf '#!/bin/sh\nsleep 1\nexec /bin/cat "$@"\n' >"$slow/cat"
+  chmod 755 "$slow" "$slow/cat"
+  qv_run_wayland env PATH="$slow:$PATH" wl-copy "$text"
+  eval "$focus"
+  xdotool key --delay 40 Escape ctrl+v 2 shift+8 ctrl+c
+  got=$(qv_wait_for_output 10 "$want" "$@")
+  local status=$?
+  rm -rf "$slow"
+  [ $status -eq 0 ] || {
+    echo "a paste of $text from a sender that answers after 1 s, then 2 *, copied '$got', wanted $want"
     return 1
   }
 }

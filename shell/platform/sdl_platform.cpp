@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "shell/platform/display_scale.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kPointerFrameMs = 125;  // 8 frames a second
 constexpr int kPointerSize = 32;
+constexpr int kPastePollMs = 4;     // how often a paste's pipe is read while its text comes
+constexpr int kPasteWaitMs = 2000;  // how long a paste waits for another program's text
+constexpr int kSdlRetryMs = 50;     // between SDL's reads of it that found nothing
 
 // Decodes an RGBA PNG (pointers, icon) into an SDL surface; null on failure.
 SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t error_size) {
@@ -170,35 +174,35 @@ class SdlPlatform : public PlatformBase {
     size_t clipboard_text(char* out, size_t size) override {
         if (size > 0) out[0] = '\0';
         if (wayland_clipboard_) {
+            if (paste_ready_) {  // another program's text, read meanwhile
+                paste_ready_ = false;
+                return copy_text(paste_text_, out, size);
+            }
             wayland_clipboard_->dispatch();
             if (const char* own = wayland_clipboard_->own_text()) {
                 std::snprintf(out, size, "%s", own);
                 return std::strlen(own);
             }
+            if (!wayland_clipboard_->start_read(now_ms())) return 0;
+            paste_reading_ = true;
+            return kClipboardPending;
         }
-        if (!SDL_HasClipboardText()) return 0;
-        char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
-        if (!text) return 0;
-        const size_t length = std::strlen(text);
-        if (size > 0) {
-            const size_t kept = length < size - 1 ? length : size - 1;
-            std::memcpy(out, text, kept);
-            out[kept] = '\0';
-        }
-        SDL_free(text);
-        return length;
+        std::string text;
+        sdl_clipboard_text(text);
+        return copy_text(text, out, size);
     }
 
     bool failed() const override { return failed_; }
 
-    // The one event loop: timers (the window's busy periods among them),
-    // the logo and pointer animations while they can be seen, and events,
-    // each batch followed by one present of what it drew. Sleeps until the
-    // next of these is due.
+    // The one event loop: a paste's text on its way from another program,
+    // timers (the window's busy periods among them), the logo and pointer
+    // animations while they can be seen, and events, each batch followed by
+    // one present of what it drew. Sleeps until the next of these is due.
     void run(PlatformEvents& events) override {
         events_ = &events;
         while (!closed_) {
             if (wayland_clipboard_) wayland_clipboard_->dispatch();  // requests for a copy
+            if (paste_reading_) poll_paste(events);
             fire_due_timers(now_ms(), events);
             if (closed_) break;
             animate(now_ms());
@@ -217,6 +221,80 @@ class SdlPlatform : public PlatformBase {
     }
 
   private:
+    // The clipboard's text as SDL reads it; false when the clipboard holds
+    // no text at all.
+    static bool sdl_clipboard_text(std::string& out) {
+        out.clear();
+        if (!SDL_HasClipboardText()) return false;
+        char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
+        if (text) out = text;
+        SDL_free(text);
+        return true;
+    }
+
+    // Copies `text` as clipboard_text does; returns its full length.
+    static size_t copy_text(const std::string& text, char* out, size_t size) {
+        if (size > 0) {
+            const size_t kept = text.size() < size - 1 ? text.size() : size - 1;
+            std::memcpy(out, text.data(), kept);
+            out[kept] = '\0';
+        }
+        return text.size();
+    }
+
+    // Reads what the pipe holds; once the text is whole (or will not come),
+    // hands it over and replays the input held back meanwhile.
+    void poll_paste(PlatformEvents& events) {
+        const uint64_t now = now_ms();
+        if (!paste_via_sdl_) {
+            bool complete = false;
+            const std::string* text = wayland_clipboard_->poll_read(now, complete);
+            if (!text) return;
+            paste_text_ = *text;
+            // A compositor that serves only the newest offer made to a program
+            // (weston) closes this one's pipe at once: SDL's offer is the
+            // newest. SDL reads it, giving the sender 14 ms; when that finds
+            // nothing, it is asked again until the paste's time is up.
+            if (complete && paste_text_.empty()) {
+                paste_via_sdl_ = true;
+                sdl_retry_at_ = now;
+                sdl_retry_until_ = now + kPasteWaitMs;
+            }
+        }
+        if (paste_via_sdl_) {
+            if (now < sdl_retry_at_) return;
+            const bool has_text = sdl_clipboard_text(paste_text_);
+            if (has_text && paste_text_.empty() && now < sdl_retry_until_) {
+                sdl_retry_at_ = now + kSdlRetryMs;
+                return;
+            }
+            paste_via_sdl_ = false;
+        }
+        paste_reading_ = false;
+        paste_ready_ = true;
+        events.on_clipboard_ready();
+        paste_ready_ = false;
+        size_t next = 0;
+        while (next < held_input_.size() && !paste_reading_ && !closed_)
+            dispatch(held_input_[next++], events);
+        held_input_.erase(held_input_.begin(), held_input_.begin() + static_cast<long>(next));
+        present();
+    }
+
+    static bool is_input(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_TEXTINPUT:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     // A left press on the bare background arms a drag (window_drag.h).
     void arm_drag(const SDL_MouseButtonEvent& press, int x, int y, int button,
                   PlatformEvents& events) {
@@ -358,13 +436,15 @@ class SdlPlatform : public PlatformBase {
     }
 
     // Milliseconds until the loop has something to do (-1: only events):
-    // a timer, the logo's next frame and the pointer's while they can be
-    // seen, a cue that has played out (its device is then paused).
+    // a paste's pipe to read, a timer, the logo's next frame and the
+    // pointer's while they can be seen, a cue that has played out (its
+    // device is then paused).
     int next_wake_in(uint64_t now) const {
         int best = next_timer_in(now);
         auto consider = [&best](int in) {
             if (in >= 0 && (best < 0 || in < best)) best = in;
         };
+        if (paste_reading_) consider(kPastePollMs);
         if (!hidden_) consider(next_due_in(now, false));
         if (pointer_animates())
             consider(kPointerFrameMs -
@@ -413,6 +493,11 @@ class SdlPlatform : public PlatformBase {
     }
 
     void dispatch(const SDL_Event& e, PlatformEvents& events) {
+        if (paste_reading_ && is_input(e)) {
+            // What follows a paste acts after it, in order.
+            if (held_input_.size() < kMaxHeldInput) held_input_.push_back(e);
+            return;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 events.on_quit_request();
@@ -497,6 +582,14 @@ class SdlPlatform : public PlatformBase {
     std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
     KeyReader keys_;
     bool on_x11_ = false;
+    bool paste_reading_ = false;  // another program's text is on its way
+    bool paste_ready_ = false;    // ... and has come: clipboard_text returns it
+    bool paste_via_sdl_ = false;  // ... read by SDL, again and again
+    uint64_t sdl_retry_at_ = 0;
+    uint64_t sdl_retry_until_ = 0;
+    std::string paste_text_;
+    std::vector<SDL_Event> held_input_;  // input that came while it was on its way
+    static constexpr size_t kMaxHeldInput = 256;
     WindowDrag drag_;
     int drag_window_x_ = 0;  // the window's and the pointer's screen
     int drag_window_y_ = 0;  // positions at the press that armed the drag
