@@ -16,10 +16,11 @@
 #     the window manager's close on Alt+F4) ends the program with status 0
 #     and its kept state saved, at once in every state: during the start-up
 #     please-wait, the display test, the arithmetic alert, the Fibonacci
-#     notice; the time from the request to the exit is reported.
+#     notice; the time from the request to the exit is reported;
+#   - then the sway stage, tools/sway_check.sh.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
-# openbox.
+# openbox; for the sway stage (tools/sway_check.sh) sway, grim and python3-pil.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -369,6 +370,7 @@ run_wayland() {  # scale
   got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
+  [ "$scale" -eq 2 ] && wayland_peak_2=$(peak_kb "$app")
   stop_program "$app"
   kill "$compositor" 2>/dev/null || true
   wait "$compositor" 2>/dev/null || true
@@ -380,6 +382,9 @@ wayland_peak=
 run_wayland 1
 run_wayland 2
 
-note "peak resident size: X11 ${x11_peak} kB, Wayland ${wayland_peak} kB"
+note "peak resident size: X11 ${x11_peak} kB, Wayland (weston) ${wayland_peak} kB at scale 1, ${wayland_peak_2} kB at scale 2"
 [ "$x11_peak" -lt $((28 * 1024)) ] || fail "X11 peak resident size ${x11_peak} kB is not under 28 MB"
+
+# ---- sway ---------------------------------------------------------------------------
+bash "$root/tools/sway_check.sh" "$build" || fail "the sway stage (tools/sway_check.sh) failed"
 note "passed in $(($(date +%s) - start_time)) s"

@@ -278,6 +278,12 @@ class Presenter : public WaylandScreen {
             wl_surface_commit(parent_);
             SDL_SetWindowBordered(window_, SDL_TRUE);
             SDL_SetWindowBordered(window_, SDL_FALSE);
+            // The answer comes in a configure, sent when the compositor is
+            // next idle, which SDL acknowledges: the window is mapped only
+            // after that, so that it is mapped undecorated.
+            wl_display_roundtrip_queue(display_, queue_);
+            wl_display_roundtrip_queue(display_, queue_);
+            SDL_PumpEvents();
         }
         parent_buffer_ = std::make_unique<ShmBuffer>();
         if (!parent_buffer_->make(shm_, width, height, WL_SHM_FORMAT_ARGB8888)) return false;
