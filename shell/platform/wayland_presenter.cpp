@@ -100,7 +100,7 @@ class Presenter : public WaylandScreen {
         if (viewport_) wp_viewport_destroy(viewport_);
         if (subsurface_) wl_subsurface_destroy(subsurface_);
         if (surface_) wl_surface_destroy(surface_);
-        for (Output& o : outputs_) wl_output_destroy(o.output);
+        for (Output& o : outputs_) let_go(o.output);
         if (viewporter_) wp_viewporter_destroy(viewporter_);
         if (subcompositor_) wl_subcompositor_destroy(subcompositor_);
         if (compositor_) wl_compositor_destroy(compositor_);
@@ -224,6 +224,16 @@ class Presenter : public WaylandScreen {
     }
     static Presenter* self(void* data) { return static_cast<Presenter*>(data); }
 
+    // The compositor names every output object of the client in the enter
+    // and leave events of every surface, SDL's too (its window is destroyed
+    // after this), and SDL reads the user data of each: an output object is
+    // never destroyed here, only left without data on SDL's queue, inert
+    // until the connection closes.
+    static void let_go(wl_output* output) {
+        wl_proxy_set_user_data(reinterpret_cast<wl_proxy*>(output), nullptr);
+        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(output), nullptr);
+    }
+
     // Reads what has come in without waiting, and handles this queue's part.
     void read_events() {
         if (wl_display_prepare_read_queue(display_, queue_) == 0) {
@@ -325,7 +335,7 @@ class Presenter : public WaylandScreen {
             if (it->name != name) continue;
             p->entered_.erase(std::remove(p->entered_.begin(), p->entered_.end(), it->output),
                               p->entered_.end());
-            wl_output_destroy(it->output);
+            let_go(it->output);
             p->outputs_.erase(it);
             return;
         }
@@ -340,9 +350,11 @@ class Presenter : public WaylandScreen {
                          const char*, const char*, int32_t) {}
     static void mode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
     static void scale(void* data, wl_output* output, int32_t factor) {
+        if (!data) return;  // let go
         if (Output* o = self(data)->find(output)) o->pending_scale = std::max(factor, 1);
     }
     static void done(void* data, wl_output* output) {
+        if (!data) return;
         if (Output* o = self(data)->find(output)) o->scale = o->pending_scale;
     }
     static void enter(void* data, wl_surface*, wl_output* output) {
