@@ -65,8 +65,9 @@ class Calculator {
     // in `colour`, listed as changed; the stack's values stay as they are.
     void show_test_value(int level, const char* text, int colour);
     // The end of the display test: the four levels become zero in orange; the
-    // four lines are listed as changed, X first. An entry stays active. A
-    // step of its own: undo gives back the stack as it was.
+    // four lines are listed as changed, X first. An entry stays active: X's
+    // line is then listed once more, showing it. A step of its own: undo
+    // gives back the stack as it was.
     void clear_stack_for_display_test();
     // A pasted value: a pending entry ends, the stack lifts (T, Z, Y shown),
     // X takes `value` and its line is shown.

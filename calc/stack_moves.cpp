@@ -146,6 +146,8 @@ void Calculator::clear_stack_for_display_test() {
     begin_step();  // undo gives back the stack the test cleared
     reset_stack();
     for (int i = 0; i < kLevelCount; ++i) show_number(i);
+    // A number being typed stays, and X's line shows it again.
+    if (state_.entry.entry_active) show_entry();
     end_step();
 }
 

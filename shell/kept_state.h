@@ -66,6 +66,7 @@ class SessionKeeper : public PlatformEvents {
     void on_quit_request() override { window_.on_quit_request(); }
     void on_key(KeyInput key, bool down) override { window_.on_key(key, down); }
     bool is_drag_area(int x, int y) override { return window_.is_drag_area(x, y); }
+    void on_clipboard_ready() override { window_.on_clipboard_ready(); }
 
   private:
     MainWindow& window_;

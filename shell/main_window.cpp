@@ -356,6 +356,10 @@ void MainWindow::copy_x() {
 void MainWindow::paste_into_x() {
     char text[kPasteTextSize];
     const size_t length = platform_.clipboard_text(text, sizeof text);
+    if (length == kClipboardPending) {  // another program sends it meanwhile
+        paste_waiting_ = true;
+        return;
+    }
     BcdNumber value{};
     if (length >= sizeof text || !parse_pasted_number(text, value)) {
         panels_.show(kPanelAnchorX, kPanelAnchorY, kNotNumberAlert);
@@ -366,6 +370,12 @@ void MainWindow::paste_into_x() {
     calc_.push_value(value);
     paint_calculator();
     settle();
+}
+
+void MainWindow::on_clipboard_ready() {
+    if (!paste_waiting_) return;
+    paste_waiting_ = false;
+    paste_into_x();
 }
 
 void MainWindow::restore_state(const CalcState& state) {

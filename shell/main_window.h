@@ -85,6 +85,7 @@ class MainWindow : public PlatformEvents {
     void on_key(KeyInput key, bool down) override;
     // The bare window (no key, not the date label) drags the window.
     bool is_drag_area(int x, int y) override;
+    void on_clipboard_ready() override;
 
     // Ctrl+C: puts X's value on the clipboard (see clipboard.h).
     void copy_x();
@@ -169,6 +170,7 @@ class MainWindow : public PlatformEvents {
     bool timer2_missed_ = false;
     bool painted_ = false;          // the first paint is done
     bool restore_pending_ = false;  // a kept state waits for the first paint
+    bool paste_waiting_ = false;    // a paste waits for another program's text
 
     const Hotspot* captured_ = nullptr;  // the hotspot that got the press
     const Hotspot* key_held_ = nullptr;  // the hotspot of the keyboard key held

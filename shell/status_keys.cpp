@@ -112,11 +112,14 @@ Pause StatusKeys::flash(bool draw) {
     return Pause{kFlashMs, nullptr};
 }
 
-// The next zero line; after the last, the test's cue to its end.
+// The next zero line; after the last (T's), a pending entry on X's line with
+// it, then the test's cue to its end.
 Pause StatusKeys::reveal_line() {
     const Display& display = calc_.display();
     if (step_index_ < display.change_count) painter_.paint_change(display, step_index_++);
-    if (step_index_ < display.change_count) return Pause{kLineRevealMs, nullptr};
+    if (step_index_ < kLevelCount && step_index_ < display.change_count)
+        return Pause{kLineRevealMs, nullptr};
+    while (step_index_ < display.change_count) painter_.paint_change(display, step_index_++);
     step_ = Step::None;
     return Pause{0, "RC_diagno"};
 }

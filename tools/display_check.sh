@@ -16,7 +16,15 @@
 #     the window manager's close on Alt+F4) ends the program with status 0
 #     and its kept state saved, at once in every state: during the start-up
 #     please-wait, the display test, the arithmetic alert, the Fibonacci
-#     notice; the time from the request to the exit is reported;
+#     notice; the time from the request to the exit is reported. A quick
+#     click on the background starts no drag; a drag moves the window by
+#     the pointer's travel;
+#   - on Wayland also: a quick click on the background starts no drag;
+#     Alt+F4 closes the window as a close request (status 0, state kept); no
+#     sdl-shared-* file is left in $XDG_RUNTIME_DIR while it runs, after it
+#     closes, or after it is killed. (A paste from a sender that answers
+#     after a pause is checked under sway: weston serves a program only
+#     through its oldest clipboard device, which is SDL's.)
 #   - then the sway stage, tools/sway_check.sh.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
@@ -28,6 +36,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 quorvel=$build/shell/quorvel
 keys=$build/shell/quorvel-keys
 start_time=$(date +%s)
+# shellcheck source=window_checks.sh
+. "$root/tools/window_checks.sh"
 
 work=$(mktemp -d /tmp/quorvel-display.XXXXXX)
 chmod 0700 "$work"
@@ -317,6 +327,21 @@ done
 max=0
 for t in "${close_times[@]}"; do [ "$t" -gt "$max" ] && max=$t; done
 note "close requests: ${#close_times[@]} cases, longest ${max} ms from request to exit"
+
+# Dragging by the background under the window manager.
+QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy "$quorvel" >"$work/drag.log" 2>&1 &
+app=$!
+pids+=($app)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) \
+  || fail "drag: the window did not appear"
+xdotool windowfocus --sync "$window"
+read -r wx wy <<<"$(qv_window_position "$window")"
+why=$(qv_quick_click "$wx" "$wy" 1 xclip_text) || fail "X11 (openbox): $why"
+[ "$(qv_window_position "$window")" = "$wx $wy" ] \
+  || fail "X11 (openbox): a quick click on the background moved the window"
+why=$(qv_drag_x11 "$window") || fail "X11 (openbox): $why"
+note "X11 (openbox): a quick click on the background starts no drag; a drag by (40, 30) moves the window by (40, 30)"
+stop_program "$app"
 kill "$wm" 2>/dev/null || true
 wait "$wm" 2>/dev/null || true
 
@@ -339,10 +364,12 @@ run_wayland() {  # scale
     || fail "weston (scale $scale) shows no output window"
   output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
   export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+  local home=$work/wayland-state-$scale
+  mkdir -p "$home"
   # Both servers are there; SDL_VIDEODRIVER picks Wayland. QUORVEL_SCALE=2
   # must not double the window again at compositor scale 2.
-  SDL_VIDEODRIVER=wayland QUORVEL_SCALE=$scale QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy \
-    "$quorvel" >"$work/wayland-$scale.log" 2>&1 &
+  XDG_STATE_HOME=$home SDL_VIDEODRIVER=wayland QUORVEL_SCALE=$scale QUORVEL_NO_MESSAGE_BOX=1 \
+    SDL_AUDIODRIVER=dummy "$quorvel" --keep-state >"$work/wayland-$scale.log" 2>&1 &
   local app=$!
   pids+=($app)
   xdotool windowfocus --sync "$output"
@@ -369,9 +396,36 @@ run_wayland() {  # scale
   press ctrl+v 2 shift+8 ctrl+c
   got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
+  local why focus="xdotool windowfocus --sync $output"
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, running: $why"
+  why=$(qv_quick_click 0 0 "$scale" wl-paste -n) || fail "Wayland scale $scale: $why"
+  note "Wayland scale $scale: a quick click on the background starts no drag"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
   [ "$scale" -eq 2 ] && wayland_peak_2=$(peak_kb "$app")
-  stop_program "$app"
+  # Alt+F4 reaches the window (weston binds no close key): a close request.
+  press Escape 4 2 Return
+  eval "$focus"
+  local since
+  since=$(now_ms)
+  press alt+F4
+  exit_time "$app" "$since" "Wayland scale $scale (alt+F4)"
+  grep -q '^X .*+4\.2000' "$home/quorvel/state" \
+    || fail "Wayland scale $scale: Alt+F4 did not keep the state (X = 42)"
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, after Alt+F4: $why"
+  note "Wayland scale $scale: Alt+F4 closes the window (status 0, state kept) ${took} ms after the key; no sdl-shared-* file left"
+  # Killed outright: nothing left either.
+  SDL_VIDEODRIVER=wayland QUORVEL_NO_MESSAGE_BOX=1 SDL_AUDIODRIVER=dummy \
+    "$quorvel" >"$work/wayland-kill-$scale.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  # Weston's pointer, left on the 7 key, is parked over the (masked) logo.
+  xdotool mousemove $((100 * scale)) $((20 * scale)) sleep 0.3 mousemove 1690 1290
+  diff=$(screen_matches 0 0 "$scale" "$work/ref-start.png" 30) \
+    || fail "Wayland scale $scale: the second window did not appear: $diff"
+  kill -KILL "$app"
+  wait "$app" 2>/dev/null || true
+  why=$(qv_no_shared_files "$runtime") || fail "Wayland scale $scale, after SIGKILL: $why"
+  note "Wayland scale $scale: no sdl-shared-* file left after SIGKILL"
   kill "$compositor" 2>/dev/null || true
   wait "$compositor" 2>/dev/null || true
   unset XDG_RUNTIME_DIR WAYLAND_DISPLAY

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "shell/platform/bitmap.h"
 #include "shell/platform/key_input.h"
@@ -21,6 +22,9 @@ namespace qv {
 
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
+
+// What clipboard_text returns while another program's text is on its way.
+constexpr size_t kClipboardPending = std::numeric_limits<size_t>::max();
 
 // The two pointer images of pointer slot 3.
 enum class PointerImage { Animated, Blue };
@@ -46,9 +50,12 @@ class PlatformEvents {
     // A keyboard key went down or up; auto-repeat is never delivered.
     virtual void on_key(KeyInput /*key*/, bool /*down*/) {}
     // Whether a left-button drag starting at window point (x, y) moves the
-    // window. Asked by the window system's hit test, before any press event:
-    // it must only look, never draw or change state.
+    // window. Asked as the press comes, before on_mouse_press: it must only
+    // look, never draw or change state.
     virtual bool is_drag_area(int /*x*/, int /*y*/) { return false; }
+    // The clipboard's text that clipboard_text answered kClipboardPending
+    // for has come (or will not come): clipboard_text now returns it.
+    virtual void on_clipboard_ready() {}
     // True during a busy period: the program waits for one of its timers
     // (a cue to its end, an alert on show) and ignores input meanwhile.
     virtual bool busy() const { return false; }
@@ -148,7 +155,12 @@ class Platform {
     virtual bool set_clipboard_text(const char* text) = 0;
     // Copies the clipboard's text into `out` (NUL-terminated, cut to
     // size - 1 characters) and returns the text's full length; 0 when the
-    // clipboard holds no text.
+    // clipboard holds no text. Where another program sends the text through
+    // the event loop (Wayland), returns kClipboardPending while it comes:
+    // the platform holds back the input that follows, calls
+    // PlatformEvents::on_clipboard_ready once the text is there, or once it
+    // has waited 2 s for it, and the next call returns it (0 when it did
+    // not come whole).
     virtual size_t clipboard_text(char* out, size_t size) = 0;
 
   protected:

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "shell/platform/display_scale.h"
@@ -16,7 +17,10 @@
 #include "shell/platform/sdl_keys.h"
 #include "shell/platform/sdl_screen.h"
 #include "shell/platform/sdl_wayland_clipboard.h"
+#include "shell/platform/sdl_x11_motion.h"
+#include "shell/platform/shared_file_sweep.h"
 #include "shell/platform/wayland_presenter.h"
+#include "shell/platform/window_drag.h"
 
 namespace qv {
 
@@ -24,6 +28,9 @@ namespace {
 
 constexpr int kPointerFrameMs = 125;  // 8 frames a second
 constexpr int kPointerSize = 32;
+constexpr int kPastePollMs = 4;     // how often a paste's pipe is read while its text comes
+constexpr int kPasteWaitMs = 2000;  // how long a paste waits for another program's text
+constexpr int kSdlRetryMs = 50;     // between SDL's reads of it that found nothing
 
 // Decodes an RGBA PNG (pointers, icon) into an SDL surface; null on failure.
 SDL_Surface* load_rgba(const char* folder, const char* name, char* error, size_t error_size) {
@@ -57,7 +64,10 @@ class SdlPlatform : public PlatformBase {
   public:
     SdlPlatform(SDL_Window* window, int scale, std::unique_ptr<SdlScreen> screen)
         : window_(window), scale_(scale), screen_(std::move(screen)) {
-        SDL_SetWindowHitTest(window_, &SdlPlatform::hit_test, this);  // unsupported: no dragging
+        const char* driver = SDL_GetCurrentVideoDriver();
+        on_x11_ = driver && std::strcmp(driver, "x11") == 0;
+        // The X server's motion events, for a window that follows a drag.
+        if (on_x11_) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_StartTextInput();  // the characters the keyboard layout types
         wayland_clipboard_ = WaylandClipboard::open(window_);
     }
@@ -166,35 +176,35 @@ class SdlPlatform : public PlatformBase {
     size_t clipboard_text(char* out, size_t size) override {
         if (size > 0) out[0] = '\0';
         if (wayland_clipboard_) {
+            if (paste_ready_) {  // another program's text, read meanwhile
+                paste_ready_ = false;
+                return copy_text(paste_text_, out, size);
+            }
             wayland_clipboard_->dispatch();
             if (const char* own = wayland_clipboard_->own_text()) {
                 std::snprintf(out, size, "%s", own);
                 return std::strlen(own);
             }
+            if (!wayland_clipboard_->start_read(now_ms())) return 0;
+            paste_reading_ = true;
+            return kClipboardPending;
         }
-        if (!SDL_HasClipboardText()) return 0;
-        char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
-        if (!text) return 0;
-        const size_t length = std::strlen(text);
-        if (size > 0) {
-            const size_t kept = length < size - 1 ? length : size - 1;
-            std::memcpy(out, text, kept);
-            out[kept] = '\0';
-        }
-        SDL_free(text);
-        return length;
+        std::string text;
+        sdl_clipboard_text(text);
+        return copy_text(text, out, size);
     }
 
     bool failed() const override { return failed_; }
 
-    // The one event loop: timers (the window's busy periods among them),
-    // the logo and pointer animations while they can be seen, and events,
-    // each batch followed by one present of what it drew. Sleeps until the
-    // next of these is due.
+    // The one event loop: a paste's text on its way from another program,
+    // timers (the window's busy periods among them), the logo and pointer
+    // animations while they can be seen, and events, each batch followed by
+    // one present of what it drew. Sleeps until the next of these is due.
     void run(PlatformEvents& events) override {
         events_ = &events;
         while (!closed_) {
             if (wayland_clipboard_) wayland_clipboard_->dispatch();  // requests for a copy
+            if (paste_reading_) poll_paste(events);
             fire_due_timers(now_ms(), events);
             if (closed_) break;
             animate(now_ms());
@@ -213,16 +223,128 @@ class SdlPlatform : public PlatformBase {
     }
 
   private:
-    // The window system's hit test: a press outside the keys drags the window.
-    static SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* area, void* data) {
-        auto* self = static_cast<SdlPlatform*>(data);
-        if (!self->events_) return SDL_HITTEST_NORMAL;
-        const bool drag =
-            self->events_->is_drag_area(area->x / self->scale_, area->y / self->scale_);
-        return drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    // The clipboard's text as SDL reads it; false when the clipboard holds
+    // no text at all.
+    static bool sdl_clipboard_text(std::string& out) {
+        out.clear();
+        if (!SDL_HasClipboardText()) return false;
+        char* text = SDL_GetClipboardText();  // SDL's own copy, freed at once
+        if (text) out = text;
+        SDL_free(text);
+        return true;
+    }
+
+    // Copies `text` as clipboard_text does; returns its full length.
+    static size_t copy_text(const std::string& text, char* out, size_t size) {
+        if (size > 0) {
+            const size_t kept = text.size() < size - 1 ? text.size() : size - 1;
+            std::memcpy(out, text.data(), kept);
+            out[kept] = '\0';
+        }
+        return text.size();
+    }
+
+    // Reads what the pipe holds; once the text is whole (or will not come),
+    // hands it over and replays the input held back meanwhile.
+    void poll_paste(PlatformEvents& events) {
+        const uint64_t now = now_ms();
+        if (!paste_via_sdl_) {
+            bool complete = false;
+            const std::string* text = wayland_clipboard_->poll_read(now, complete);
+            if (!text) return;
+            paste_text_ = *text;
+            // A compositor that serves only the newest offer made to a program
+            // (weston) closes this one's pipe at once: SDL's offer is the
+            // newest. SDL reads it, giving the sender 14 ms; when that finds
+            // nothing, it is asked again until the paste's time is up.
+            if (complete && paste_text_.empty()) {
+                paste_via_sdl_ = true;
+                sdl_retry_at_ = now;
+                sdl_retry_until_ = now + kPasteWaitMs;
+            }
+        }
+        if (paste_via_sdl_) {
+            if (now < sdl_retry_at_) return;
+            const bool has_text = sdl_clipboard_text(paste_text_);
+            if (has_text && paste_text_.empty() && now < sdl_retry_until_) {
+                sdl_retry_at_ = now + kSdlRetryMs;
+                return;
+            }
+            paste_via_sdl_ = false;
+        }
+        paste_reading_ = false;
+        paste_ready_ = true;
+        events.on_clipboard_ready();
+        paste_ready_ = false;
+        size_t next = 0;
+        while (next < held_input_.size() && !paste_reading_ && !closed_)
+            dispatch(held_input_[next++], events);
+        held_input_.erase(held_input_.begin(), held_input_.begin() + static_cast<long>(next));
+        present();
+    }
+
+    static bool is_input(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_TEXTINPUT:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // A left press on the bare background arms a drag (window_drag.h).
+    void arm_drag(const SDL_MouseButtonEvent& press, int x, int y, int button,
+                  PlatformEvents& events) {
+        drag_.press(button, button == 0 && events.is_drag_area(x, y));
+        if (!on_x11_ || button != 0) return;
+        // Where the pointer was on the screen when pressed (it may have
+        // moved on since the event was queued).
+        SDL_GetWindowPosition(window_, &drag_window_x_, &drag_window_y_);
+        drag_pointer_x_ = drag_window_x_ + press.x;
+        drag_pointer_y_ = drag_window_y_ + press.y;
+        moved_x_ = drag_window_x_;
+        moved_y_ = drag_window_y_;
+    }
+
+    // On Wayland the compositor moves the window (for the press's serial,
+    // refused once that button is up) and ends the move at the release
+    // itself.
+    void start_wayland_move() {
+        if (wayland_clipboard_) wayland_clipboard_->start_move();
+        drag_.cancel();
+    }
+
+    // On X11 the window moves itself by the pointer's travel since the
+    // press, read from the X server's motion events (sdl_x11_motion.h).
+    void follow_x11_motion(const SDL_SysWMmsg* msg) {
+        int pointer_x = 0;
+        int pointer_y = 0;
+        bool left_held = false;
+        if (!x11_pointer_motion(msg, pointer_x, pointer_y, left_held)) return;
+        if (drag_.motion(left_held) == WindowDrag::Step::None) return;
+        const int x = drag_window_x_ + pointer_x - drag_pointer_x_;
+        const int y = drag_window_y_ + pointer_y - drag_pointer_y_;
+        if (x == moved_x_ && y == moved_y_) return;
+        moved_x_ = x;
+        moved_y_ = y;
+        SDL_SetWindowPosition(window_, x, y);
     }
 
     bool load_pointers(char* error, size_t error_size) {
+        // On Wayland each colour pointer is drawn in a file SDL leaves in
+        // $XDG_RUNTIME_DIR: their names go as soon as the pointers exist.
+        SharedFileSweep sweep(on_x11_ ? nullptr : std::getenv("XDG_RUNTIME_DIR"), "sdl-shared-");
+        const bool loaded = create_pointers(error, error_size);
+        sweep.remove_new();
+        return loaded;
+    }
+
+    bool create_pointers(char* error, size_t error_size) {
         SDL_Surface* strip = load_rgba("pointers", "rc_qvcursor", error, error_size);
         if (!strip) return false;
         for (int x = 0; x + kPointerSize <= strip->w; x += kPointerSize) {
@@ -316,13 +438,15 @@ class SdlPlatform : public PlatformBase {
     }
 
     // Milliseconds until the loop has something to do (-1: only events):
-    // a timer, the logo's next frame and the pointer's while they can be
-    // seen, a cue that has played out (its device is then paused).
+    // a paste's pipe to read, a timer, the logo's next frame and the
+    // pointer's while they can be seen, a cue that has played out (its
+    // device is then paused).
     int next_wake_in(uint64_t now) const {
         int best = next_timer_in(now);
         auto consider = [&best](int in) {
             if (in >= 0 && (best < 0 || in < best)) best = in;
         };
+        if (paste_reading_) consider(kPastePollMs);
         if (!hidden_) consider(next_due_in(now, false));
         if (!hidden_) consider(screen_->show_again_in());
         if (pointer_animates())
@@ -372,6 +496,11 @@ class SdlPlatform : public PlatformBase {
     }
 
     void dispatch(const SDL_Event& e, PlatformEvents& events) {
+        if (paste_reading_ && is_input(e)) {
+            // What follows a paste acts after it, in order.
+            if (held_input_.size() < kMaxHeldInput) held_input_.push_back(e);
+            return;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 events.on_quit_request();
@@ -386,17 +515,42 @@ class SdlPlatform : public PlatformBase {
                                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                           : -1;
                 if (button < 0) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN)
-                    events.on_mouse_press(e.button.x / scale_, e.button.y / scale_, button);
-                else
-                    events.on_mouse_release(e.button.x / scale_, e.button.y / scale_, button);
+                const int x = e.button.x / scale_;
+                const int y = e.button.y / scale_;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    arm_drag(e.button, x, y, button, events);
+                    events.on_mouse_press(x, y, button);
+                } else {
+                    drag_.release(button);
+                    events.on_mouse_release(x, y, button);
+                }
                 break;
             }
-            case SDL_MOUSEMOTION:
+            case SDL_SYSWMEVENT:
+                if (on_x11_) follow_x11_motion(e.syswm.msg);
+                break;
+            case SDL_MOUSEMOTION: {
                 pointer_inside_ = true;
+                if (on_x11_) {
+                    if (drag_.following()) break;  // the window moves under the pointer
+                } else if (drag_.motion((e.motion.state & SDL_BUTTON_LMASK) != 0) ==
+                           WindowDrag::Step::Start) {
+                    start_wayland_move();
+                    break;
+                }
                 events.on_mouse_motion(e.motion.x / scale_, e.motion.y / scale_);
                 break;
+            }
             case SDL_KEYDOWN:
+                if (is_close_chord(e.key.keysym)) {
+                    // A window manager that binds Alt+F4 closes the window
+                    // itself; where the compositor passes it on, the window
+                    // takes it as the same close request.
+                    events.on_quit_request();
+                    break;
+                }
+                dispatch_key(e, events);
+                break;
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
                 dispatch_key(e, events);
@@ -409,6 +563,12 @@ class SdlPlatform : public PlatformBase {
             default:
                 break;
         }
+    }
+
+    // Alt+F4, with no other modifier.
+    static bool is_close_chord(const SDL_Keysym& key) {
+        const Uint16 mods = key.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI);
+        return key.sym == SDLK_F4 && (mods & KMOD_ALT) && !(mods & ~KMOD_ALT);
     }
 
     // The calculator keys of a keyboard or text event (see sdl_keys.h).
@@ -424,6 +584,22 @@ class SdlPlatform : public PlatformBase {
     std::unique_ptr<SdlScreen> screen_;
     std::unique_ptr<WaylandClipboard> wayland_clipboard_;  // on Wayland only
     KeyReader keys_;
+    bool on_x11_ = false;
+    bool paste_reading_ = false;  // another program's text is on its way
+    bool paste_ready_ = false;    // ... and has come: clipboard_text returns it
+    bool paste_via_sdl_ = false;  // ... read by SDL, again and again
+    uint64_t sdl_retry_at_ = 0;
+    uint64_t sdl_retry_until_ = 0;
+    std::string paste_text_;
+    std::vector<SDL_Event> held_input_;  // input that came while it was on its way
+    static constexpr size_t kMaxHeldInput = 256;
+    WindowDrag drag_;
+    int drag_window_x_ = 0;  // the window's and the pointer's screen
+    int drag_window_y_ = 0;  // positions at the press that armed the drag
+    int drag_pointer_x_ = 0;
+    int drag_pointer_y_ = 0;
+    int moved_x_ = 0;  // where the window was last moved to
+    int moved_y_ = 0;
     SDL_AudioDeviceID audio_ = 0;  // open while a cue plays
     bool sound_on_ = false;        // a device could be opened at start-up
     bool audio_running_ = false;

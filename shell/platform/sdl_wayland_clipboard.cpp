@@ -3,6 +3,7 @@
 #ifdef QV_HAVE_WAYLAND
 
 #include <SDL_syswm.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -15,13 +16,28 @@ namespace qv {
 
 namespace {
 
+constexpr uint64_t kReadWaitMs = 2000;
+constexpr size_t kMaxReadBytes = 1 << 20;  // more is no number anyway
+
+// The text types a selection may be read as, the preferred first.
+constexpr const char* kTextTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING",
+                                      "TEXT", "STRING"};
+constexpr int kTypeCount = sizeof kTextTypes / sizeof kTextTypes[0];
+
+// What an offer can be read as: the index of its best text type, or
+// kTypeCount for none.
+struct OfferTypes {
+    int best = kTypeCount;
+};
+
 class Clipboard : public WaylandClipboard {
   public:
-    explicit Clipboard(wl_display* display) : display_(display) {}
+    Clipboard(wl_display* display, wl_proxy* toplevel) : display_(display), toplevel_(toplevel) {}
 
     ~Clipboard() override {
+        if (read_fd_ >= 0) close(read_fd_);
         if (source_) wl_data_source_destroy(source_);
-        if (offer_) wl_data_offer_destroy(offer_);
+        destroy_offer(offer_);
         if (device_) wl_data_device_destroy(device_);
         if (keyboard_) wl_keyboard_destroy(keyboard_);
         if (pointer_) wl_pointer_destroy(pointer_);
@@ -67,9 +83,7 @@ class Clipboard : public WaylandClipboard {
             &Clipboard::target,       &Clipboard::send,        &Clipboard::cancelled,
             &Clipboard::drop_performed, &Clipboard::dnd_finished, &Clipboard::action};
         wl_data_source_add_listener(source, &source_listener, this);
-        for (const char* type : {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT",
-                                 "STRING"})
-            wl_data_source_offer(source, type);
+        for (const char* type : kTextTypes) wl_data_source_offer(source, type);
         if (source_) wl_data_source_destroy(source_);
         source_ = source;
         text_ = text;
@@ -78,6 +92,58 @@ class Clipboard : public WaylandClipboard {
     }
 
     const char* own_text() const override { return source_ ? text_.c_str() : nullptr; }
+
+    bool start_read(uint64_t now_ms) override {
+        dispatch();  // the latest selection
+        if (read_fd_ >= 0) close(read_fd_);
+        read_fd_ = -1;
+        read_text_.clear();
+        if (!offer_) return false;
+        const auto* types = static_cast<const OfferTypes*>(wl_data_offer_get_user_data(offer_));
+        if (!types || types->best >= kTypeCount) return false;
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+        wl_data_offer_receive(offer_, kTextTypes[types->best], fds[1]);
+        wl_display_flush(display_);
+        close(fds[1]);  // the sender holds its own end: its close ends the text
+        read_fd_ = fds[0];
+        read_deadline_ = now_ms + kReadWaitMs;
+        return true;
+    }
+
+    const std::string* poll_read(uint64_t now_ms, bool& complete) override {
+        complete = false;
+        if (read_fd_ < 0) return &read_text_;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = read(read_fd_, chunk, sizeof chunk);
+            if (n > 0) {
+                read_text_.append(chunk, static_cast<size_t>(n));
+                if (read_text_.size() < kMaxReadBytes) continue;
+                complete = true;  // too long for a number: the caller says so
+            } else if (n == 0) {
+                complete = true;
+            } else if (errno == EINTR) {
+                continue;
+            } else if (errno == EAGAIN && now_ms < read_deadline_) {
+                return nullptr;  // more to come
+            }
+            break;
+        }
+        close(read_fd_);
+        read_fd_ = -1;
+        if (!complete) read_text_.clear();  // a failed or late sender: nothing
+        return &read_text_;
+    }
+
+    void start_move() override {
+        dispatch();  // the serial of the press
+        if (!toplevel_ || press_serial_ == 0) return;
+        // xdg_toplevel.move(seat, serial): SDL holds the xdg-shell proxy.
+        constexpr uint32_t kXdgToplevelMove = 5;
+        wl_proxy_marshal(toplevel_, kXdgToplevelMove, seat_, press_serial_);
+        wl_display_flush(display_);
+    }
 
   private:
     static Clipboard* self(void* data) { return static_cast<Clipboard*>(data); }
@@ -131,24 +197,44 @@ class Clipboard : public WaylandClipboard {
                               wl_fixed_t) {}
     static void pointer_leave(void*, wl_pointer*, uint32_t, wl_surface*) {}
     static void pointer_motion(void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {}
-    static void button(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t, uint32_t) {
+    static void button(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t,
+                       uint32_t state) {
         self(data)->saw(serial);
+        if (state == WL_POINTER_BUTTON_STATE_PRESSED) self(data)->press_serial_ = serial;
     }
     static void axis(void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {}
 
-    // Offers to this connection: only the current selection's is kept (to
-    // be destroyed when it changes); SDL reads other programs' text itself.
-    static void data_offer(void*, wl_data_device*, wl_data_offer*) {}
+    // Offers to this connection: each one's types are noted as they are
+    // announced; only the current selection's offer is kept (to be
+    // destroyed when it changes).
+    static void data_offer(void*, wl_data_device*, wl_data_offer* offer) {
+        static const wl_data_offer_listener offer_listener = {&Clipboard::offer_type,
+                                                              &Clipboard::source_actions,
+                                                              &Clipboard::offer_action};
+        wl_data_offer_add_listener(offer, &offer_listener, new OfferTypes);
+    }
+    static void offer_type(void* data, wl_data_offer*, const char* type) {
+        auto* types = static_cast<OfferTypes*>(data);
+        for (int i = 0; i < types->best; ++i)
+            if (std::strcmp(type, kTextTypes[i]) == 0) types->best = i;
+    }
+    static void source_actions(void*, wl_data_offer*, uint32_t) {}
+    static void offer_action(void*, wl_data_offer*, uint32_t) {}
+    static void destroy_offer(wl_data_offer* offer) {
+        if (!offer) return;
+        delete static_cast<OfferTypes*>(wl_data_offer_get_user_data(offer));
+        wl_data_offer_destroy(offer);
+    }
     static void enter(void*, wl_data_device*, uint32_t, wl_surface*, wl_fixed_t, wl_fixed_t,
                       wl_data_offer* offer) {
-        if (offer) wl_data_offer_destroy(offer);
+        destroy_offer(offer);
     }
     static void leave(void*, wl_data_device*) {}
     static void motion(void*, wl_data_device*, uint32_t, wl_fixed_t, wl_fixed_t) {}
     static void drop(void*, wl_data_device*) {}
     static void selection(void* data, wl_data_device*, wl_data_offer* offer) {
         Clipboard* c = self(data);
-        if (c->offer_) wl_data_offer_destroy(c->offer_);
+        destroy_offer(c->offer_);
         c->offer_ = offer;
     }
 
@@ -174,6 +260,7 @@ class Clipboard : public WaylandClipboard {
     static void action(void*, wl_data_source*, uint32_t) {}
 
     wl_display* display_;
+    wl_proxy* toplevel_;  // the window's xdg_toplevel (SDL's)
     wl_event_queue* queue_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
@@ -184,7 +271,11 @@ class Clipboard : public WaylandClipboard {
     wl_data_source* source_ = nullptr;
     wl_data_offer* offer_ = nullptr;
     uint32_t serial_ = 0;
+    uint32_t press_serial_ = 0;  // of the latest button press
     std::string text_;
+    int read_fd_ = -1;  // the pipe another program's text comes through
+    uint64_t read_deadline_ = 0;
+    std::string read_text_;
 };
 
 }  // namespace
@@ -193,7 +284,8 @@ std::unique_ptr<WaylandClipboard> WaylandClipboard::open(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
-    auto clipboard = std::make_unique<Clipboard>(info.info.wl.display);
+    auto clipboard = std::make_unique<Clipboard>(
+        info.info.wl.display, reinterpret_cast<wl_proxy*>(info.info.wl.xdg_toplevel));
     if (!clipboard->start()) return nullptr;
     return clipboard;
 }

@@ -182,6 +182,55 @@ TEST(PasteKey, OverlongClipboardTextIsRefused) {
     EXPECT_STREQ(w.window->calculator().stack_text(0), kZeroText);
 }
 
+// A clipboard whose text comes later, as another program's does on
+// Wayland: the first read answers that it is on its way.
+class SlowClipboardPlatform : public qv::HeadlessPlatform {
+  public:
+    size_t clipboard_text(char* out, size_t size) override {
+        if (!arrived) {
+            asked = true;
+            return qv::kClipboardPending;
+        }
+        return qv::HeadlessPlatform::clipboard_text(out, size);
+    }
+    bool asked = false;
+    bool arrived = false;
+};
+
+TEST(PasteKey, TextOnItsWayIsPastedWhenItComes) {
+    struct Case {
+        const char* text;  // what finally came ("" when nothing did)
+        const char* x;     // X afterwards (null: unchanged, the notice shown)
+    } cases[] = {
+        {"31415926535", "+3.141592653500000000000000000000000000000000000000000000000E+0010"},
+        {"", nullptr},
+    };
+    for (const Case& k : cases) {
+        HeadlessWindowOn<SlowClipboardPlatform> w;
+        const Calculator& c = w.window->calculator();
+        const std::string before = c.stack_text(0);
+        w.window->on_key(qv::KeyInput::Paste, true);
+        w.window->on_key(qv::KeyInput::Paste, false);
+        EXPECT_TRUE(w.platform.asked) << k.text;
+        EXPECT_EQ(before, c.stack_text(0)) << "nothing is pasted before the text comes";
+        EXPECT_EQ(w.platform.panel_count(), 0);
+        w.platform.set_clipboard_text(k.text);
+        w.platform.arrived = true;
+        w.window->on_clipboard_ready();
+        if (k.x) {
+            EXPECT_STREQ(c.stack_text(0), k.x);
+            EXPECT_EQ(w.platform.panel_count(), 0);
+        } else {
+            EXPECT_EQ(before, c.stack_text(0));
+            ASSERT_EQ(w.platform.panel_count(), 1);
+            EXPECT_STREQ(w.platform.panel(0), "RC_notnum");
+        }
+        // A second notice of readiness with no paste waiting does nothing.
+        w.window->on_clipboard_ready();
+        EXPECT_EQ(w.platform.panel_count(), k.x ? 0 : 1);
+    }
+}
+
 TEST(CopyKey, CopiesXOrTheNumberBeingTyped) {
     HeadlessWindow w;
     char text[qv::kCopyTextSize];
