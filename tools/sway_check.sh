@@ -18,10 +18,9 @@
 # Then, with two outputs of scales 1 and 2: the window moved to the second
 # is drawn again at its scale (whole 2 x 2 pixels, not a blurred 1x).
 #
-# Four checks wait for mends of the program; each is off until its mend is
-# in, on with its variable set to 1 (each says so when skipped):
-#   QV_SWAY_CHECK_ALT_F4, QV_SWAY_CHECK_QUICK_CLICK, QV_SWAY_CHECK_SLOW_PASTE,
-#   QV_SWAY_CHECK_RUNTIME_FILES
+# Each of four checks can be switched off with its variable set to 0 (it
+# then says it was skipped): QV_SWAY_CHECK_ALT_F4, QV_SWAY_CHECK_QUICK_CLICK,
+# QV_SWAY_CHECK_SLOW_PASTE, QV_SWAY_CHECK_RUNTIME_FILES.
 # Usage: tools/sway_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, sway, grim, wl-clipboard, xdotool, x11-utils, python3-pil;
 # setpriv (util-linux) when run as root.
@@ -33,10 +32,10 @@ quorvel=$build/shell/quorvel
 keys=$build/shell/quorvel-keys
 table=$root/shell/key_geometry_table.cpp
 compare_face="/usr/bin/python3 $root/tools/face_compare.py"
-check_alt_f4=${QV_SWAY_CHECK_ALT_F4:-0}
-check_quick_click=${QV_SWAY_CHECK_QUICK_CLICK:-0}
-check_slow_paste=${QV_SWAY_CHECK_SLOW_PASTE:-0}
-check_runtime_files=${QV_SWAY_CHECK_RUNTIME_FILES:-0}
+check_alt_f4=${QV_SWAY_CHECK_ALT_F4:-1}
+check_quick_click=${QV_SWAY_CHECK_QUICK_CLICK:-1}
+check_slow_paste=${QV_SWAY_CHECK_SLOW_PASTE:-1}
+check_runtime_files=${QV_SWAY_CHECK_RUNTIME_FILES:-1}
 # The largest channel difference (of 255) allowed at 1.5 between the mean
 # colours of a key's centre; a face one canvas pixel off gives about 25,
 # two pixels off about 50.
@@ -305,7 +304,7 @@ run_scale() {  # scale
     [ "$moved" = "$win_x,$win_y" ] || fail "$what: a quick click on the background started a drag (the window moved from $win_x,$win_y to $moved)"
     note "$what: a quick click on the background starts no drag"
   else
-    note "$what: quick-click check skipped (QV_SWAY_CHECK_QUICK_CLICK=1 runs it)"
+    note "$what: quick-click check skipped (QV_SWAY_CHECK_QUICK_CLICK=0)"
   fi
 
   if [ "$check_slow_paste" = 1 ]; then
@@ -324,7 +323,7 @@ run_scale() {  # scale
     [ "$pasted" = 314159.25 ] || fail "$what: a paste of 3.1415925E5 from a slow sender was copied back as '$pasted', wanted 314159.25"
     note "$what: a paste from a sender that waits 1 s arrives whole"
   else
-    note "$what: slow-paste check skipped (QV_SWAY_CHECK_SLOW_PASTE=1 runs it)"
+    note "$what: slow-paste check skipped (QV_SWAY_CHECK_SLOW_PASTE=0)"
   fi
 
   peaks+=("$scale: $(peak_kb "$app") kB")
@@ -335,7 +334,7 @@ run_scale() {  # scale
   else
     kill -TERM "$app"
     wait_exit "$app" "$what: SIGTERM"
-    note "$what: Alt+F4 check skipped (QV_SWAY_CHECK_ALT_F4=1 runs it)"
+    note "$what: Alt+F4 check skipped (QV_SWAY_CHECK_ALT_F4=0)"
   fi
   if [ "$check_runtime_files" = 1 ]; then
     local left
@@ -350,7 +349,7 @@ stop_sway
 if [ "$check_runtime_files" = 1 ]; then
   note "no sdl-shared-* file left in XDG_RUNTIME_DIR"
 else
-  note "runtime-file check skipped (QV_SWAY_CHECK_RUNTIME_FILES=1 runs it)"
+  note "runtime-file check skipped (QV_SWAY_CHECK_RUNTIME_FILES=0)"
 fi
 
 # ---- moved to an output of another scale --------------------------------------------------
