@@ -256,9 +256,12 @@ class SdlPlatform : public PlatformBase {
             // A compositor that serves only the newest offer made to a program
             // (weston) closes this one's pipe at once: SDL's offer is the
             // newest. SDL reads it, giving the sender 14 ms; when that finds
-            // nothing, it is asked again until the paste's time is up.
+            // nothing, it is asked again until the paste's time is up (the
+            // offer may also be gone a moment while the keyboard focus
+            // moves). A clipboard without text at the first asking is empty.
             if (complete && paste_text_.empty()) {
                 paste_via_sdl_ = true;
+                sdl_asked_ = false;
                 sdl_retry_at_ = now;
                 sdl_retry_until_ = now + kPasteWaitMs;
             }
@@ -266,7 +269,9 @@ class SdlPlatform : public PlatformBase {
         if (paste_via_sdl_) {
             if (now < sdl_retry_at_) return;
             const bool has_text = sdl_clipboard_text(paste_text_);
-            if (has_text && paste_text_.empty() && now < sdl_retry_until_) {
+            const bool first = !sdl_asked_;
+            sdl_asked_ = true;
+            if ((has_text || !first) && paste_text_.empty() && now < sdl_retry_until_) {
                 sdl_retry_at_ = now + kSdlRetryMs;
                 return;
             }
@@ -588,6 +593,7 @@ class SdlPlatform : public PlatformBase {
     bool paste_reading_ = false;  // another program's text is on its way
     bool paste_ready_ = false;    // ... and has come: clipboard_text returns it
     bool paste_via_sdl_ = false;  // ... read by SDL, again and again
+    bool sdl_asked_ = false;      // ... at least once
     uint64_t sdl_retry_at_ = 0;
     uint64_t sdl_retry_until_ = 0;
     std::string paste_text_;
