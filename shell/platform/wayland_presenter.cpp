@@ -6,7 +6,6 @@
 #ifdef QV_HAVE_WAYLAND_PRESENTER
 
 #include <SDL_syswm.h>
-#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -158,7 +157,7 @@ class Presenter : public WaylandScreen {
 
     bool show(const Bitmap& canvas, const Rect* rects, int count, char* error,
               size_t error_size) override {
-        read_events();
+        take_events();
         for (ShmBuffer& b : buffers_)
             for (int i = 0; i < count; ++i) b.behind.add(rects[i]);
         if (count > 0) screen_behind_ = true;
@@ -207,7 +206,7 @@ class Presenter : public WaylandScreen {
     }
 
     int show_again_in() override {
-        read_events();
+        take_events();
         if (mapped_ && !buffers_.empty() && output_scale() != drawn_scale_) return 0;
         if (!screen_behind_) return -1;
         for (const ShmBuffer& b : buffers_)
@@ -234,18 +233,11 @@ class Presenter : public WaylandScreen {
         wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(output), nullptr);
     }
 
-    // Reads what has come in without waiting, and handles this queue's part.
-    void read_events() {
-        if (wl_display_prepare_read_queue(display_, queue_) == 0) {
-            wl_display_flush(display_);
-            pollfd p{wl_display_get_fd(display_), POLLIN, 0};
-            if (::poll(&p, 1, 0) > 0)
-                wl_display_read_events(display_);
-            else
-                wl_display_cancel_read(display_);
-        }
-        wl_display_dispatch_queue_pending(display_, queue_);
-    }
+    // Handles what SDL's reading of the connection brought for this
+    // queue. It never reads the connection itself: events read here for
+    // SDL's queue would wait there undispatched, and SDL would answer from
+    // stale state meanwhile (a paste from a selection already replaced).
+    void take_events() { wl_display_dispatch_queue_pending(display_, queue_); }
 
     // The largest scale among the outputs the window is on; before it is on
     // any, among all of them.
