@@ -19,7 +19,8 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev googletest
           libsdl2-ttf-dev clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user
           libstb-dev emscripten nodejs
           python3-pil dpkg-dev man-db desktop-file-utils appstream lintian
-          xvfb x11-xkb-utils x11-utils xdotool xclip openbox weston wl-clipboard imagemagick)
+          xvfb x11-xkb-utils x11-utils xdotool xclip openbox weston wl-clipboard imagemagick
+          wayland-protocols sway grim)
 # The web page needs the web toolchain, stb's headers and the browser; its
 # tests, npm, and Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser,
 # run under Xvfb) beside Chromium.

@@ -28,9 +28,10 @@
 #     closes, or after it is killed. (A paste from a sender that answers
 #     after a pause is checked under sway: weston serves a program only
 #     through its oldest clipboard device, which is SDL's.)
+#   - then the sway stage, tools/sway_check.sh.
 # Usage: tools/display_check.sh [BUILD_DIR]   (default: build)
 # Needs Xvfb, setxkbmap, xdotool, xclip, weston, wl-clipboard, ImageMagick,
-# openbox.
+# openbox; for the sway stage (tools/sway_check.sh) sway, grim and python3-pil.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -436,6 +437,7 @@ run_wayland() {  # scale
   why=$(qv_quick_click 0 0 "$scale" wl-paste -n) || fail "Wayland scale $scale: $why"
   note "Wayland scale $scale: a quick click on the background starts no drag"
   [ "$scale" -eq 1 ] && wayland_peak=$(peak_kb "$app")
+  [ "$scale" -eq 2 ] && wayland_peak_2=$(peak_kb "$app")
   # Alt+F4 reaches the window (weston binds no close key): a close request.
   press Escape 4 2 Return
   eval "$focus"
@@ -470,6 +472,9 @@ wayland_peak=
 run_wayland 1
 run_wayland 2
 
-note "peak resident size: X11 ${x11_peak} kB, Wayland ${wayland_peak} kB"
+note "peak resident size: X11 ${x11_peak} kB, Wayland (weston) ${wayland_peak} kB at scale 1, ${wayland_peak_2} kB at scale 2"
 [ "$x11_peak" -lt $((28 * 1024)) ] || fail "X11 peak resident size ${x11_peak} kB is not under 28 MB"
+
+# ---- sway ---------------------------------------------------------------------------
+bash "$root/tools/sway_check.sh" "$build" || fail "the sway stage (tools/sway_check.sh) failed"
 note "passed in $(($(date +%s) - start_time)) s"

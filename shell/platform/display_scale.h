@@ -20,8 +20,10 @@ struct WindowScale {
 };
 
 // Where the compositor scales windows itself (`compositor_scale` > 1, a
-// Wayland output at scale 2), the window keeps 800 x 600 units and is drawn
-// at the compositor's scale: sharp, whole pixels. Elsewhere (X11, scale 1)
+// Wayland output at scale 2, or 1.5 rounded up), the window keeps 800 x 600
+// units and is drawn at the compositor's scale: sharp, whole pixels (on
+// Wayland the drawing then follows the scale of the output the window is
+// on, see wayland_presenter.h). Elsewhere (X11, scale 1)
 // the program picks the scale with choose_display_scale. Examples:
 // (2, "2", ...) -> {1, 2}; (1, "2", ...) -> {2, 2}; (3, null, ...) -> {1, 3}.
 WindowScale choose_window_scale(int compositor_scale, const char* forced, float dpi, int usable_w,

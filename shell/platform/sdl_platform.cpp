@@ -19,6 +19,7 @@
 #include "shell/platform/sdl_wayland_clipboard.h"
 #include "shell/platform/sdl_x11_motion.h"
 #include "shell/platform/shared_file_sweep.h"
+#include "shell/platform/wayland_presenter.h"
 #include "shell/platform/window_drag.h"
 
 namespace qv {
@@ -102,7 +103,8 @@ class SdlPlatform : public PlatformBase {
     // Only the rows drawn since the last call; nothing while the window
     // cannot be seen (they wait for it to come back).
     void present() override {
-        if (hidden_ || failed_ || !canvas_.has_changes()) return;
+        if (hidden_ || failed_) return;
+        if (!canvas_.has_changes() && screen_->show_again_in() != 0) return;
         Rect rects[kMaxRects];
         const int count = canvas_.take_changes(rects, kMaxRects);
         char error[320];
@@ -451,6 +453,7 @@ class SdlPlatform : public PlatformBase {
         };
         if (paste_reading_) consider(kPastePollMs);
         if (!hidden_) consider(next_due_in(now, false));
+        if (!hidden_) consider(screen_->show_again_in());
         if (pointer_animates())
             consider(kPointerFrameMs -
                      static_cast<int>((now - pointer_started_) % kPointerFrameMs));
@@ -637,19 +640,35 @@ std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
         return nullptr;
     }
     // Created at 800 x 600 window units; where the compositor scales
-    // windows (Wayland at scale 2) it has more pixels than units.
+    // windows (Wayland at scale 2) it has more pixels than units. On Wayland
+    // the program's own subsurface has those pixels (wayland_presenter.h).
+    const bool wayland = WaylandScreen::wanted();
     SDL_Window* window = SDL_CreateWindow(
         "Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (wayland ? 0 : SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         std::snprintf(error, error_size, "cannot create the window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
-    int pixel_w = 0;
-    int pixel_h = 0;
-    SDL_GetWindowSizeInPixels(window, &pixel_w, &pixel_h);
-    const int compositor_scale = pixel_w / kWindowWidth > 1 ? pixel_w / kWindowWidth : 1;
+    std::unique_ptr<WaylandScreen> wayland_screen;
+    int compositor_scale = 1;
+    if (wayland) {
+        char why[200];
+        wayland_screen = WaylandScreen::open(window, why, sizeof why);
+        if (!wayland_screen) {
+            std::snprintf(error, error_size, "the window cannot be drawn: %s", why);
+            SDL_DestroyWindow(window);
+            SDL_Quit();
+            return nullptr;
+        }
+        compositor_scale = wayland_screen->compositor_scale();
+    } else {
+        int pixel_w = 0;
+        int pixel_h = 0;
+        SDL_GetWindowSizeInPixels(window, &pixel_w, &pixel_h);
+        if (pixel_w / kWindowWidth > 1) compositor_scale = pixel_w / kWindowWidth;
+    }
     float dpi = 0;
     SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr);  // leaves 0 when unknown
     SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
@@ -660,7 +679,13 @@ std::unique_ptr<Platform> make_sdl_platform(char* error, size_t error_size) {
         SDL_SetWindowSize(window, kWindowWidth * scale.window, kWindowHeight * scale.window);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    std::unique_ptr<SdlScreen> screen = make_sdl_screen(window, scale.pixels, error, error_size);
+    std::unique_ptr<SdlScreen> screen;
+    if (wayland_screen) {
+        wayland_screen->set_window_scale(scale.window);
+        screen = std::move(wayland_screen);
+    } else {
+        screen = make_sdl_screen(window, scale.pixels, error, error_size);
+    }
     if (!screen) {
         SDL_DestroyWindow(window);
         SDL_Quit();

@@ -1,8 +1,8 @@
 // How the canvas reaches the window. Where the display driver has a
 // framebuffer of its own (X11's shared memory, SDL's dummy driver) the
 // canvas is copied into the window surface, only the rectangles that changed;
-// where it has none (Wayland in SDL 2.26) through a renderer and a streaming
-// texture.
+// on Wayland into shared-memory buffers of the program's own (see
+// wayland_presenter.h); elsewhere through a renderer and a streaming texture.
 // Either way each canvas pixel becomes a whole square of screen pixels.
 #pragma once
 
@@ -26,6 +26,11 @@ class SdlScreen {
     // The window's drawing resources were lost (SDL_RENDER_*_RESET): the
     // next show() draws everything again.
     virtual void lost() {}
+    // Milliseconds until show() is wanted again even if the canvas has not
+    // changed: 0 now (the window moved to an output of another scale, or a
+    // change that could not be shown yet can be now), more to try again
+    // later, -1 never.
+    virtual int show_again_in() { return -1; }
     // What draws: "window surface" or the renderer's name.
     virtual const char* name() const = 0;
 };
