@@ -209,8 +209,8 @@ TEST(PasteKey, TextOnItsWayIsPastedWhenItComes) {
         HeadlessWindowOn<SlowClipboardPlatform> w;
         const Calculator& c = w.window->calculator();
         const std::string before = c.stack_text(0);
-        w.window->on_key(qv::KeyInput::Paste, true);
-        w.window->on_key(qv::KeyInput::Paste, false);
+        w.window->on_key('V' | qv::kStrokeCtrl, true);
+        w.window->on_key('V' | qv::kStrokeCtrl, false);
         EXPECT_TRUE(w.platform.asked) << k.text;
         EXPECT_EQ(before, c.stack_text(0)) << "nothing is pasted before the text comes";
         EXPECT_EQ(w.platform.panel_count(), 0);
