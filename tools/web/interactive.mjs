@@ -49,8 +49,17 @@ const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'qv-downloads-'));
 // A page at `view`: null for a plain 1000x900 window, or { width, height,
 // deviceScaleFactor, hasTouch, isMobile, isLandscape } (only where
 // 'viewport-dpr' is supported).
+// Every page a check opens is closed when it ends, failed or not (WebKit's
+// driver gives the next page only once the last one is closed).
+const openPages = new Set();
 async function pageAt(engine, view) {
   const page = await engine.newPage();
+  const close = page.close.bind(page);
+  page.close = async (...args) => {
+    if (!openPages.delete(page)) return;
+    await close(...args);
+  };
+  openPages.add(page);
   await page.setViewport(view || { width: 1000, height: 900 });
   return page;
 }
@@ -747,6 +756,8 @@ async function main(engine, url, origin) {
     } catch (err) {
       failed += 1;
       console.log(`FAIL ${check.name}: ${err.message}`);
+    } finally {
+      for (const page of [...openPages]) await page.close().catch(() => {});
     }
   }
   console.log(`${passed} passed, ${failed} failed, ${skipped} skipped (${browserName})`);

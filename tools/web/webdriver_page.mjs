@@ -22,6 +22,11 @@ const KEYS = {
 };
 for (let n = 1; n <= 12; ++n) KEYS[`F${n}`] = Key[`F${n}`];
 
+// The characters a US keyboard types with Shift, and the key that types each.
+const US_SHIFTED = {};
+[...'~!@#$%^&*()_+{}|:"<>?'].forEach((c, i) => { US_SHIFTED[c] = "`1234567890-=[]\\;',./"[i]; });
+for (let c = 65; c <= 90; ++c) US_SHIFTED[String.fromCharCode(c)] = String.fromCharCode(c + 32);
+
 function keyOf(name) {
   if (Object.hasOwn(KEYS, name)) return KEYS[name];
   if ([...name].length === 1) return name;
@@ -134,6 +139,14 @@ export function webdriverPage(driver, { onClose = async () => {} } = {}) {
         await act((a) => a.keyUp(keyOf(key)));
       },
       async press(key) {
+        // WebKitGTK's driver sometimes types a shifted character without
+        // its Shift ('*' comes as '8' after a mouse action), so such a
+        // character is typed as a person types it: Shift with its key.
+        const base = Object.hasOwn(US_SHIFTED, key) ? US_SHIFTED[key] : null;
+        if (base) {
+          await act((a) => a.keyDown(Key.SHIFT).keyDown(base).keyUp(base).keyUp(Key.SHIFT));
+          return;
+        }
         const k = keyOf(key);
         await act((a) => a.keyDown(k).keyUp(k));
       },
