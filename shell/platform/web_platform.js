@@ -25,6 +25,8 @@ mergeInto(LibraryManager.library, {
     // held our button number -> the browser's `buttons` bit that holds it,
     // and (x, y) where it was last seen, in window points.
     press: null,
+    lastButtons: 0,      // the mouse buttons the last pointer event reported down
+    mouseId: null,       // the mouse's pointerId, once seen
     helpMode: false,     // the help switch: presses act as the right button
     canvas: null,        // the program's 800 x 600 canvas (the one the checks read)
     screen: null,        // a canvas k times larger, shown where that is smoother
@@ -375,10 +377,10 @@ mergeInto(LibraryManager.library, {
       var frame = QV.frame;
       var buttonOf = [0, 2, 1];  // browser left, middle, right -> 0 left, 1 right, 2 middle
       var bitOf = [1, 4, 2];     // browser button -> its bit of `buttons`
-      frame.addEventListener('pointerdown', function (e) {
-        QV.startAudio();
-        if (e.button > 2) return;
-        e.preventDefault();
+      // A button goes down: from pointerdown, or from a pointermove that
+      // reports a button change while another button counts as down (the
+      // browser's chorded press).
+      function pressButton(e) {
         QV.lastPointerAt = performance.now();
         // Mapped now, where the calculator is as the finger lands; the focus
         // then moves without scrolling the page under it.
@@ -391,6 +393,8 @@ mergeInto(LibraryManager.library, {
         QV.releaseLifted(e);
         var b = buttonOf[e.button];
         if (QV.helpMode && b === 0) b = 1;
+        // Another button after a context click: the right one has lifted.
+        if (e.button !== 2) QV.releaseContextClick();
         // A new press of a button still held here: its release was lost.
         if (QV.press && QV.press.held[b] !== undefined) {
           delete QV.press.held[b];
@@ -403,10 +407,9 @@ mergeInto(LibraryManager.library, {
         QV.press.x = p[0];
         QV.press.y = p[1];
         QV.push(1, p[0], p[1], b);
-      });
-      frame.addEventListener('pointerup', function (e) {
-        if (e.button > 2) return;
-        e.preventDefault();
+      }
+      // A button comes up: pointerup, or a chorded pointermove.
+      function liftButton(e) {
         var press = QV.press;
         if (!press || press.id !== e.pointerId) return;
         QV.lastPointerAt = performance.now();
@@ -420,12 +423,46 @@ mergeInto(LibraryManager.library, {
         });
         if (!Object.keys(press.held).length) QV.press = null;
         QV.releaseLifted(e);
+      }
+      frame.addEventListener('pointerdown', function (e) {
+        QV.startAudio();
+        if (e.button > 2) return;
+        e.preventDefault();
+        QV.lastButtons = e.buttons;
+        if (e.pointerType === 'mouse') QV.mouseId = e.pointerId;
+        pressButton(e);
+      });
+      frame.addEventListener('pointerup', function (e) {
+        if (e.button > 2) return;
+        e.preventDefault();
+        QV.lastButtons = e.buttons;
+        liftButton(e);
       });
       frame.addEventListener('pointercancel', function (e) {
         if (QV.press && QV.press.id === e.pointerId) QV.releaseHeld();
       });
       frame.addEventListener('pointermove', function (e) {
+        if (e.pointerType === 'mouse') QV.mouseId = e.pointerId;
         if (QV.press && QV.press.id !== e.pointerId) return;
+        // A mouse button changing while another counts as down comes as a
+        // move naming that button. WebKit, which never ends the right
+        // button's context click, sends every later click this way.
+        // Only a bit that `buttons` gains counts as a press: WebKit names
+        // the right button in plain moves after its context click.
+        if (e.pointerType === 'mouse' && e.button >= 0 && e.button <= 2) {
+          var held = QV.press && QV.press.held[buttonOf[e.button]] !== undefined;
+          var bit = bitOf[e.button];
+          if (e.buttons & bit) {
+            if (!held && !(QV.lastButtons & bit)) { QV.startAudio(); pressButton(e); }
+          } else if (held) {
+            liftButton(e);
+          } else {
+            // The lift of a button not down here: after a context click
+            // that is how WebKit ends the right button.
+            QV.releaseContextClick();
+          }
+          QV.lastButtons = e.buttons;
+        }
         QV.releaseLifted(e);
         var p = QV.point(e);
         if (QV.press) {
@@ -444,7 +481,19 @@ mergeInto(LibraryManager.library, {
         QV.pump();
       });
       window.addEventListener('blur', function () { QV.releaseAll(); });
-      frame.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      frame.addEventListener('contextmenu', function (e) {
+        e.preventDefault();
+        if (e.button !== 2 || !(e.buttons & 2)) return;  // the menu key, or a menu at the lift
+        // Once WebKit has lost one right-button release it reports the next
+        // right press only by this event (its pointerdown never comes, as
+        // it counts the button as still down): the press starts here.
+        if ((!QV.press || QV.press.held[1] === undefined) && QV.mouseId !== null) {
+          QV.startAudio();
+          pressButton({ button: 2, buttons: e.buttons, pointerId: QV.mouseId, pointerType: 'mouse',
+                        clientX: e.clientX, clientY: e.clientY });
+        }
+        if (QV.press && QV.press.type === 'mouse' && QV.press.held[1] === 2) QV.press.contextClick = true;
+      });
       frame.addEventListener('auxclick', function (e) { e.preventDefault(); });
       var help = document.getElementById('quorvel-help');
       if (help) help.addEventListener('click', function () { QV.setHelpMode(!QV.helpMode); });
@@ -557,6 +606,16 @@ mergeInto(LibraryManager.library, {
     releaseLostRight: function () {
       var press = QV.press;
       if (!press || press.type !== 'mouse' || press.held[1] !== 2) return;
+      delete press.held[1];
+      QV.push(2, press.x, press.y, 1);
+      if (!Object.keys(press.held).length) QV.press = null;
+    },
+
+    // The right button's press that became a context click (see the
+    // contextmenu listener) ends at the next sign of any button's change.
+    releaseContextClick: function () {
+      var press = QV.press;
+      if (!press || !press.contextClick || press.held[1] !== 2) return;
       delete press.held[1];
       QV.push(2, press.x, press.y, 1);
       if (!Object.keys(press.held).length) QV.press = null;
