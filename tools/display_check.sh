@@ -71,19 +71,6 @@ fail() {
 }
 note() { echo "display_check: $*"; }
 
-# Polls a command (its stdout compared with `want`) every 0.2 s until it
-# matches or `seconds` pass; prints the last value.
-wait_for_output() {
-  local seconds=$1 want=$2
-  shift 2
-  local end=$((SECONDS + seconds)) got=
-  while :; do
-    got=$("$@" 2>/dev/null || true)
-    [ "$got" = "$want" ] && { printf '%s' "$got"; return 0; }
-    [ $SECONDS -ge $end ] && { printf '%s' "$got"; return 1; }
-    sleep 0.2
-  done
-}
 
 # ---- no display ----------------------------------------------------------------
 no_display() {
@@ -120,7 +107,7 @@ Xvfb "$display" -noreset -nolisten tcp -screen 0 1700x1300x24 >"$work/xvfb.log" 
 pids+=($!)
 export DISPLAY=$display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-wait_for_output 10 ok sh -c 'xdpyinfo >/dev/null && echo ok' >/dev/null \
+qv_wait_for_output 10 ok sh -c 'xdpyinfo >/dev/null && echo ok' >/dev/null \
   || fail "Xvfb $display did not start"
 xdotool mousemove 1690 1290  # parked outside every window
 
@@ -201,7 +188,7 @@ bindings_sample() {  # label read-command...
       esac
     done
     press ctrl+c
-    got=$(wait_for_output 5 "$want" "${read[@]}") \
+    got=$(qv_wait_for_output 5 "$want" "${read[@]}") \
       || fail "$label: $what copied '$got', wanted $want"
   }
   sample 3 "9 q (square root)" type:9q
@@ -233,7 +220,7 @@ run_x11() {  # layout, then the key groups (each a quoted list of xdotool keys)
   # 6 ENTER 4 * = 24
   press $six Return $four $star ctrl+c
   local got
-  got=$(wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 * copied '$got', wanted 24"
+  got=$(qv_wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 * copied '$got', wanted 24"
   if [ "$layout" = us ]; then
     local diff
     diff=$(screen_matches "$x" "$y" 1 "$work/ref-24.png") \
@@ -242,14 +229,14 @@ run_x11() {  # layout, then the key groups (each a quoted list of xdotool keys)
   fi
   # ESC (CLR), then 1,5 typed with the layout's comma
   press Escape $one $comma $five ctrl+c
-  got=$(wait_for_output 5 1.5 xclip_text) || fail "X11 $layout: 1,5 copied '$got', wanted 1.5"
+  got=$(qv_wait_for_output 5 1.5 xclip_text) || fail "X11 $layout: 1,5 copied '$got', wanted 1.5"
   # the keypad's *: its text is not taken twice (twice would give 0)
   press Escape $six Return $four KP_Multiply ctrl+c
-  got=$(wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 keypad-* copied '$got', wanted 24"
+  got=$(qv_wait_for_output 5 24 xclip_text) || fail "X11 $layout: 6 Return 4 keypad-* copied '$got', wanted 24"
   # a pasted decimal comma
   printf '2,5' | xclip -selection clipboard -i
   press ctrl+v $four $star ctrl+c  # wait: 2,5 pasted, then 4 *: 10
-  got=$(wait_for_output 5 10 xclip_text) || fail "X11 $layout: paste of 2,5 then 4 * gave '$got', wanted 10"
+  got=$(qv_wait_for_output 5 10 xclip_text) || fail "X11 $layout: paste of 2,5 then 4 * gave '$got', wanted 10"
   note "X11 $layout: 6 Return 4 * = 24, 1,5 = 1.5, keypad * once, pasted 2,5 = 2.5"
   bindings_sample "X11 $layout" xclip_text
   if [ "$layout" = us ]; then x11_peak=$(peak_kb "$app"); fi
@@ -350,7 +337,7 @@ close_case() {  # state how
 openbox --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
 wm=$!
 pids+=($wm)
-wait_for_output 10 ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && echo ok' >/dev/null \
+qv_wait_for_output 10 ok sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && echo ok' >/dev/null \
   || fail "openbox did not start"
 close_times=()
 for how in TERM INT alt+F4; do
@@ -392,10 +379,10 @@ run_wayland() {  # scale
     >"$work/weston-$scale.log" 2>&1 &
   local compositor=$!
   pids+=($compositor)
-  wait_for_output 15 ok sh -c "[ -S '$runtime/$socket' ] && echo ok" >/dev/null \
+  qv_wait_for_output 15 ok sh -c "[ -S '$runtime/$socket' ] && echo ok" >/dev/null \
     || fail "weston (scale $scale) did not start"
   local output
-  output=$(wait_for_output 10 found sh -c "xwininfo -root -children | grep -q 'Weston Compositor' && echo found") \
+  output=$(qv_wait_for_output 10 found sh -c "xwininfo -root -children | grep -q 'Weston Compositor' && echo found") \
     || fail "weston (scale $scale) shows no output window"
   output=$(xwininfo -root -children | awk '/Weston Compositor/ { print $1; exit }')
   export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
@@ -418,18 +405,18 @@ run_wayland() {  # scale
   diff=$(screen_matches 0 0 "$scale" "$work/ref-24.png") \
     || fail "Wayland scale $scale: the window differs from quorvel-keys' picture: $diff"
   local got
-  got=$(wait_for_output 5 24 wl-paste -n) || fail "Wayland scale $scale: wl-paste gave '$got', wanted 24"
+  got=$(qv_wait_for_output 5 24 wl-paste -n) || fail "Wayland scale $scale: wl-paste gave '$got', wanted 24"
   # Another program's copy pasted after the calculator's own, and copied
   # back with nothing typed in between (Ctrl+V, Ctrl+C): 1,5 -> 1.5.
   wl-copy '1,5'
   xdotool windowfocus --sync "$output"
   press ctrl+v ctrl+c
-  got=$(wait_for_output 5 1.5 wl-paste -n) || fail "Wayland scale $scale: wl-copy 1,5, Ctrl+V, Ctrl+C gave '$got', wanted 1.5"
+  got=$(qv_wait_for_output 5 1.5 wl-paste -n) || fail "Wayland scale $scale: wl-copy 1,5, Ctrl+V, Ctrl+C gave '$got', wanted 1.5"
   # ... and the next program's copy is what Ctrl+V pastes: 7 * 2 = 14.
   wl-copy '7'
   xdotool windowfocus --sync "$output"
   press ctrl+v 2 shift+8 ctrl+c
-  got=$(wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
+  got=$(qv_wait_for_output 5 14 wl-paste -n) || fail "Wayland scale $scale: wl-copy 7, Ctrl+V, 2 * gave '$got', wanted 14"
   note "Wayland scale $scale: window as quorvel-keys draws it, 6 Return 4 * = 24 (wl-paste), wl-copy 1,5 and 7 pasted, copied back"
   bindings_sample "Wayland scale $scale" wl-paste -n
   local why focus="xdotool windowfocus --sync $output"

@@ -27,6 +27,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=window_checks.sh
+. "$root/tools/window_checks.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 quorvel=$build/shell/quorvel
 keys=$build/shell/quorvel-keys
@@ -69,19 +71,6 @@ fail() {
 }
 note() { echo "sway_check: $*"; }
 
-# Polls a command (its stdout compared with `want`) every 0.2 s until it
-# matches or `seconds` pass; prints the last value.
-wait_for_output() {
-  local seconds=$1 want=$2
-  shift 2
-  local end=$((SECONDS + seconds)) got=
-  while :; do
-    got=$("$@" 2>/dev/null || true)
-    [ "$got" = "$want" ] && { printf '%s' "$got"; return 0; }
-    [ $SECONDS -ge $end ] && { printf '%s' "$got"; return 1; }
-    sleep 0.2
-  done
-}
 
 # ---- the user sway runs as ---------------------------------------------------------
 mkdir -m 0700 "$work/user" "$work/runtime"
@@ -123,7 +112,7 @@ done
 Xvfb "$display" -ac -noreset -nolisten tcp -screen 0 1800x1400x24 >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
-wait_for_output 10 ok sh -c 'xdpyinfo >/dev/null && echo ok' >/dev/null \
+qv_wait_for_output 10 ok sh -c 'xdpyinfo >/dev/null && echo ok' >/dev/null \
   || fail "Xvfb $display did not start"
 
 # ---- sway -------------------------------------------------------------------------------
@@ -135,11 +124,11 @@ start_sway() {  # outputs
     sway -c /etc/sway/config >"$work/sway.log" 2>&1
   sway_pid=$!
   pids+=($sway_pid)
-  wait_for_output 20 ok sh -c "ls '$runtime'/sway-ipc.*.sock >/dev/null && ls '$runtime'/wayland-? >/dev/null && echo ok" \
+  qv_wait_for_output 20 ok sh -c "ls '$runtime'/sway-ipc.*.sock >/dev/null && ls '$runtime'/wayland-? >/dev/null && echo ok" \
     >/dev/null || fail "sway did not start"
   swaysock=$(ls "$runtime"/sway-ipc.*.sock)
   user_env+=(SWAYSOCK="$swaysock" WAYLAND_DISPLAY="$(basename "$(ls "$runtime"/wayland-?)")")
-  wait_for_output 10 ok sway_answers >/dev/null || fail "sway does not answer"
+  qv_wait_for_output 10 ok sway_answers >/dev/null || fail "sway does not answer"
 }
 stop_sway() {
   kill "$sway_pid" 2>/dev/null || true
@@ -183,7 +172,7 @@ start_program() {  # log
     XDG_STATE_HOME="$work/user" "$quorvel" --no-keep-state >"$work/user/$1" 2>&1
   app=$!
   pids+=($app)
-  wait_for_output 30 shown window_shown >/dev/null || fail "$1: the window did not appear in sway's tree"
+  qv_wait_for_output 30 shown window_shown >/dev/null || fail "$1: the window did not appear in sway's tree"
   read -r win_type win_border win_x win_y win_w win_h win_output < <(window_info)
 }
 
@@ -277,7 +266,7 @@ run_scale() {  # scale
   start_program "sway-$scale.log"
   local what="sway scale $scale"
   # sway may map it first and take the decoration's answer a moment later.
-  wait_for_output 5 "floating_con csd 800 600" window_kind >/dev/null \
+  qv_wait_for_output 5 "floating_con csd 800 600" window_kind >/dev/null \
     || fail "$what: the window is '$(window_kind)' (type, border, size); wanted 'floating_con csd 800 600': floating, client-side (no) decoration"
   park_pointer
   local diff
@@ -286,7 +275,7 @@ run_scale() {  # scale
 
   for name in "${click_names[@]}"; do click_key "$name"; done
   xdotool key ctrl+c
-  wait_for_output 5 ok copied_as_expected >/dev/null \
+  qv_wait_for_output 5 ok copied_as_expected >/dev/null \
     || fail "$what: clicks on ${click_tokens[*]} copied '$(paste_text)', quorvel-keys gives '$expected_x'"
   park_pointer
   diff=$(face_matches "$work/ref-keys.png") || fail "$what: after the clicks the window differs from quorvel-keys' picture: $diff"
@@ -298,7 +287,7 @@ run_scale() {  # scale
     click_canvas 520 60
     xdotool mousemove_relative 120 90 sleep 0.1 mousemove_relative 10 10
     xdotool key Escape 5 ctrl+c
-    wait_for_output 5 5 paste_text >/dev/null || fail "$what: after a quick click on the background, 5 typed copied '$(paste_text)'"
+    qv_wait_for_output 5 5 paste_text >/dev/null || fail "$what: after a quick click on the background, 5 typed copied '$(paste_text)'"
     local moved
     moved=$(window_info | awk '{ print $3 "," $4 }')
     [ "$moved" = "$win_x,$win_y" ] || fail "$what: a quick click on the background started a drag (the window moved from $win_x,$win_y to $moved)"
@@ -318,7 +307,7 @@ run_scale() {  # scale
     local pasted=
     for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do
       xdotool key ctrl+c
-      pasted=$(wait_for_output 1 314159.25 paste_text) && break
+      pasted=$(qv_wait_for_output 1 314159.25 paste_text) && break
     done
     [ "$pasted" = 314159.25 ] || fail "$what: a paste of 3.1415925E5 from a slow sender was copied back as '$pasted', wanted 314159.25"
     note "$what: a paste from a sender that waits 1 s arrives whole"
@@ -363,7 +352,7 @@ start_program "sway-two-outputs.log"
 park_pointer
 diff=$(face_matches "$work/ref-start.png" 30) || fail "two outputs: the window on X11-1 (scale 1) does not show the face: $diff"
 msg "[app_id=quorvel] move container to output X11-2"
-wait_for_output 10 X11-2 window_output >/dev/null || fail "two outputs: the window did not move to X11-2"
+qv_wait_for_output 10 X11-2 window_output >/dev/null || fail "two outputs: the window did not move to X11-2"
 read -r win_type win_border win_x win_y win_w win_h win_output < <(window_info)
 read -r origin_x origin_y < <(output_origin X11-2)
 win_x=$((win_x - origin_x))
